@@ -1,0 +1,37 @@
+#pragma once
+// The text box used for every text field of both areas. All of them are
+// multi-line, show plain text only, have no scroll bars and wrap words.
+// Pasted or dropped text passes through pasteFilter first, so the editing
+// rules of a box also hold for what arrives through the clipboard.
+
+#include <QTextEdit>
+#include <functional>
+
+namespace quarvo::ui {
+
+class TextBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // Alignment of every paragraph, also of text set later.
+    void setBoxAlignment(Qt::Alignment alignment);
+    Qt::Alignment boxAlignment() const { return alignment_; }
+
+    // Replaces the whole content with plain text, keeping the box alignment.
+    void setBoxText(const QString& text);
+
+    // Applied to pasted or dropped plain text before it is inserted; the
+    // result is inserted as plain text. Unset: inserted as is.
+    std::function<QString(const QString&)> pasteFilter;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+}  // namespace quarvo::ui
