@@ -1,0 +1,27 @@
+#include "link/record_sequence.h"
+
+#include "link/serial_link.h"
+
+namespace quarvo {
+
+SequenceResult ReceiveRecordSequence(Context& ctx, int firstPosition, int terminatorPosition,
+                                     long turns, const std::function<void(int)>& onStored) {
+    TurnBudget budget(turns, ctx.clock);
+    for (int position = firstPosition;; ++position) {
+        const RecordResult record = ReceiveRecord(ctx, budget);
+        if (record.outcome == RecordOutcome::TimedOut) return {SequenceOutcome::TimedOut, position};
+        if (record.outcome == RecordOutcome::PortClosed)
+            return {SequenceOutcome::PortClosed, position};
+
+        const bool isTerminator = record.text == kTerminatorRecord;
+        if (position == terminatorPosition)
+            return {isTerminator ? SequenceOutcome::Complete : SequenceOutcome::TerminatorMissing,
+                    position};
+        if (isTerminator) return {SequenceOutcome::TerminatorTooEarly, position};
+
+        ctx.state.Slots[position] = record.text;
+        if (onStored) onStored(position);
+    }
+}
+
+}  // namespace quarvo

@@ -1,0 +1,99 @@
+#include "link/serial_link.h"
+
+#include <initializer_list>
+
+namespace quarvo {
+
+namespace {
+
+// A turn that found nothing to take waits for activity instead of spinning;
+// the time waited stands for the turns it replaced.
+void waitBetweenTurns(Context& ctx, std::initializer_list<TurnBudget*> running) {
+    const auto waited = ctx.pump.waitForActivity(kIdleWait);
+    for (TurnBudget* budget : running) budget->creditWait(waited);
+}
+
+}  // namespace
+
+void OpenPort(Context& ctx, OpenAttempts attempts) {
+    if (!ctx.port.isOpen()) {
+        ctx.port.setPortNumber(ctx.state.PortNumber);
+        ctx.port.setSettings(kLineSettings);
+        ctx.port.setReceiveBufferSize(kReceiveBufferSize);
+        ctx.port.open();
+    }
+    if (attempts == OpenAttempts::UpToTwo && !ctx.port.isOpen()) ctx.port.open();
+}
+
+void ClosePort(Context& ctx) {
+    if (ctx.port.isOpen()) ctx.port.close();
+}
+
+void FlushInput(Context& ctx) { ctx.port.discardInput(); }
+
+void SendText(Context& ctx, const std::string& text) { ctx.port.write(text); }
+
+HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush) {
+    TurnBudget turns(kHandshakeTurns, ctx.clock);
+    FlushInput(ctx);
+    if (dropInputAfterFlush) (void)ctx.port.readAll();
+
+    for (;;) {
+        TurnBudget resend(resendTurns, ctx.clock);
+        SendText(ctx, kConnectRequest);
+        for (;;) {
+            ctx.pump.runPending();
+            if (!ctx.port.isOpen()) return HandshakeOutcome::PortClosed;
+            if (!turns.take()) {
+                ClosePort(ctx);
+                return HandshakeOutcome::TimedOut;
+            }
+            if (!resend.take()) break;  // "?" again; the turn budget runs on
+            if (ctx.port.waiting() == 0) {
+                waitBetweenTurns(ctx, {&turns, &resend});
+                continue;
+            }
+            if (ctx.port.readAll() == kReady) return HandshakeOutcome::Connected;
+            break;  // any other answer, "!!" included: "?" again
+        }
+    }
+}
+
+RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
+    FlushInput(ctx);
+    for (;;) {
+        ctx.pump.runPending();
+        if (!budget.take()) {
+            ClosePort(ctx);
+            return {RecordOutcome::TimedOut, {}};
+        }
+        if (!ctx.port.isOpen()) return {RecordOutcome::PortClosed, {}};
+        if (ctx.port.waiting() < kRecordThreshold) {
+            waitBetweenTurns(ctx, {&budget});
+            continue;
+        }
+        return {RecordOutcome::Received, ctx.port.readAll()};
+    }
+}
+
+void WaitForReady(Context& ctx) {
+    ctx.state.ReadyTimedOut = false;
+    TurnBudget budget(kReadyTurns, ctx.clock);
+    for (;;) {
+        ctx.pump.runPending();
+        if (!budget.take()) {
+            ctx.state.ReadyTimedOut = true;
+            return;
+        }
+        if (ctx.port.waiting() == 0) {
+            waitBetweenTurns(ctx, {&budget});
+            continue;
+        }
+        if (ctx.port.readAll() == kReady) {
+            ctx.state.ReadyReceived = true;
+            return;
+        }
+    }
+}
+
+}  // namespace quarvo
