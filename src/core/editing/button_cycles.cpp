@@ -1,0 +1,42 @@
+#include "editing/button_cycles.h"
+
+#include <optional>
+#include <string>
+
+#include "params/light_colour.h"
+#include "text/colour.h"
+
+namespace quarvo {
+
+void CycleRedialOrSilent(Controls& controls, const ControlId& button) {
+    const std::string caption = controls.text(button);
+    if (caption == "" || caption == "N") {
+        controls.setText(button, "Y");
+    } else if (caption == "Y") {
+        controls.setText(button, "N");
+    }
+}
+
+void CycleLight(Controls& controls, const ControlId& button) {
+    const std::string caption = controls.text(button);
+    std::string next;
+    if (caption == "") {
+        next = "W";
+    } else if (caption == "W") {
+        next = "R";
+    } else if (caption == "R") {
+        next = "B";
+    } else if (caption != "B") {
+        return;
+    }
+    controls.setText(button, next);
+    controls.setBackground(button, lightColourFor(next).value_or(colour::kGreenArea));
+}
+
+void CyclePrio(Controls& controls, const ControlId& button) {
+    const std::string caption = controls.text(button);
+    if (caption.size() != 1 || caption[0] < '1' || caption[0] > '6') return;
+    controls.setText(button, caption == "6" ? std::string("1") : std::string(1, caption[0] + 1));
+}
+
+}  // namespace quarvo

@@ -1,0 +1,79 @@
+#include "editing/clear_areas.h"
+
+#include "controls/control_id.h"
+#include "state/date_rule.h"
+#include "text/colour.h"
+
+namespace quarvo {
+namespace {
+
+const std::string kCancelTitle = "Cancel";
+
+void closePortIfOpen(SerialPort& port) {
+    if (port.isOpen()) port.close();
+}
+
+bool confirmed(Context& ctx, const std::string& question) {
+    closePortIfOpen(ctx.port);  // before the question: closed even on No
+    return ctx.dialogs.ask(question, kCancelTitle) == Answer::Yes;
+}
+
+void enableIfDisabled(Controls& controls, const ControlId& id) {
+    if (!controls.enabled(id)) controls.setEnabled(id, true);
+}
+
+}  // namespace
+
+void CancelYellowArea(Context& ctx) {
+    if (!confirmed(ctx, "        CANCEL YELLOW Area.")) return;
+    Controls& c = ctx.controls;
+
+    for (const ControlId& id : {ctl::TxtMenuPhNr, ctl::TxtActivitiesPhNr,
+                                ctl::TxtMenuActivitiesDelay, ctl::TxtCancelPhNr}) {
+        c.setText(id, "");
+    }
+    for (Input input : kInputs) {
+        for (RowField field : {RowField::PhNr1, RowField::PhNr2, RowField::Delay,
+                               RowField::Redial1, RowField::Redial2, RowField::Silent,
+                               RowField::Light}) {
+            c.setText(yellow(input, field), "");
+        }
+        c.setBackground(yellow(input, RowField::Light), colour::kYellowArea);
+        c.setText(yellow(input, RowField::Prio), "");
+    }
+    for (const ControlId& id : {ctl::TxtFacilityName, ctl::TxtRoomNr, ctl::TxtYear, ctl::TxtMonth,
+                                ctl::TxtDate, ctl::TxtSerialNr, ctl::TxtDeviceSoftVersion}) {
+        c.setText(id, "");
+    }
+}
+
+void CancelGreenArea(Context& ctx) {
+    if (!confirmed(ctx, "        CANCEL Green Area.")) return;
+    Controls& c = ctx.controls;
+
+    for (const ControlId& id : {ctl::TxtCancelNewPhNr, ctl::TxtMenuNewPhNr,
+                                ctl::TxtActivitiesNewPhNr, ctl::TxtMenuActivitiesNewDelay}) {
+        c.setText(id, "");
+    }
+    for (Input input : kInputs) {
+        c.setText(green(input, RowField::PhNr1), "");
+        c.setText(green(input, RowField::PhNr2), "");
+        c.setText(green(input, RowField::Delay), "");
+        c.setText(green(input, RowField::Redial1), "Y");
+        c.setText(green(input, RowField::Redial2), "Y");
+        c.setText(green(input, RowField::Silent), "N");
+        c.setText(green(input, RowField::Light), "");
+        c.setBackground(green(input, RowField::Light), colour::kGreenArea);
+    }
+    c.setText(ctl::TxtNewFacilityName, "");
+    c.setText(ctl::TxtNewRoomNr, "");
+    for (Input input : kInputs) c.setText(green(input, RowField::Prio), "6");
+    ApplyDateRule(c, ctx.clock.today());
+    c.setText(ctl::TxtNewSerialNr, "");
+    c.setText(ctl::TxtPCSoftVersion, "");
+    enableIfDisabled(c, ctl::CmdReadDevice);
+    enableIfDisabled(c, ctl::CmdStoreNextValues);
+    closePortIfOpen(ctx.port);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,56 @@
+#include "indicators/operation_buttons.h"
+
+#include "controls/control_id.h"
+#include "indicators/indicator_positions.h"
+
+namespace quarvo {
+namespace {
+
+void setChainVisible(Controls& controls, ControlId (*box)(int), bool visible) {
+    for (int i = 0; i < ctl::kChainLength; ++i) controls.setVisible(box(i), visible);
+}
+
+}  // namespace
+
+void DisableOperationButtons(Controls& controls) {
+    for (const ControlId& id : ctl::kOperationButtonsDisableOrder) controls.setEnabled(id, false);
+}
+
+void EnableOperationButtons(Controls& controls) {
+    for (const ControlId& id : ctl::kOperationButtonsEnableOrder) controls.setEnabled(id, true);
+}
+
+void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls) {
+    state.YellowHandActive = false;
+    state.ReadChainActive = false;
+    state.GreenHandActive = false;
+    state.StoreChainActive = false;
+    for (const ControlId& id :
+         {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen}) {
+        controls.setVisible(id, true);
+    }
+    setChainVisible(controls, ctl::PictureReadDevice, true);
+    setChainVisible(controls, ctl::PictureStoreInDevice, true);
+    controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
+    controls.setLeft(ctl::ImgGreenHand, hand::kGreenHome);
+}
+
+void ShowDataFromUnit(Controls& controls) {
+    setChainVisible(controls, ctl::PictureStoreInDevice, false);
+    controls.setVisible(ctl::ImgGreenHand, false);
+    controls.setVisible(ctl::ShapeGreen, false);
+    controls.setVisible(ctl::ImgYellowHand, true);
+    controls.setVisible(ctl::ShapeYellow, true);
+}
+
+void ShowDataToUnit(Controls& controls) {
+    controls.setVisible(ctl::ImgYellowHand, false);
+    controls.setVisible(ctl::ShapeYellow, false);
+    controls.setVisible(ctl::ImgGreenHand, true);
+    controls.setVisible(ctl::ShapeGreen, true);
+    setChainVisible(controls, ctl::PictureStoreInDevice, true);
+    setChainVisible(controls, ctl::PictureReadDevice, false);
+    controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,27 @@
+#pragma once
+// The enabling rule and indicator states that the device operations share:
+// they disable the eight operation buttons as they begin, show which way data
+// flows, and at their common end enable the buttons and rest the indicators.
+// EXIT is never touched.
+
+#include "platform/controls.h"
+#include "state/mod_velmora.h"
+
+namespace quarvo {
+
+void DisableOperationButtons(Controls& controls);
+void EnableOperationButtons(Controls& controls);
+
+// All four flags false; both hands home and visible; shapes and all sixteen
+// chain boxes visible.
+void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls);
+
+// Data coming from the unit: yellow hand and shape shown; green hand, green
+// shape and the STORE chain hidden.
+void ShowDataFromUnit(Controls& controls);
+
+// Data going to the unit: green hand and shape and the STORE chain shown;
+// yellow hand (back home) and shape and the READ chain hidden.
+void ShowDataToUnit(Controls& controls);
+
+}  // namespace quarvo

@@ -1,0 +1,107 @@
+#include "params/parameter_set_ops.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "params/field_padding.h"
+#include "params/light_colour.h"
+#include "params/slot_table.h"
+#include "text/text_rules.h"
+
+namespace quarvo {
+namespace {
+
+constexpr std::size_t kHalfLength = 10;
+
+std::string facilityHalf(const std::string& name, SlotKind kind) {
+    const std::size_t start = kind == SlotKind::FacilityFirst ? 0 : kHalfLength;
+    return start < name.size() ? name.substr(start, kHalfLength) : std::string{};
+}
+
+std::string packedValue(const SlotBinding& binding, const Controls& controls) {
+    switch (binding.kind) {
+        case SlotKind::Year:
+        case SlotKind::Month:
+        case SlotKind::Day:
+            return std::to_string(controls.index(binding.green));
+        case SlotKind::FacilityFirst:
+        case SlotKind::FacilitySecond:
+            return facilityHalf(controls.text(binding.green), binding.kind);
+        case SlotKind::Text:
+        case SlotKind::LightCaption:
+            break;
+    }
+    return controls.text(binding.green);
+}
+
+// The slot's numeric value when it is a whole number, else -1 (never a list position).
+int wholeValue(const std::string& text) {
+    const double value = numericValue(text);
+    if (value != std::floor(value) || value < 0 || value > 1000) return -1;
+    return static_cast<int>(value);
+}
+
+constexpr int kFirstListedYear = 2003;
+constexpr int kLastYearPosition = 18;  // "2020"
+constexpr std::array<const char*, 13> kMonthTexts{"Month", "JAN", "FEB", "MAR", "APR",
+                                                  "MAY",   "JUNE", "JULY", "AUG", "SEP",
+                                                  "OCT",   "NOV", "DEC"};
+
+void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& controls) {
+    const std::string& value = slots[binding.slot];
+    switch (binding.kind) {
+        case SlotKind::Text:
+            controls.setText(binding.yellow, value);
+            return;
+        case SlotKind::LightCaption:
+            controls.setText(binding.yellow, value);
+            // The unit pads the letter to a full record, so judge it without its blanks.
+            if (const auto colour = lightColourFor(trimTrailingBlanks(value))) {
+                controls.setBackground(binding.yellow, *colour);
+            }
+            return;
+        case SlotKind::Year: {
+            const int position = wholeValue(value);
+            if (position == 0) {
+                controls.setText(binding.yellow, "Year");
+            } else if (position >= 1 && position <= kLastYearPosition) {
+                controls.setText(binding.yellow, std::to_string(kFirstListedYear - 1 + position));
+            }
+            return;
+        }
+        case SlotKind::Month: {
+            const int position = wholeValue(value);
+            if (position >= 0 && position < static_cast<int>(kMonthTexts.size())) {
+                controls.setText(binding.yellow, kMonthTexts[position]);
+            }
+            return;
+        }
+        case SlotKind::Day:
+            controls.setText(binding.yellow, numericValue(value) == 0 ? std::string("Date") : value);
+            return;
+        case SlotKind::FacilityFirst:
+            controls.setText(binding.yellow, value + slots[binding.slot + 1]);
+            return;
+        case SlotKind::FacilitySecond:
+            return;  // shown together with the first half
+    }
+}
+
+}  // namespace
+
+void PackNewValues(ModVelmora& state, const Controls& controls) {
+    for (const SlotBinding& binding : kSlotTable) {
+        state.Slots[binding.slot] = packedValue(binding, controls);
+    }
+    for (int slot = 1; slot <= kParameterSlots; ++slot) {
+        state.Slots[slot] = padToFieldLength(std::move(state.Slots[slot]));
+    }
+}
+
+void ShowDeviceValues(const ModVelmora& state, Controls& controls) {
+    for (const SlotBinding& binding : kSlotTable) showSlot(binding, state.Slots, controls);
+}
+
+}  // namespace quarvo

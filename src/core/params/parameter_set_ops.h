@@ -1,0 +1,18 @@
+#pragma once
+// Moving the parameter set between the window and the shared state.
+
+#include "platform/controls.h"
+#include "state/mod_velmora.h"
+
+namespace quarvo {
+
+// Fills slots 1 to 59 from the green area, then pads each to 10 characters.
+// Nothing is checked or cut: whatever the controls hold is packed.
+void PackNewValues(ModVelmora& state, const Controls& controls);
+
+// Shows slots 1 to 59 in the yellow area, exactly as held (nothing trimmed).
+// The date slots are decoded; a year or month value outside its list leaves
+// the yellow text as it was.
+void ShowDeviceValues(const ModVelmora& state, Controls& controls);
+
+}  // namespace quarvo

@@ -1,0 +1,22 @@
+#include "state/start_up.h"
+
+#include "controls/control_id.h"
+#include "state/date_rule.h"
+
+namespace quarvo {
+
+void RunStartUpSequence(ModVelmora& state, Controls& controls, const Clock& clock) {
+    state.PortNumber = 1;
+    for (const ControlId& list : {ctl::ComboNewDate, ctl::ComboNewMonth, ctl::ComboNewYear}) {
+        controls.setIndex(list, 0);
+    }
+    for (Input input : kInputs) controls.setText(green(input, RowField::Silent), "N");
+    for (Input input : kInputs) {
+        controls.setText(green(input, RowField::Redial1), "Y");
+        controls.setText(green(input, RowField::Redial2), "Y");
+    }
+    for (Input input : kInputs) controls.setText(green(input, RowField::Prio), "6");
+    ApplyDateRule(controls, clock.today());
+}
+
+}  // namespace quarvo
