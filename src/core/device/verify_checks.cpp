@@ -1,0 +1,84 @@
+#include "device/verify_checks.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "text/text_rules.h"
+
+namespace quarvo {
+
+namespace {
+
+// "RedButtPhNr1" ... "RedButt--Prio": the label of a row field.
+std::string rowLabel(Input input, RowField field) {
+    std::string label(inputPrefix(input));
+    label += "Butt";
+    label += field == RowField::Prio ? std::string("--Prio") : std::string(rowFieldName(field));
+    return label;
+}
+
+std::array<VerifyCheck, kVerifyCheckCount> buildChecks() {
+    using K = VerifyKind;
+    std::array<VerifyCheck, kVerifyCheckCount> checks{};
+    std::size_t n = 0;
+    auto add = [&](std::string label, ControlId yellowId, ControlId greenId, K kind) {
+        checks.at(n++) = VerifyCheck{std::move(label), yellowId, greenId, kind};
+    };
+
+    add("Menu--PhNr", ctl::TxtMenuPhNr, ctl::TxtMenuNewPhNr, K::NumberAndFirstChar);
+    add("Activities--PhNr", ctl::TxtActivitiesPhNr, ctl::TxtActivitiesNewPhNr, K::NumberAndFirstChar);
+    add("MenuActivities--Delay", ctl::TxtMenuActivitiesDelay, ctl::TxtMenuActivitiesNewDelay,
+        K::NumberAndFirstChar);
+    add("Cancel--PhNr", ctl::TxtCancelPhNr, ctl::TxtCancelNewPhNr, K::NumberAndFirstChar);
+
+    // Priorities are digits and compare by number alone; every other row
+    // field also needs the same first character.
+    for (Input input : kInputs)
+        for (RowField field : kRowFields)
+            add(rowLabel(input, field), yellow(input, field), green(input, field),
+                field == RowField::Prio ? K::NumberOnly : K::NumberAndFirstChar);
+
+    add("TxtRoomNr", ctl::TxtRoomNr, ctl::TxtNewRoomNr, K::NumberOnly);
+    add("TxtNewSerialNr", ctl::TxtSerialNr, ctl::TxtNewSerialNr, K::Key);
+    add("TxtFacilityName", ctl::TxtFacilityName, ctl::TxtNewFacilityName, K::Key);
+    add("Date", ctl::TxtDate, ctl::ComboNewDate, K::Day);
+    add("Month", ctl::TxtMonth, ctl::ComboNewMonth, K::Month);
+    add("Year", ctl::TxtYear, ctl::ComboNewYear, K::Year);
+
+    if (n != kVerifyCheckCount) throw "verify table incomplete";
+    return checks;
+}
+
+}  // namespace
+
+const std::array<VerifyCheck, kVerifyCheckCount>& verifyChecks() {
+    static const auto checks = buildChecks();
+    return checks;
+}
+
+bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
+                             const std::string& greenText) {
+    state.ZeroValueCode1 = firstCharCode(yellowText);
+    state.ZeroValueCode2 = firstCharCode(greenText);
+    state.ZeroValueEqual = state.ZeroValueCode1 == state.ZeroValueCode2;
+    return state.ZeroValueEqual;
+}
+
+int monthIndexOf(const std::string& monthText) {
+    static const std::array<const char*, 13> names{"Month", "JAN", "FEB", "MAR", "APR",
+                                                   "MAY",   "JUNE", "JULY", "AUG", "SEP",
+                                                   "OCT",   "NOV",  "DEC"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (monthText == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
+double roundHalfToEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5) return below + 1;
+    if (fraction < 0.5) return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,47 @@
+#pragma once
+// The 58 field checks of Verify, in the order they are made: which yellow
+// value is compared with which green value, how, and under which label a
+// difference is reported.
+
+#include <array>
+#include <string>
+
+#include "controls/control_id.h"
+#include "state/mod_velmora.h"
+
+namespace quarvo {
+
+enum class VerifyKind {
+    NumberAndFirstChar,  // equal numeric values, then equal first-character codes
+    NumberOnly,          // equal numeric values
+    Key,                 // equal comparison keys (blanks and control characters dropped)
+    Day,                 // yellow day text against the ComboNewDate index
+    Month,               // yellow month name against the ComboNewMonth index
+    Year,                // yellow year text against the ComboNewYear index
+};
+
+struct VerifyCheck {
+    std::string label;  // shown after "FAILURE  in "
+    ControlId yellow;
+    ControlId green;
+    VerifyKind kind;
+};
+
+inline constexpr std::size_t kVerifyCheckCount = 58;
+const std::array<VerifyCheck, kVerifyCheckCount>& verifyChecks();
+
+// True when both texts start with the same character code (32 for an empty
+// text). Keeps the two codes and the outcome in the state for whoever looks
+// right after the call.
+bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
+                             const std::string& greenText);
+
+// Index the yellow month text stands for ("Month" 0, "JAN" 1 .. "DEC" 12),
+// or -1 when it is none of the thirteen.
+int monthIndexOf(const std::string& monthText);
+
+// Whole number nearest to `value`, halves going to the even neighbour,
+// whatever the floating-point rounding mode is.
+double roundHalfToEven(double value);
+
+}  // namespace quarvo

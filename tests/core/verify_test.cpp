@@ -1,0 +1,315 @@
+// Verify against a window whose yellow area shows what a read of the green
+// area would bring back (padded to 10 characters, dates decoded).
+
+#include "device/verify.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "device/verify_checks.h"
+#include "fake_clock.h"
+#include "fake_controls.h"
+#include "fake_dialogs.h"
+#include "fake_pump.h"
+
+namespace quarvo {
+namespace {
+
+using test::FakeControls;
+
+std::string padded(std::string text) {
+    if (text.size() < 10) text.resize(10, ' ');
+    return text;
+}
+
+void setGreenArea(FakeControls& c) {
+    c.setText(ctl::TxtMenuNewPhNr, " ");
+    c.setText(ctl::TxtActivitiesNewPhNr, "12345");
+    c.setText(ctl::TxtMenuActivitiesNewDelay, "5");
+    c.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
+    const char* lights[] = {"W", "R", "B", "", "W", "R"};
+    int i = 0;
+    for (Input input : kInputs) {
+        c.setText(green(input, RowField::PhNr1), "55501" + std::to_string(i));
+        c.setText(green(input, RowField::PhNr2), "0044123" + std::to_string(i));
+        c.setText(green(input, RowField::Delay), std::to_string(i + 1));
+        c.setText(green(input, RowField::Redial1), "Y");
+        c.setText(green(input, RowField::Redial2), "N");
+        c.setText(green(input, RowField::Silent), "N");
+        c.setText(green(input, RowField::Light), lights[i]);
+        c.setText(green(input, RowField::Prio), std::to_string(i + 1));
+        ++i;
+    }
+    c.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang");
+    c.setText(ctl::TxtNewRoomNr, "214");
+    c.setText(ctl::TxtNewSerialNr, "QV-0815");
+    c.setIndex(ctl::ComboNewDate, 15);
+    c.setIndex(ctl::ComboNewMonth, 3);
+    c.setIndex(ctl::ComboNewYear, 17);
+}
+
+// The yellow area as a read of the stored green area shows it.
+void setYellowAsReadBack(FakeControls& c) {
+    for (const VerifyCheck& check : verifyChecks())
+        if (check.kind != VerifyKind::Day && check.kind != VerifyKind::Month &&
+            check.kind != VerifyKind::Year && check.yellow != ctl::TxtFacilityName)
+            c.setText(check.yellow, padded(c.text(check.green)));
+    const std::string name = c.text(ctl::TxtNewFacilityName);
+    c.setText(ctl::TxtFacilityName, padded(name.substr(0, 10)) + padded(name.substr(10, 10)));
+    c.setText(ctl::TxtDate, padded("15"));
+    c.setText(ctl::TxtMonth, "MAR");
+    c.setText(ctl::TxtYear, "2019");
+}
+
+// What Cancel Yellow Area leaves, and the green area as the window starts.
+void cancelYellowWithGreenAtStartUp(FakeControls& c) {
+    for (const VerifyCheck& check : verifyChecks())
+        if (check.kind != VerifyKind::Day && check.kind != VerifyKind::Month &&
+            check.kind != VerifyKind::Year)
+            c.setText(check.yellow, "");
+    c.setText(ctl::TxtDate, "");
+    c.setText(ctl::TxtMonth, "");
+    c.setText(ctl::TxtYear, "");
+    c.setText(ctl::TxtMenuNewPhNr, " ");
+    c.setText(ctl::TxtActivitiesNewPhNr, " ");
+    c.setText(ctl::TxtMenuActivitiesNewDelay, " ");
+    c.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
+}
+
+struct Harness {
+    ModVelmora state;
+    FakeControls controls;
+    test::FakeDialogs dialogs;
+    test::FakeClock clock;
+    test::FakePump pump{clock};
+    class NoPort : public SerialPort {
+        void setPortNumber(int) override {}
+        void setSettings(const std::string&) override {}
+        void setReceiveBufferSize(int) override {}
+        void open() override {}
+        void close() override {}
+        bool isOpen() const override { return false; }
+        PortOpenError lastOpenError() const override { return {}; }
+        int waiting() const override { return 0; }
+        void discardInput() override {}
+        std::string readAll() override { return {}; }
+        void write(const std::string&) override {}
+    } port;
+    Context ctx{state, controls, dialogs, port, pump, clock};
+
+    Harness() {
+        setGreenArea(controls);
+        setYellowAsReadBack(controls);
+    }
+};
+
+const std::vector<std::string> kSucceeded{"VERIFY SUCEEDED !"};
+std::vector<std::string> failedIn(const std::string& label) {
+    return {"FAILURE  in " + label, "VERIFY FAILED!"};
+}
+
+struct VerifyCase {
+    const char* name;
+    std::function<void(FakeControls&)> change;
+    std::vector<std::string> boxes;
+};
+
+void PrintTo(const VerifyCase& c, std::ostream* os) { *os << c.name; }
+
+class VerifyCases : public ::testing::TestWithParam<VerifyCase> {};
+
+TEST_P(VerifyCases, ShowsTheBoxesAndKeepsTheOutcome) {
+    Harness h;
+    GetParam().change(h.controls);
+    const bool outcome = Verify(h.ctx);
+    EXPECT_EQ(h.dialogs.texts(), GetParam().boxes);
+    const bool expected = GetParam().boxes == kSucceeded;
+    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(h.controls.tag(ctl::CmdVerify), expected ? "true" : "false");
+    for (const auto& box : h.dialogs.shown) {
+        EXPECT_FALSE(box.question);
+        EXPECT_EQ(box.title, kAppTitle);
+    }
+}
+
+using C = FakeControls;
+const ControlId redPhone1 = yellow(Input::Red, RowField::PhNr1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, VerifyCases,
+    ::testing::Values(
+        VerifyCase{"ReadBackOfTheGreenArea", [](C&) {}, kSucceeded},
+        VerifyCase{"LeadingZero",
+                   [](C& c) {
+                       c.setText(ctl::TxtMenuPhNr, "0123");
+                       c.setText(ctl::TxtMenuNewPhNr, "123");
+                   },
+                   failedIn("Menu--PhNr")},
+        VerifyCase{"LeadingSpace",
+                   [](C& c) { c.setText(redPhone1, " " + c.text(green(Input::Red, RowField::PhNr1))); },
+                   failedIn("RedButtPhNr1")},
+        VerifyCase{"EmptyAgainstOneBlankAndTenBlanksAgainstEmpty",
+                   [](C& c) {
+                       c.setText(ctl::TxtMenuPhNr, "");
+                       c.setText(ctl::TxtActivitiesPhNr, "          ");
+                       c.setText(ctl::TxtActivitiesNewPhNr, "");
+                   },
+                   kSucceeded},
+        VerifyCase{"TrailingBlanksOnTextsAndCaptions",
+                   [](C& c) {
+                       c.setText(redPhone1, c.text(green(Input::Red, RowField::PhNr1)) + "   ");
+                       c.setText(yellow(Input::Bed, RowField::Redial1), "Y            ");
+                   },
+                   kSucceeded},
+        VerifyCase{"RedialYAgainstN",
+                   [](C& c) { c.setText(yellow(Input::Bed, RowField::Redial2), "Y"); },
+                   failedIn("BedButtRedial2")},
+        VerifyCase{"EmptyLightAgainstW",
+                   [](C& c) { c.setText(yellow(Input::Wired, RowField::Light), ""); },
+                   failedIn("WiredButtLight")},
+        VerifyCase{"TwoEmptyLights",  // RF1's green light is empty
+                   [](C& c) { c.setText(yellow(Input::RF1, RowField::Light), ""); }, kSucceeded},
+        VerifyCase{"PriorityAndRoomByNumberOnly",
+                   [](C& c) {
+                       c.setText(yellow(Input::RF3, RowField::Prio), "06");
+                       c.setText(ctl::TxtRoomNr, "007");
+                       c.setText(ctl::TxtNewRoomNr, "7");
+                   },
+                   kSucceeded},
+        VerifyCase{"PriorityDiffers",
+                   [](C& c) { c.setText(yellow(Input::RF3, RowField::Prio), "5"); },
+                   failedIn("RF3Butt--Prio")},
+        VerifyCase{"CancelNumbersWithSameValueAndFirstCharacter",
+                   [](C& c) {
+                       c.setText(ctl::TxtCancelPhNr, "12F3");
+                       c.setText(ctl::TxtCancelNewPhNr, "12R9");
+                   },
+                   kSucceeded},
+        VerifyCase{"SerialWithBlanks",
+                   [](C& c) {
+                       c.setText(ctl::TxtSerialNr, " AB 12 ");
+                       c.setText(ctl::TxtNewSerialNr, "AB12");
+                   },
+                   kSucceeded},
+        VerifyCase{"SerialInOtherCase",
+                   [](C& c) {
+                       c.setText(ctl::TxtSerialNr, "ab12");
+                       c.setText(ctl::TxtNewSerialNr, "AB12");
+                   },
+                   failedIn("TxtNewSerialNr")},
+        VerifyCase{"FacilityNameWithLineBreaks",
+                   [](C& c) { c.setText(ctl::TxtFacilityName, "Haus am\r\n Sonnen\r\nhang   "); },
+                   kSucceeded},
+        VerifyCase{"DayWordAgainstFirstEntry",
+                   [](C& c) {
+                       c.setText(ctl::TxtDate, "Date");
+                       c.setIndex(ctl::ComboNewDate, 0);
+                   },
+                   kSucceeded},
+        VerifyCase{"DayWordAgainstADay", [](C& c) { c.setText(ctl::TxtDate, "Date"); },
+                   failedIn("Date")},
+        VerifyCase{"DayOutOfRange",
+                   [](C& c) {
+                       c.setText(ctl::TxtDate, "32");
+                       c.setIndex(ctl::ComboNewDate, 31);
+                   },
+                   failedIn("Date")},
+        VerifyCase{"MonthEmpty", [](C& c) { c.setText(ctl::TxtMonth, ""); },
+                   std::vector<std::string>{"VERIFY FAILED!"}},
+        VerifyCase{"MonthInMixedCase", [](C& c) { c.setText(ctl::TxtMonth, "Mar"); },
+                   std::vector<std::string>{"VERIFY FAILED!"}},
+        VerifyCase{"MonthDiffers", [](C& c) { c.setText(ctl::TxtMonth, "APR"); }, failedIn("Month")},
+        VerifyCase{"YearBeyond2020",
+                   [](C& c) {
+                       c.setText(ctl::TxtYear, "2021");
+                       c.setIndex(ctl::ComboNewYear, 18);
+                   },
+                   failedIn("Year")},
+        VerifyCase{"Year2002AgainstYearEntry",
+                   [](C& c) {
+                       c.setText(ctl::TxtYear, "2002");
+                       c.setIndex(ctl::ComboNewYear, 0);
+                   },
+                   kSucceeded},
+        VerifyCase{"YearHalfRoundsToEvenDown",  // 2.5 -> 2
+                   [](C& c) {
+                       c.setText(ctl::TxtYear, "2004.5");
+                       c.setIndex(ctl::ComboNewYear, 2);
+                   },
+                   kSucceeded},
+        VerifyCase{"YearHalfRoundsToEvenUp",  // 3.5 -> 4, not 3
+                   [](C& c) {
+                       c.setText(ctl::TxtYear, "2005.5");
+                       c.setIndex(ctl::ComboNewYear, 3);
+                   },
+                   failedIn("Year")},
+        VerifyCase{"AfterCancelYellowAreaWithGreenAtStartUp", cancelYellowWithGreenAtStartUp,
+                   failedIn("Cancel--PhNr")},
+        VerifyCase{"OnlyTheFirstDifferenceIsReported",
+                   [](C& c) {
+                       c.setText(ctl::TxtMenuPhNr, "999");
+                       c.setText(ctl::TxtRoomNr, "999");
+                   },
+                   failedIn("Menu--PhNr")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every check looks at its own pair of controls and reports its own label.
+TEST(VerifyTable, EachFieldAloneReportsItsLabel) {
+    for (const VerifyCheck& check : verifyChecks()) {
+        Harness h;
+        if (check.kind == VerifyKind::Day || check.kind == VerifyKind::Month ||
+            check.kind == VerifyKind::Year)
+            h.controls.setIndex(check.green, h.controls.index(check.green) - 1);
+        else if (check.kind == VerifyKind::Key)
+            h.controls.setText(check.green, h.controls.text(check.green) + "x");
+        else
+            h.controls.setText(check.green, "9");
+        Verify(h.ctx);
+        EXPECT_EQ(h.dialogs.texts(), failedIn(check.label)) << check.label;
+    }
+}
+
+TEST(VerifyTable, LabelsInOrder) {
+    const std::vector<std::string> expected{
+        "Menu--PhNr", "Activities--PhNr", "MenuActivities--Delay", "Cancel--PhNr",
+        "RedButtPhNr1", "RedButtPhNr2", "RedButtDelay", "RedButtRedial1", "RedButtRedial2",
+        "RedButtSilent", "RedButtLight", "RedButt--Prio", "BedButtPhNr1", "BedButtPhNr2",
+        "BedButtDelay", "BedButtRedial1", "BedButtRedial2", "BedButtSilent", "BedButtLight",
+        "BedButt--Prio", "WiredButtPhNr1", "WiredButtPhNr2", "WiredButtDelay", "WiredButtRedial1",
+        "WiredButtRedial2", "WiredButtSilent", "WiredButtLight", "WiredButt--Prio", "RF1ButtPhNr1",
+        "RF1ButtPhNr2", "RF1ButtDelay", "RF1ButtRedial1", "RF1ButtRedial2", "RF1ButtSilent",
+        "RF1ButtLight", "RF1Butt--Prio", "RF2ButtPhNr1", "RF2ButtPhNr2", "RF2ButtDelay",
+        "RF2ButtRedial1", "RF2ButtRedial2", "RF2ButtSilent", "RF2ButtLight", "RF2Butt--Prio",
+        "RF3ButtPhNr1", "RF3ButtPhNr2", "RF3ButtDelay", "RF3ButtRedial1", "RF3ButtRedial2",
+        "RF3ButtSilent", "RF3ButtLight", "RF3Butt--Prio", "TxtRoomNr", "TxtNewSerialNr",
+        "TxtFacilityName", "Date", "Month", "Year"};
+    std::vector<std::string> labels;
+    for (const VerifyCheck& check : verifyChecks()) labels.push_back(check.label);
+    EXPECT_EQ(labels, expected);
+}
+
+TEST(CompareZeroValueStrings, KeepsBothCodesAndTheOutcome) {
+    ModVelmora state;
+    EXPECT_FALSE(CompareZeroValueStrings(state, "", "W"));
+    EXPECT_EQ(state.ZeroValueCode1, 32);
+    EXPECT_EQ(state.ZeroValueCode2, 'W');
+    EXPECT_FALSE(state.ZeroValueEqual);
+    EXPECT_TRUE(CompareZeroValueStrings(state, "\xE9t", "\xE9"));  // codes above 127 as 8-bit
+    EXPECT_EQ(state.ZeroValueCode1, 0xE9);
+}
+
+TEST(VerifyOutcome, TagUnsetUntilTheFirstVerifyThenReplacedEachTime) {
+    Harness h;
+    EXPECT_EQ(h.controls.tag(ctl::CmdVerify), "");
+    EXPECT_TRUE(Verify(h.ctx));
+    h.controls.setText(ctl::TxtRoomNr, "1");
+    EXPECT_FALSE(Verify(h.ctx));
+    EXPECT_EQ(h.controls.tag(ctl::CmdVerify), "false");
+}
+
+}  // namespace
+}  // namespace quarvo
