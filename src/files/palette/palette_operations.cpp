@@ -1,0 +1,124 @@
+#include "palette/palette_operations.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "palette/palette_fields.h"
+#include "palette/palette_file_io.h"
+#include "palette/palette_record.h"
+
+namespace quarvo {
+
+namespace {
+
+// A value from the file is quoted in a box only this far.
+constexpr std::size_t kShownValueLength = 20;
+
+PaletteRecord takeGreenArea(const Controls& controls) {
+    PaletteRecord record;
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        switch (field.value) {
+            case PaletteValue::Text: record[i] = controls.text(field.control); break;
+            case PaletteValue::Colour:
+                record[i] = std::to_string(controls.background(field.control));
+                break;
+            case PaletteValue::ListIndex:
+                record[i] = std::to_string(controls.index(field.control));
+                break;
+        }
+    }
+    return record;
+}
+
+// Only called with a record whose colour fields have been checked.
+void putIntoGreenArea(Controls& controls, const PaletteRecord& record) {
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        switch (field.value) {
+            case PaletteValue::Text: controls.setText(field.control, record[i]); break;
+            case PaletteValue::Colour:
+                controls.setBackground(field.control, parseColourField(record[i]).value_or(0));
+                break;
+            case PaletteValue::ListIndex: break;  // the date lists keep their selection
+        }
+    }
+}
+
+std::string fieldName(std::size_t index) {
+    return "field " + std::to_string(index + 1) + " (" + paletteFieldLabel(index) + ")";
+}
+
+std::string shownValue(const std::string& value) {
+    if (value.size() <= kShownValueLength) return "\"" + value + "\"";
+    return "\"" + value.substr(0, kShownValueLength) + "...\"";
+}
+
+std::string parseFailureReason(const PaletteParse& parse) {
+    switch (parse.error) {
+        case PaletteParseError::TooLarge:
+            return "it is larger than " + std::to_string(kMaxPaletteBytes) +
+                   " bytes, far more than a palette holds";
+        case PaletteParseError::TooFewFields:
+            return "it holds only " + std::to_string(parse.fieldsFound) + " of the " +
+                   std::to_string(kPaletteFieldCount) + " fields";
+        case PaletteParseError::BadColour:
+            return fieldName(parse.badField) + " is " + shownValue(parse.record[parse.badField]) +
+                   ", not a colour number";
+        case PaletteParseError::None: break;
+    }
+    return "";
+}
+
+void reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
+                        const std::string& reason) {
+    dialogs.message("The palette could not be stored in " + file.string() + ": " + reason +
+                        ".\nThe previous palette is unchanged.",
+                    kStorePaletteTitle);
+}
+
+void reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
+                       const std::string& reason) {
+    dialogs.message("The palette " + file.string() + " could not be read: " + reason +
+                        ".\nThe green area is unchanged.",
+                    kReadPaletteTitle);
+}
+
+}  // namespace
+
+void StorePalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
+    if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes) return;
+
+    const PaletteRecord record = takeGreenArea(controls);
+    if (const std::optional<std::size_t> quoted = firstFieldWithQuote(record)) {
+        dialogs.message("The " + paletteFieldLabel(*quoted) +
+                            " holds a double quote (\"), which the palette cannot keep.\n"
+                            "Nothing was stored; the previous palette is unchanged.",
+                        kStorePaletteTitle);
+        return;
+    }
+
+    if (const std::optional<std::string> failure = replaceFile(file, formatPaletteRecord(record))) {
+        reportStoreFailure(dialogs, file, *failure);
+        return;
+    }
+    dialogs.message(kPaletteStoredText);
+}
+
+void ReadPalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
+    if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes) return;
+
+    const FileRead read = readFileBounded(file, kMaxPaletteBytes);
+    if (read.failure) {
+        reportReadFailure(dialogs, file, *read.failure);
+        return;
+    }
+    const PaletteParse parse = parsePaletteRecord(read.bytes);
+    if (!parse.ok()) {
+        reportReadFailure(dialogs, file, parseFailureReason(parse));
+        return;
+    }
+    putIntoGreenArea(controls, parse.record);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,35 @@
+#pragma once
+// STORE in Palette and READ from Palette: the green area to and from the
+// palette file, with their questions and boxes.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+namespace quarvo {
+
+inline const std::filesystem::path kPaletteFile = "palette_10";
+
+// Box texts and titles, exact.
+inline const std::string kStorePaletteQuestion = "          STORE in PALETTE.";
+inline const std::string kStorePaletteTitle = "Store in Palette";
+inline const std::string kPaletteStoredText = " The Information has been STORED in the Palette";
+inline const std::string kReadPaletteQuestion = "           READ from PALETTE";
+inline const std::string kReadPaletteTitle = "Read Palette";
+
+// Asks, then writes the green area into the file. The old file is replaced
+// only once the new one is complete on disk; any failure, and a text the
+// format cannot hold (a double quote), leaves it as it was and says why.
+void StorePalette(Controls& controls, Dialogs& dialogs,
+                  const std::filesystem::path& file = kPaletteFile);
+
+// Asks, then loads the file into the green area. All 65 fields are read and
+// checked before any control changes; a file that cannot be read whole
+// leaves the green area as it was and says why. The date lists keep their
+// selection.
+void ReadPalette(Controls& controls, Dialogs& dialogs,
+                 const std::filesystem::path& file = kPaletteFile);
+
+}  // namespace quarvo
