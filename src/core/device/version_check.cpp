@@ -1,0 +1,91 @@
+#include "device/version_check.h"
+
+#include "device/port_open_message.h"
+#include "link/record_sequence.h"
+#include "link/serial_link.h"
+#include "text/text_rules.h"
+
+namespace quarvo {
+
+const SoftVersionTexts kReadSoftVersionTexts{
+    .connecting = "Trying to Connect (Device Soft Version Read-Button) !",
+    .handshakeTimeout = "TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) ",
+    .recordsTimeout =
+        "TIMEOUT ! Check Serial Connection ! Lost connection (Soft Version, Read--Button2_0)",
+    .terminatorTooEarly =
+        "TIMEOUT ! Check Serial Connection ! Lost connection (Soft Version, Read-Button2_1)",
+    .terminatorMissing =
+        "TIMEOUT ! Check Serial Connection ! Lost connection (Soft Version, Read-Button2_2)",
+    .uploading = "Uploading Device Soft Version  (Read-Button)..",
+    .versionReceived = "Uploading Device Soft Version ",
+    .incompatibleStatus = "NOT COMPATIBLE Device Soft Version !!!   ",
+    .incompatibleMessage = "NOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!",
+    .compatibleStatus = "Device Soft Version OK !  (Read-Button) ",
+    .explainUnopenedPort = true,
+};
+
+VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts) {
+    OpenPort(ctx);
+    if (texts.explainUnopenedPort && !ctx.port.isOpen()) {
+        ctx.dialogs.message(PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
+        return VersionExchangeOutcome::PortNotOpened;
+    }
+
+    switch (Handshake(ctx, kResendTurns)) {
+        case HandshakeOutcome::Connected: break;
+        case HandshakeOutcome::PortClosed: return VersionExchangeOutcome::PortClosed;
+        case HandshakeOutcome::TimedOut:
+            ctx.dialogs.message(texts.handshakeTimeout);
+            return VersionExchangeOutcome::HandshakeTimedOut;
+    }
+
+    SendText(ctx, kVersionRequest);
+    ctx.state.ReadChainActive = true;
+    ctx.controls.setText(ctl::LabelStatus, texts.uploading);
+
+    const SequenceResult result =
+        ReceiveRecordSequence(ctx, kVersionSlot, kVersionSlot + 1, kVersionTurns, [&](int) {
+            ctx.controls.setText(ctl::LabelStatus, texts.versionReceived);
+        });
+    switch (result.outcome) {
+        case SequenceOutcome::Complete: return VersionExchangeOutcome::Received;
+        case SequenceOutcome::PortClosed: return VersionExchangeOutcome::PortClosed;
+        case SequenceOutcome::TimedOut:
+            ctx.dialogs.message(texts.recordsTimeout);
+            return VersionExchangeOutcome::RecordsTimedOut;
+        case SequenceOutcome::TerminatorTooEarly:
+            ctx.dialogs.message(texts.terminatorTooEarly);
+            return VersionExchangeOutcome::TerminatorTooEarly;
+        case SequenceOutcome::TerminatorMissing:
+            ctx.dialogs.message(texts.terminatorMissing);
+            return VersionExchangeOutcome::TerminatorMissing;
+    }
+    return VersionExchangeOutcome::PortClosed;
+}
+
+VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts) {
+    if (!texts.connecting.empty()) {
+        ctx.controls.setText(ctl::LabelStatus, texts.connecting);
+        ctx.state.YellowHandActive = true;
+    }
+    if (ExchangeSoftVersion(ctx, texts) != VersionExchangeOutcome::Received)
+        return VersionOutcome::Failed;
+
+    ctx.controls.setText(ctl::TxtDeviceSoftVersion, ctx.state.Slots[kVersionSlot]);
+    if (!CompareSoftVersions(ctx.controls)) {
+        ctx.controls.setText(ctl::LabelStatus, texts.incompatibleStatus);
+        ctx.dialogs.message(texts.incompatibleMessage);
+        ctx.controls.setText(ctl::LabelStatus, "");
+        return VersionOutcome::Incompatible;
+    }
+    ctx.controls.setText(ctl::LabelStatus, "");
+    ctx.controls.setText(ctl::LabelStatus, texts.compatibleStatus);
+    return VersionOutcome::Compatible;
+}
+
+bool CompareSoftVersions(const Controls& controls) {
+    return comparisonKey(controls.text(ctl::TxtDeviceSoftVersion)) ==
+           comparisonKey(controls.text(ctl::TxtPCSoftVersion));
+}
+
+}  // namespace quarvo
