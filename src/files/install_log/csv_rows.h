@@ -1,0 +1,18 @@
+#pragma once
+// The few CSV rules the installation log needs: quoted fields, CR LF row ends.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvo {
+
+// One row: every field in double quotes, quotes inside doubled, CR LF at the
+// end. Commas, quotes and line breaks inside a field survive a read.
+std::string csvRow(const std::vector<std::string>& fields);
+
+// Rows in CSV text: line ends inside quoted fields do not count, a last row
+// without its line end does.
+std::size_t csvRowCount(std::string_view text);
+
+}  // namespace quarvo

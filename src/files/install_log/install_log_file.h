@@ -1,0 +1,30 @@
+#pragma once
+// The installation log on disk: a CSV file of blocks of 52 rows, each block a
+// heading row and 51 entries, one entry per stored unit.
+
+#include <string>
+
+namespace quarvo {
+
+inline const std::string kInstallLogPath = "test999a.csv";
+inline constexpr std::size_t kInstallLogBlockRows = 52;
+
+struct InstallLogEntry {
+    std::string facilityName;  // whole, line breaks included
+    std::string roomNumber;
+    std::string serialNumber;
+    std::string dateText;  // "2007.JULY.5"
+};
+
+struct InstallLogResult {
+    bool written = false;
+    std::string reason;  // why not, in the system's words
+};
+
+// Appends the entry (after a heading row where a block begins). The whole new
+// content goes to a temporary file beside the log, which then replaces the log
+// in one rename: on any failure the log is left exactly as it was. A missing
+// log is created. Bytes are written as given.
+InstallLogResult AppendInstallLogEntry(const std::string& path, const InstallLogEntry& entry);
+
+}  // namespace quarvo
