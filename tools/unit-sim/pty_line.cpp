@@ -1,0 +1,77 @@
+#include "pty_line.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+std::string failure(const char* what) { return std::string(what) + ": " + strerror(errno); }
+
+}  // namespace
+
+std::unique_ptr<PtyLine> PtyLine::open(std::string& error) {
+    std::unique_ptr<PtyLine> line(new PtyLine);
+    line->master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (line->master_ < 0) {
+        error = failure("posix_openpt");
+        return nullptr;
+    }
+    if (grantpt(line->master_) != 0 || unlockpt(line->master_) != 0) {
+        error = failure("grantpt/unlockpt");
+        return nullptr;
+    }
+    char name[256];
+    if (ptsname_r(line->master_, name, sizeof name) != 0) {
+        error = failure("ptsname");
+        return nullptr;
+    }
+    line->slavePath_ = name;
+    line->heldSlave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (line->heldSlave_ < 0) {
+        error = failure(name);
+        return nullptr;
+    }
+    termios tio{};
+    if (tcgetattr(line->heldSlave_, &tio) != 0) {
+        error = failure("tcgetattr");
+        return nullptr;
+    }
+    cfmakeraw(&tio);
+    cfsetispeed(&tio, B9600);
+    cfsetospeed(&tio, B9600);
+    tio.c_cflag |= CLOCAL | CREAD;
+    if (tcsetattr(line->heldSlave_, TCSANOW, &tio) != 0) {
+        error = failure("tcsetattr");
+        return nullptr;
+    }
+    return line;
+}
+
+PtyLine::~PtyLine() { hangUp(); }
+
+void PtyLine::write(const char* data, size_t size) {
+    while (master_ >= 0 && size > 0) {
+        const ssize_t n = ::write(master_, data, size);
+        if (n > 0) {
+            data += n;
+            size -= size_t(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // Buffer full because nobody reads the line: the bytes are lost,
+            // as they would be on a cable with no PC at the other end.
+            return;
+        }
+    }
+}
+
+void PtyLine::hangUp() {
+    if (heldSlave_ >= 0) ::close(heldSlave_);
+    if (master_ >= 0) ::close(master_);
+    heldSlave_ = -1;
+    master_ = -1;
+}

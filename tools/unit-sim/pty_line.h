@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// The unit's end of the serial line: the master side of a pseudo-terminal.
+// The slave side is set up like a raw 9600-baud serial port, and one slave
+// descriptor is held open here, so the master never reports EIO while the PC
+// has its port closed; hangUp() closes both, which the PC sees as a lost line.
+class PtyLine {
+public:
+    static std::unique_ptr<PtyLine> open(std::string& error);
+    ~PtyLine();
+    PtyLine(const PtyLine&) = delete;
+    PtyLine& operator=(const PtyLine&) = delete;
+
+    int masterFd() const { return master_; }
+    const std::string& slavePath() const { return slavePath_; }
+    bool isOpen() const { return master_ >= 0; }
+    void write(const char* data, size_t size);
+    void hangUp();
+
+private:
+    PtyLine() = default;
+
+    int master_ = -1;
+    int heldSlave_ = -1;
+    std::string slavePath_;
+};

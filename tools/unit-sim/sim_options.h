@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Everything the command line can change about the simulated unit.
+struct SimOptions {
+    int com = 0;  // 0: no ~/.quarvo/comN link
+    bool silent = false;
+    std::string version = "VER_ORIR-3";
+    bool bangBang = false;
+    std::optional<int> earlyTerminator;
+    bool missingTerminator = false;
+    bool gluedVersion = false;
+    bool immediateTerminator = false;
+    std::optional<int> noReadyAfter;
+    std::optional<int> dropAfter;
+    bool garbage = false;
+    int gapMs = 15;
+    int charUs = 1042;
+    int settleMs = 10;
+    int storeTimeoutMs = 5000;
+    std::optional<unsigned> seed;
+    bool help = false;
+};
+
+struct OptionsResult {
+    SimOptions options;
+    std::string error;  // empty when the command line was valid
+};
+
+OptionsResult parseOptions(const std::vector<std::string>& args);
+std::string usageText();
