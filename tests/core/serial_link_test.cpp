@@ -1,0 +1,308 @@
+// The link's poll turns, counted exactly (no time floor), on a scripted port.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "link/record_sequence.h"
+#include "link/serial_link.h"
+#include "link_test_world.h"
+
+namespace quarvo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SerialLinkTest : public LinkWorld {
+protected:
+    void openPort() {
+        port.setOpen(true);
+        unit.ready.clear();  // silent unless a test scripts input
+    }
+    int questionMarksSent() const {
+        int n = 0;
+        for (const auto& w : port.writes) n += (w == "?");
+        return n;
+    }
+};
+
+TEST_F(SerialLinkTest, SilentUnitGetsQuestionMarkAgainAfterEachResendBudgetThenTimesOut) {
+    openPort();
+    long turnOfSecondQuestion = 0;
+    port.onWrite = [&](const std::string&) {
+        if (port.writes.size() == 2) turnOfSecondQuestion = pump.turns;
+    };
+
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::TimedOut);
+
+    // 1000 turns without input, then "?" again on the next turn.
+    EXPECT_EQ(turnOfSecondQuestion, 1001);
+    // One "?" at the start, one each 1001 turns within the 400000 counted ones.
+    EXPECT_EQ(questionMarksSent(), 1 + 399);
+    // It times out on the first turn after the budget, closing the port once.
+    EXPECT_EQ(pump.turns, kHandshakeTurns + 1);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.closeCalls, 1);
+    EXPECT_EQ(port.flushes, 1);
+    EXPECT_TRUE(dialogs.shown.empty());  // the operation shows its own text
+}
+
+TEST_F(SerialLinkTest, StoreResendBudgetIsItsOwn) {
+    openPort();
+    long turnOfSecondQuestion = 0;
+    port.onWrite = [&](const std::string&) {
+        if (port.writes.size() == 2) turnOfSecondQuestion = pump.turns;
+    };
+    port.arriveIn(400, "!");
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(turnOfSecondQuestion, 301);
+}
+
+TEST_F(SerialLinkTest, OnlyExactlyOneReadySignalConnects) {
+    for (const std::string answer : {"!!", "?", "! ", "x!", "!\r"}) {
+        SCOPED_TRACE(answer);
+        port.writes.clear();
+        openPort();
+        port.arriveIn(3, answer);
+        port.arriveIn(6, "!");
+        EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+        // refused at once, "?" sent again in the same turn
+        EXPECT_EQ(port.writes, (std::vector<std::string>{"?", "?"}));
+    }
+}
+
+TEST_F(SerialLinkTest, HandshakeFlushesOnceAndResendsWithoutFlushing) {
+    openPort();
+    port.arriveNow("stale");
+    port.arriveIn(1, "!!");
+    port.arriveIn(2, "!");
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(port.flushes, 1);
+}
+
+TEST_F(SerialLinkTest, StoreHandshakeDropsWhatComesInRightAfterItsFlush) {
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop);
+        port.writes.clear();
+        openPort();
+        port.afterFlush = [&] { port.arriveNow("!!"); };
+        port.arriveIn(3, "!");
+        EXPECT_EQ(Handshake(ctx, kStoreResendTurns, drop), HandshakeOutcome::Connected);
+        // Kept, the stray "!!" is taken as a wrong answer and "?" goes again.
+        EXPECT_EQ(port.writes.size(), drop ? 1u : 2u);
+    }
+}
+
+TEST_F(SerialLinkTest, HandshakeEndsWhenThePortIsFoundClosed) {
+    openPort();
+    pump.at(5, [&] { port.close(); });
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::PortClosed);
+    EXPECT_EQ(pump.turns, 5);
+    EXPECT_EQ(port.closeCalls, 1);
+}
+
+struct RecordCase {
+    const char* name;
+    std::string arriving;
+    RecordOutcome outcome;
+    std::string text;
+};
+
+class ReceiveRecordTest : public SerialLinkTest,
+                          public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(ReceiveRecordTest, TakesTenOrMoreWaitingCharactersAsOneRecord) {
+    const RecordCase& c = GetParam();
+    openPort();
+    port.arriveNow("left over");  // flushed before the wait
+    port.arriveIn(3, c.arriving);
+    TurnBudget budget(50, clock);
+    const RecordResult result = ReceiveRecord(ctx, budget);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.text, c.text);
+    EXPECT_EQ(port.isOpen(), c.outcome != RecordOutcome::TimedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ReceiveRecordTest,
+    ::testing::Values(RecordCase{"nine", "123456789", RecordOutcome::TimedOut, ""},
+                      RecordCase{"ten", "1234567 9 ", RecordOutcome::Received, "1234567 9 "},
+                      RecordCase{"twelve", "ABCDEFGHIJ\r\n", RecordOutcome::Received,
+                                 "ABCDEFGHIJ\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SerialLinkTest, RecordBudgetIsSharedAndTestedBeforeThePort) {
+    openPort();
+    TurnBudget budget(10, clock);
+    port.arriveIn(4, "0123456789");
+    ASSERT_EQ(ReceiveRecord(ctx, budget).outcome, RecordOutcome::Received);
+    EXPECT_EQ(budget.turnsLeft(), 6);
+
+    // Budget spent and port gone on the same turn: the budget speaks first.
+    pump.at(pump.turns + 7, [&] { port.close(); });
+    EXPECT_EQ(ReceiveRecord(ctx, budget).outcome, RecordOutcome::TimedOut);
+    EXPECT_EQ(pump.turns, 4 + 7);
+}
+
+TEST_F(SerialLinkTest, RecordWaitEndsWhenThePortIsFoundClosed) {
+    openPort();
+    pump.at(3, [&] { port.close(); });
+    TurnBudget budget(100, clock);
+    EXPECT_EQ(ReceiveRecord(ctx, budget).outcome, RecordOutcome::PortClosed);
+    EXPECT_EQ(pump.turns, 3);
+}
+
+struct SequenceCase {
+    const char* name;
+    std::vector<std::string> records;
+    SequenceOutcome outcome;
+    int position;
+    bool portOpen;
+};
+
+class RecordSequenceTest : public SerialLinkTest,
+                           public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(RecordSequenceTest, EndsByTheTerminatorAtItsPosition) {
+    const SequenceCase& c = GetParam();
+    openPort();
+    unit.send(port, c.records);
+    std::vector<int> stored;
+    const SequenceResult result =
+        ReceiveRecordSequence(ctx, 1, 4, 1000, [&](int position) { stored.push_back(position); });
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.position, c.position);
+    EXPECT_EQ(port.isOpen(), c.portOpen);
+    for (int position : stored) EXPECT_EQ(state.Slots[position], c.records[position - 1]);
+    EXPECT_EQ(static_cast<int>(stored.size()), std::min(c.position - 1, 3));
+}
+
+const std::string T = kTerminatorRecord;
+INSTANTIATE_TEST_SUITE_P(
+    Rule, RecordSequenceTest,
+    ::testing::Values(
+        SequenceCase{"complete", {"A         ", "B         ", "C         ", T},
+                     SequenceOutcome::Complete, 4, true},
+        SequenceCase{"early", {"A         ", T}, SequenceOutcome::TerminatorTooEarly, 2, true},
+        SequenceCase{"missing", {"A         ", "B         ", "C         ", "D         "},
+                     SequenceOutcome::TerminatorMissing, 4, true},
+        // A terminator with characters after it is a record like any other.
+        SequenceCase{"terminatorWithMore", {"A         ", T + "  ", "C         ", T + "X"},
+                     SequenceOutcome::TerminatorMissing, 4, true},
+        SequenceCase{"silent", {"A         "}, SequenceOutcome::TimedOut, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SerialLinkTest, OpenPortSetsUpAClosedPortAndTriesTwice) {
+    struct Case {
+        int failures;
+        OpenAttempts attempts;
+        int opens;
+        bool open;
+    };
+    for (const Case c : {Case{0, OpenAttempts::UpToTwo, 1, true},
+                         Case{1, OpenAttempts::UpToTwo, 2, true},
+                         Case{2, OpenAttempts::UpToTwo, 2, false},
+                         Case{1, OpenAttempts::Once, 1, false}}) {
+        port.setOpen(false);
+        port.openCalls = 0;
+        port.failOpens = c.failures;
+        state.PortNumber = 3;
+        OpenPort(ctx, c.attempts);
+        EXPECT_EQ(port.openCalls, c.opens);
+        EXPECT_EQ(port.isOpen(), c.open);
+        EXPECT_EQ(port.portNumber, 3);
+        EXPECT_EQ(port.settings, "9600,N,8,1");
+        EXPECT_EQ(port.receiveBufferSize, 22);
+    }
+}
+
+TEST_F(SerialLinkTest, OpenPortLeavesAnOpenPortAsItIs) {
+    state.PortNumber = 1;
+    OpenPort(ctx);
+    state.PortNumber = 2;
+    OpenPort(ctx);
+    EXPECT_EQ(port.openCalls, 1);
+    EXPECT_EQ(port.setUpCalls, 1);
+    EXPECT_EQ(port.openedPortNumber, 1);
+    // The new number takes effect once the port has been closed.
+    ClosePort(ctx);
+    ClosePort(ctx);
+    EXPECT_EQ(port.closeCalls, 1);
+    OpenPort(ctx);
+    EXPECT_EQ(port.openedPortNumber, 2);
+}
+
+TEST_F(SerialLinkTest, WaitForReadyTakesOnlyExactlyOneReadySignal) {
+    openPort();
+    state.ReadyTimedOut = true;
+    port.arriveIn(2, "?");
+    port.arriveIn(4, "!!");
+    port.arriveIn(6, "!");
+    WaitForReady(ctx);
+    EXPECT_TRUE(state.ReadyReceived);
+    EXPECT_FALSE(state.ReadyTimedOut);
+    EXPECT_EQ(pump.turns, 6);
+    EXPECT_TRUE(port.writes.empty());
+    EXPECT_EQ(port.flushes, 0);
+}
+
+TEST_F(SerialLinkTest, WaitForReadyTimesOutWithoutTouchingThePortOrReadyReceived) {
+    openPort();
+    state.ReadyReceived = true;  // the caller clears it, never the wait
+    pump.at(10, [&] { port.close(); });
+    WaitForReady(ctx);
+    EXPECT_TRUE(state.ReadyTimedOut);
+    EXPECT_TRUE(state.ReadyReceived);
+    EXPECT_EQ(pump.turns, kReadyTurns + 1);
+    EXPECT_EQ(port.closeCalls, 1);  // only the test's own close
+}
+
+// With a floor of 25 us per turn, instant turns cannot use up a budget early.
+class TurnFloorTest : public SerialLinkTest {
+protected:
+    void SetUp() override {
+        SerialLinkTest::SetUp();
+        kTurnFloor = 25us;
+    }
+};
+
+TEST_F(TurnFloorTest, BudgetLastsAtLeastItsTurnsTimesTheFloor) {
+    TurnBudget budget(1000, clock);
+    for (int i = 0; i < 5000; ++i) ASSERT_TRUE(budget.take());  // no time has passed
+    clock.advance(25ms - 1ns);
+    EXPECT_TRUE(budget.take());
+    clock.advance(1ns);
+    EXPECT_FALSE(budget.take());
+}
+
+TEST_F(TurnFloorTest, SilentHandshakeLastsTenSecondsAndResendsEvery25ms) {
+    openPort();
+    const auto start = clock.now();
+    std::vector<std::chrono::nanoseconds> sentAt;
+    port.onWrite = [&](const std::string&) { sentAt.push_back(clock.now() - start); };
+
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::TimedOut);
+
+    const auto elapsed = clock.now() - start;
+    EXPECT_GE(elapsed, 10s);
+    EXPECT_LT(elapsed, 10s + 50ms);
+    ASSERT_GE(sentAt.size(), 2u);
+    EXPECT_GE(sentAt[1], 25ms);
+    EXPECT_LT(sentAt[1], 25ms + 5ms);
+    // Waits stood in for the turns: far fewer turns than counted ones.
+    EXPECT_LT(pump.turns, 20000);
+}
+
+TEST_F(TurnFloorTest, TurnsSlowerThanTheFloorCountAsWritten) {
+    TurnBudget budget(50, clock);
+    int taken = 0;
+    while (budget.take()) {
+        ++taken;
+        clock.advance(100us);
+    }
+    EXPECT_EQ(taken, 50);
+}
+
+}  // namespace
+}  // namespace quarvo::test
