@@ -1,0 +1,440 @@
+// STORE in Palette and READ from Palette on a real file system, against a
+// window of fake controls that starts as the program's own window does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editing/clear_areas.h"
+#include "fake_clock.h"
+#include "fake_controls.h"
+#include "fake_dialogs.h"
+#include "fake_pump.h"
+#include "palette/palette_fields.h"
+#include "palette/palette_operations.h"
+#include "platform/serial_port.h"
+#include "state/initial_content.h"
+#include "state/start_up.h"
+
+namespace quarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeClock;
+using test::FakeControls;
+using test::FakeDialogs;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The window as the program opens it, on a given day.
+struct Window {
+    explicit Window(CalendarDate today) {
+        clock.date = today;
+        ApplyInitialContent(controls);
+        RunStartUpSequence(state, controls, clock);
+    }
+    ModVelmora state;
+    FakeControls controls;
+    FakeClock clock;
+};
+
+// A green area an installer might prepare: every row a little different, a
+// facility name with a comma and a line break, a Windows-1252 letter.
+void prepareGreenArea(Controls& c) {
+    const char* phones[] = {"0612345678", "0622", "0633", "0644", "0655", "0666"};
+    const char* prios[] = {"3", "5", "1", "2", "4", "6"};
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
+        c.setText(green(kInputs[i], RowField::PhNr1), phones[i]);
+        c.setText(green(kInputs[i], RowField::Prio), prios[i]);
+    }
+    c.setText(green(Input::Red, RowField::PhNr2), "0201234567");
+    c.setText(green(Input::Red, RowField::Delay), "5");
+    c.setText(green(Input::Red, RowField::Redial2), "N");
+    c.setText(green(Input::Red, RowField::Light), "R");
+    c.setBackground(green(Input::Red, RowField::Light), colour::kLightRed);
+    c.setText(green(Input::Bed, RowField::Light), "W");
+    c.setBackground(green(Input::Bed, RowField::Light), colour::kLightWhite);
+    c.setText(green(Input::RF3, RowField::Silent), "Y");
+    c.setText(green(Input::RF3, RowField::Light), "B");
+    c.setBackground(green(Input::RF3, RowField::Light), colour::kLightBlue);
+    c.setText(ctl::TxtNewFacilityName, "Haus Linde, Wing B\r\nFloor 2");
+    c.setText(ctl::TxtNewRoomNr, "12");
+    c.setText(ctl::TxtNewSerialNr, "SN-\xE9");
+    c.setText(ctl::TxtMenuNewPhNr, "1234");
+    c.setText(ctl::TxtActivitiesNewPhNr, "5678");
+    c.setText(ctl::TxtMenuActivitiesNewDelay, "10");
+}
+
+// prepareGreenArea() on 5 November 2019, stored.
+const std::string kPreparedPalette =
+    "\"0612345678\",\"0201234567\",\"5\",\"Y\",\"N\",\"N\",\"R\",\"8421631\","
+    "\"0622\",\"\",\"\",\"Y\",\"Y\",\"N\",\"W\",\"16777215\","
+    "\"0633\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
+    "\"0644\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
+    "\"0655\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
+    "\"0666\",\"\",\"\",\"Y\",\"Y\",\"Y\",\"B\",\"16744576\","
+    "\"Haus Linde, Wing B\r\nFloor 2\",\"12\",\"17\",\"11\",\"5\",\"SN-\xE9\","
+    "\"VER_ORIR-3 \r\n \r\n       \r\n\",\"1234\",\"5678\","
+    "\"3\",\"5\",\"1\",\"2\",\"4\",\"6\",\"10\",\"Release\r\n\"\r\n";
+
+// Texts, captions and light colours of the green area, as the palette holds them.
+void expectSameGreenArea(const Controls& actual, const Controls& expected) {
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        if (field.value == PaletteValue::Text) {
+            EXPECT_EQ(actual.text(field.control), expected.text(field.control)) << field.control.name();
+        } else if (field.value == PaletteValue::Colour) {
+            EXPECT_EQ(actual.background(field.control), expected.background(field.control))
+                << field.control.name();
+        }
+    }
+}
+
+bool sameControls(const FakeControls& a, const FakeControls& b) {
+    if (a.all().size() != b.all().size()) return false;
+    for (const auto& [name, s] : a.all()) {
+        const auto other = b.all().find(name);
+        if (other == b.all().end()) return false;
+        const test::ControlState& t = other->second;
+        if (s.text != t.text || s.background != t.background || s.enabled != t.enabled ||
+            s.visible != t.visible || s.left != t.left || s.index != t.index || s.tag != t.tag) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class PaletteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        dir_ = fs::temp_directory_path() /
+               ("quarvo-palette-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+        fs::create_directories(dir_);
+        file_ = dir_ / "palette_10";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    void store(Controls& controls, FakeDialogs& dialogs, const fs::path& file) {
+        dialogs.answers.push_back(Answer::Yes);
+        StorePalette(controls, dialogs, file);
+    }
+    void read(Controls& controls, FakeDialogs& dialogs, const fs::path& file) {
+        dialogs.answers.push_back(Answer::Yes);
+        ReadPalette(controls, dialogs, file);
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(PaletteTest, StoreAsksThenWritesTheKnownBytesAndSaysSo) {
+    Window window({2019, 11, 5});
+    prepareGreenArea(window.controls);
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+
+    EXPECT_EQ(readBytes(file_), kPreparedPalette);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[0].question);
+    EXPECT_EQ(dialogs.shown[0].text, "          STORE in PALETTE.");
+    EXPECT_EQ(dialogs.shown[0].title, "Store in Palette");
+    EXPECT_EQ(dialogs.lastDefault, Answer::Yes);
+    EXPECT_FALSE(dialogs.shown[1].question);
+    EXPECT_EQ(dialogs.shown[1].text, " The Information has been STORED in the Palette");
+    EXPECT_EQ(dialogs.shown[1].title, kAppTitle);
+    EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
+}
+
+TEST_F(PaletteTest, ReadFillsAFreshWindowAndLeavesTheDatesAlone) {
+    writeBytes(file_, kPreparedPalette);
+    Window source({2019, 11, 5});
+    prepareGreenArea(source.controls);
+
+    Window fresh({2026, 3, 15});
+    const Window untouched({2026, 3, 15});
+    FakeDialogs dialogs;
+    read(fresh.controls, dialogs, file_);
+
+    expectSameGreenArea(fresh.controls, source.controls);
+    EXPECT_EQ(fresh.controls.index(ctl::ComboNewYear), 0);
+    EXPECT_EQ(fresh.controls.index(ctl::ComboNewMonth), 3);
+    EXPECT_EQ(fresh.controls.index(ctl::ComboNewDate), 15);
+    // Nothing beyond the green area changes (yellow area, buttons, status line).
+    for (const auto& [name, state] : untouched.controls.all()) {
+        if (name.find("New") == std::string::npos && name != "TxtPCSoftVersion") {
+            EXPECT_EQ(fresh.controls.all().at(name).text, state.text) << name;
+        }
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u);  // the question alone
+    EXPECT_EQ(dialogs.shown[0].text, "           READ from PALETTE");
+    EXPECT_EQ(dialogs.shown[0].title, "Read Palette");
+    EXPECT_EQ(dialogs.lastDefault, Answer::Yes);
+}
+
+TEST_F(PaletteTest, StartUpWindowComesBackWithItsLineBreaks) {
+    Window startUp({2026, 3, 15});
+    FakeDialogs dialogs;
+    store(startUp.controls, dialogs, file_);
+
+    Window other({2026, 3, 15});
+    prepareGreenArea(other.controls);
+    other.controls.setText(ctl::TxtPCSoftVersion, "");
+    read(other.controls, dialogs, file_);
+
+    expectSameGreenArea(other.controls, startUp.controls);
+    EXPECT_EQ(other.controls.text(ctl::TxtPCSoftVersion), kPcSoftVersionStartText);
+    EXPECT_EQ(other.controls.text(ctl::TxtCancelNewPhNr), kCancelStartText);
+}
+
+TEST_F(PaletteTest, RoundTripsKeepWhatTheAreaHeld) {
+    struct Case {
+        const char* name;
+        void (*edit)(Controls&);
+    };
+    const Case cases[] = {
+        {"comma and line break in the facility name",
+         [](Controls& c) { c.setText(ctl::TxtNewFacilityName, "A, B\r\nC, D"); }},
+        {"comma in the serial number", [](Controls& c) { c.setText(ctl::TxtNewSerialNr, "12,34"); }},
+        {"every text empty",
+         [](Controls& c) {
+             for (const PaletteField& f : kPaletteFields) {
+                 if (f.value == PaletteValue::Text) c.setText(f.control, "");
+             }
+         }},
+        {"captions outside their cycles",
+         [](Controls& c) {
+             c.setText(green(Input::Wired, RowField::Silent), "X");
+             c.setText(green(Input::RF2, RowField::Prio), "7");
+             c.setText(green(Input::RF1, RowField::Light), "Q");
+             c.setBackground(green(Input::RF1, RowField::Light), 0);
+         }},
+        {"leading blanks and line breaks", [](Controls& c) {
+             c.setText(ctl::TxtNewRoomNr, "  \r\n 7");
+             c.setText(ctl::TxtMenuNewPhNr, "\r\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window source({2019, 11, 5});
+        prepareGreenArea(source.controls);
+        c.edit(source.controls);
+        FakeDialogs dialogs;
+        store(source.controls, dialogs, file_);
+
+        Window target({2026, 3, 15});
+        read(target.controls, dialogs, file_);
+        expectSameGreenArea(target.controls, source.controls);
+        EXPECT_EQ(dialogs.shown.size(), 3u);  // store question, stored, read question
+    }
+}
+
+TEST_F(PaletteTest, ReadTakesTheFirst65FieldsOfALongerFile) {
+    std::string longer = kPreparedPalette;
+    longer.insert(longer.size() - 2, ",\"extra\",\"16777215\"");
+    longer += "\"a second record\",\"x\"\r\n";
+    writeBytes(file_, longer);
+    Window source({2019, 11, 5});
+    prepareGreenArea(source.controls);
+
+    Window target({2026, 3, 15});
+    FakeDialogs dialogs;
+    read(target.controls, dialogs, file_);
+    expectSameGreenArea(target.controls, source.controls);
+}
+
+class NoPort : public SerialPort {
+public:
+    void setPortNumber(int) override {}
+    void setSettings(const std::string&) override {}
+    void setReceiveBufferSize(int) override {}
+    void open() override {}
+    void close() override {}
+    bool isOpen() const override { return false; }
+    PortOpenError lastOpenError() const override { return {}; }
+    int waiting() const override { return 0; }
+    void discardInput() override {}
+    std::string readAll() override { return {}; }
+    void write(const std::string&) override {}
+};
+
+TEST_F(PaletteTest, ReadRefillsThePcVersionAfterCancelGreenArea) {
+    Window window({2026, 3, 15});
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+
+    NoPort port;
+    test::FakePump pump(window.clock);
+    Context ctx{window.state, window.controls, dialogs, port, pump, window.clock};
+    dialogs.answers.push_back(Answer::Yes);
+    CancelGreenArea(ctx);
+    ASSERT_EQ(window.controls.text(ctl::TxtPCSoftVersion), "");
+
+    read(window.controls, dialogs, file_);
+    EXPECT_EQ(window.controls.text(ctl::TxtPCSoftVersion), kPcSoftVersionStartText);
+    EXPECT_EQ(window.controls.text(ctl::TxtCancelNewPhNr), kCancelStartText);
+}
+
+TEST_F(PaletteTest, NoToEitherQuestionChangesNothing) {
+    writeBytes(file_, "old palette");
+    Window window({2019, 11, 5});
+    prepareGreenArea(window.controls);
+    const Window before = window;  // NOLINT: a copy to compare with
+    FakeDialogs dialogs;
+    dialogs.answers = {Answer::No, Answer::No};
+
+    StorePalette(window.controls, dialogs, file_);
+    ReadPalette(window.controls, dialogs, file_);
+
+    EXPECT_EQ(readBytes(file_), "old palette");
+    EXPECT_TRUE(sameControls(window.controls, before.controls));
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(PaletteTest, StoreReplacesAnOlderPalette) {
+    writeBytes(file_, std::string(5000, 'x'));
+    Window window({2019, 11, 5});
+    prepareGreenArea(window.controls);
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+    EXPECT_EQ(readBytes(file_), kPreparedPalette);
+}
+
+// A store that cannot finish leaves the old palette and says where and why.
+TEST_F(PaletteTest, FailedStoreKeepsTheOldPaletteAndSaysWhy) {
+    struct Case {
+        const char* name;
+        fs::path file;
+        std::string reasonPart;
+    };
+    const fs::path notAFolder = dir_ / "regular";
+    writeBytes(notAFolder, "a file, not a folder");
+    const fs::path folderInTheWay = dir_ / "busy" / "palette_10";
+    fs::create_directories(folderInTheWay);
+    writeBytes(folderInTheWay / "keep", "kept");
+    const Case cases[] = {
+        {"parent is a regular file", notAFolder / "palette_10", "Not a directory"},
+        {"palette_10 is a folder", folderInTheWay, "directory"},
+        {"folder missing", dir_ / "missing" / "palette_10", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window window({2019, 11, 5});
+        FakeDialogs dialogs;
+        store(window.controls, dialogs, c.file);
+
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        const test::ShownBox& box = dialogs.shown[1];
+        EXPECT_EQ(box.title, "Store in Palette");
+        EXPECT_NE(box.text.find(c.file.string()), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(c.reasonPart), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("previous palette is unchanged"), std::string::npos);
+        const std::vector<std::string> texts = dialogs.texts();
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), kPaletteStoredText), texts.end());
+    }
+    EXPECT_EQ(readBytes(notAFolder), "a file, not a folder");
+    EXPECT_TRUE(fs::is_directory(folderInTheWay));
+    EXPECT_EQ(readBytes(folderInTheWay / "keep"), "kept");
+    EXPECT_FALSE(fs::exists(dir_ / "busy" / "palette_10.new"));
+}
+
+TEST_F(PaletteTest, DoubleQuoteIsRefusedNamingTheFieldAndNothingIsWritten) {
+    writeBytes(file_, kPreparedPalette);
+    Window window({2019, 11, 5});
+    window.controls.setText(ctl::TxtNewSerialNr, "SN\"12,3");
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+
+    EXPECT_EQ(readBytes(file_), kPreparedPalette);
+    EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.shown[1].text.find("serial number"), std::string::npos);
+    EXPECT_NE(dialogs.shown[1].text.find("Nothing was stored"), std::string::npos);
+}
+
+// A leftover beside the palette is never written through, even when it is a link.
+TEST_F(PaletteTest, StoreDoesNotWriteThroughALeftoverLink) {
+    const fs::path elsewhere = dir_ / "elsewhere";
+    writeBytes(elsewhere, "precious");
+    std::error_code linked;
+    fs::create_symlink(elsewhere, dir_ / "palette_10.new", linked);
+    if (linked) GTEST_SKIP() << "no symbolic links here: " << linked.message();
+
+    Window window({2019, 11, 5});
+    prepareGreenArea(window.controls);
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+
+    EXPECT_EQ(readBytes(elsewhere), "precious");
+    EXPECT_EQ(readBytes(file_), kPreparedPalette);
+    EXPECT_EQ(dialogs.shown.back().text, kPaletteStoredText);
+}
+
+// A read that cannot take in the whole record changes nothing and says why.
+TEST_F(PaletteTest, FailedReadLeavesTheGreenAreaAndSaysWhy) {
+    std::string withBadColour = kPreparedPalette;
+    withBadColour.replace(withBadColour.find("\"8421631\""), 9, "\"abc\"");
+    std::string sixtyFour = kPreparedPalette;
+    sixtyFour.erase(sixtyFour.rfind(",\"Release"));
+    sixtyFour += "\r\n";
+
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: no file at all
+        std::string reasonPart;
+    };
+    const Case cases[] = {
+        {"no file", "", "No such file or directory"},
+        {"64 fields", sixtyFour, "only 64 of the 65 fields"},
+        {"colour abc", withBadColour, "field 8 (RED button light colour) is \"abc\""},
+        {"far too large", kPreparedPalette + std::string(70000, ' '), "larger than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file_);
+        if (!c.bytes.empty()) writeBytes(file_, c.bytes);
+        Window window({2026, 3, 15});
+        const Window before = window;
+        FakeDialogs dialogs;
+        read(window.controls, dialogs, file_);
+
+        EXPECT_TRUE(sameControls(window.controls, before.controls));
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].title, "Read Palette");
+        EXPECT_NE(dialogs.shown[1].text.find(file_.string()), std::string::npos);
+        EXPECT_NE(dialogs.shown[1].text.find(c.reasonPart), std::string::npos)
+            << dialogs.shown[1].text;
+        EXPECT_NE(dialogs.shown[1].text.find("green area is unchanged"), std::string::npos);
+    }
+}
+
+TEST_F(PaletteTest, ReadOfAFolderFailsPlainly) {
+    fs::create_directory(file_);
+    Window window({2026, 3, 15});
+    const Window before = window;
+    FakeDialogs dialogs;
+    read(window.controls, dialogs, file_);
+    EXPECT_TRUE(sameControls(window.controls, before.controls));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.shown[1].text.find("could not be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvo
