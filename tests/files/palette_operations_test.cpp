@@ -128,7 +128,6 @@ protected:
     }
     void TearDown() override {
         std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(dir_, ignored);
     }
 
@@ -296,7 +295,7 @@ TEST_F(PaletteTest, NoToEitherQuestionChangesNothing) {
     writeBytes(file_, "old palette");
     Window window({2019, 11, 5});
     prepareGreenArea(window.controls);
-    const Window before = window;  // NOLINT: a copy to compare with
+    const Window before = window;
     FakeDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::No};
 
