@@ -61,10 +61,8 @@ TEST(Light, FourClicksGoRoundWithTheirColours) {
     FakeControls window;
     window.setText(button, "");
     window.setBackground(button, colour::kGreenArea);
-    const std::pair<std::string, ColourWord> steps[] = {{"W", 0x00FFFFFF},
-                                                        {"R", 8421631},
-                                                        {"B", 16744576},
-                                                        {"", 12648384}};
+    const std::pair<std::string, ColourWord> steps[] = {
+        {"W", 0x00FFFFFF}, {"R", 8421631}, {"B", 16744576}, {"", 12648384}};
     for (const auto& [caption, background] : steps) {
         CycleLight(window, button);
         EXPECT_EQ(window.text(button), caption);

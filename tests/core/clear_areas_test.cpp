@@ -26,7 +26,7 @@ using test::FakePump;
 
 // Only whether the port is open matters here.
 class OpenClosePort : public SerialPort {
-public:
+  public:
     void setPortNumber(int) override {}
     void setSettings(const std::string&) override {}
     void setReceiveBufferSize(int) override {}
@@ -39,7 +39,7 @@ public:
     std::string readAll() override { return {}; }
     void write(const std::string&) override {}
 
-private:
+  private:
     bool open_ = false;
 };
 
@@ -72,7 +72,7 @@ void PrintTo(const CancelCase& c, std::ostream* os) {
 // A window after a read and some edits: every control holds something that
 // no reset would put there, and READ, STORE and Verify are disabled.
 class ClearAreas : public ::testing::TestWithParam<CancelCase> {
-protected:
+  protected:
     ClearAreas() {
         ApplyInitialContent(window);
         RunStartUpSequence(state, window, clock);
@@ -83,7 +83,8 @@ protected:
         for (const ControlId& list : {ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate}) {
             window.setIndex(list, 2);
         }
-        for (const ControlId& button : {ctl::CmdReadDevice, ctl::CmdStoreNextValues, ctl::CmdVerify}) {
+        for (const ControlId& button :
+             {ctl::CmdReadDevice, ctl::CmdStoreNextValues, ctl::CmdVerify}) {
             window.setEnabled(button, false);
         }
         state.Slots[1] = "Y         ";
@@ -129,8 +130,8 @@ TEST_P(ClearAreas, CancelYellowAreaEmptiesTheYellowAreaOnYes) {
     if (GetParam().answer == Answer::Yes) {
         for (const ControlId& id :
              {ctl::TxtMenuPhNr, ctl::TxtActivitiesPhNr, ctl::TxtMenuActivitiesDelay,
-              ctl::TxtCancelPhNr, ctl::TxtFacilityName, ctl::TxtRoomNr, ctl::TxtYear,
-              ctl::TxtMonth, ctl::TxtDate, ctl::TxtSerialNr, ctl::TxtDeviceSoftVersion}) {
+              ctl::TxtCancelPhNr, ctl::TxtFacilityName, ctl::TxtRoomNr, ctl::TxtYear, ctl::TxtMonth,
+              ctl::TxtDate, ctl::TxtSerialNr, ctl::TxtDeviceSoftVersion}) {
             set(id, "");
         }
         for (Input input : kInputs) {

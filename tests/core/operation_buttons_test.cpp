@@ -16,7 +16,7 @@ using test::FakeControls;
 
 // Records the order in which buttons are enabled or disabled.
 class RecordingControls : public FakeControls {
-public:
+  public:
     void setEnabled(const ControlId& id, bool enabled) override {
         calls.push_back((enabled ? "+" : "-") + id.str());
         FakeControls::setEnabled(id, enabled);
@@ -29,15 +29,15 @@ TEST(OperationButtons, DisableAndEnableInTheirOrdersLeavingExitAlone) {
     DisableOperationButtons(window);
     EnableOperationButtons(window);
     const std::vector<std::string> expected{
-        "-CmdStoreNextValues", "-CmdReadPalette",  "-CommStorePalette",    "-Com_Cancel",
-        "-CommClearYellowArea", "-CmdPortSelect",  "-CmdVerify",           "-CmdReadDevice",
-        "+CmdReadDevice",      "+CmdStoreNextValues", "+CmdReadPalette",   "+CommStorePalette",
-        "+Com_Cancel",         "+CommClearYellowArea", "+CmdPortSelect",   "+CmdVerify"};
+        "-CmdStoreNextValues",  "-CmdReadPalette",      "-CommStorePalette", "-Com_Cancel",
+        "-CommClearYellowArea", "-CmdPortSelect",       "-CmdVerify",        "-CmdReadDevice",
+        "+CmdReadDevice",       "+CmdStoreNextValues",  "+CmdReadPalette",   "+CommStorePalette",
+        "+Com_Cancel",          "+CommClearYellowArea", "+CmdPortSelect",    "+CmdVerify"};
     EXPECT_EQ(window.calls, expected);
 }
 
 class Indicators : public ::testing::Test {
-protected:
+  protected:
     Indicators() { ApplyInitialContent(window); }
 
     void expectVisible(bool yellowHand, bool yellowShape, bool greenHand, bool greenShape,

@@ -1,5 +1,3 @@
-#include "params/parameter_set_ops.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +7,7 @@
 #include "controls/control_id.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
+#include "params/parameter_set_ops.h"
 #include "state/initial_content.h"
 #include "state/start_up.h"
 #include "text/colour.h"
@@ -19,11 +18,13 @@ namespace {
 using test::FakeClock;
 using test::FakeControls;
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 // The window as it stands after start-up on 15 March 2026.
 class ParameterSet : public ::testing::Test {
-protected:
+  protected:
     ParameterSet() {
         ApplyInitialContent(window);
         RunStartUpSequence(state, window, clock);
@@ -36,17 +37,17 @@ protected:
 TEST_F(ParameterSet, StartUpWindowPacksToPaddedDefaults) {
     PackNewValues(state, window);
 
-    EXPECT_EQ(state.Slots[1], "Y" + blanks(9));      // RED redial 1
-    EXPECT_EQ(state.Slots[3], "N" + blanks(9));      // RED silent
-    EXPECT_EQ(state.Slots[4], blanks(10));           // RED light, empty
-    EXPECT_EQ(state.Slots[30], "6" + blanks(9));     // RF3 priority
-    EXPECT_EQ(state.Slots[37], "0" + blanks(9));     // 2026 is not listed: "Year"
-    EXPECT_EQ(state.Slots[38], "3" + blanks(9));     // MAR
+    EXPECT_EQ(state.Slots[1], "Y" + blanks(9));   // RED redial 1
+    EXPECT_EQ(state.Slots[3], "N" + blanks(9));   // RED silent
+    EXPECT_EQ(state.Slots[4], blanks(10));        // RED light, empty
+    EXPECT_EQ(state.Slots[30], "6" + blanks(9));  // RF3 priority
+    EXPECT_EQ(state.Slots[37], "0" + blanks(9));  // 2026 is not listed: "Year"
+    EXPECT_EQ(state.Slots[38], "3" + blanks(9));  // MAR
     EXPECT_EQ(state.Slots[39], "15" + blanks(8));
-    EXPECT_EQ(state.Slots[40], blanks(10));          // empty box
-    EXPECT_EQ(state.Slots[56], blanks(10));          // Menu phone " "
+    EXPECT_EQ(state.Slots[40], blanks(10));  // empty box
+    EXPECT_EQ(state.Slots[56], blanks(10));  // Menu phone " "
     EXPECT_EQ(state.Slots[58], std::string("Release\r\n "));
-    EXPECT_EQ(state.Slots[60], "");                  // the version slot is never packed
+    EXPECT_EQ(state.Slots[60], "");  // the version slot is never packed
     for (int slot = 1; slot <= kParameterSlots; ++slot) {
         EXPECT_EQ(state.Slots[slot].size(), 10u) << "slot " << slot;
     }
@@ -74,25 +75,25 @@ TEST_P(PackedSlot, LandsInItsSlotPadded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackedSlot,
-    ::testing::Values(
-        SlotCase{green(Input::Bed, RowField::Silent), "Y", 8, "Y" + blanks(9)},
-        SlotCase{green(Input::Wired, RowField::Light), "B", 14, "B" + blanks(9)},
-        SlotCase{green(Input::RF3, RowField::Redial1), "N", 26, "N" + blanks(9)},
-        SlotCase{green(Input::Red, RowField::Delay), "9.", 31, "9." + blanks(8)},
-        SlotCase{green(Input::RF3, RowField::Delay), "", 36, blanks(10)},
-        SlotCase{green(Input::Red, RowField::PhNr1), "5551234", 40, "5551234   "},
-        SlotCase{green(Input::RF1, RowField::PhNr2), "0123456789", 47, "0123456789"},
-        SlotCase{green(Input::RF3, RowField::PhNr2), "1", 51, "1" + blanks(9)},
-        SlotCase{ctl::TxtNewRoomNr, "12", 54, "12" + blanks(8)},
-        SlotCase{ctl::TxtNewSerialNr, "SN-7", 55, "SN-7" + blanks(6)},
-        SlotCase{ctl::TxtActivitiesNewPhNr, "", 57, blanks(10)},
-        SlotCase{ctl::TxtMenuActivitiesNewDelay, "5", 59, "5" + blanks(9)},
-        // Text from a palette file that is longer than a record goes as it is.
-        SlotCase{ctl::TxtCancelNewPhNr, "12345678901", 58, "12345678901"},
-        SlotCase{green(Input::Red, RowField::Prio), "7 and more", 5, "7 and more"},
-        SlotCase{green(Input::Bed, RowField::PhNr1), "123456789012345", 42, "123456789012345"},
-        // Line breaks are data.
-        SlotCase{ctl::TxtNewSerialNr, "A\r\nB", 55, "A\r\nB" + blanks(6)}));
+    ::testing::Values(SlotCase{green(Input::Bed, RowField::Silent), "Y", 8, "Y" + blanks(9)},
+                      SlotCase{green(Input::Wired, RowField::Light), "B", 14, "B" + blanks(9)},
+                      SlotCase{green(Input::RF3, RowField::Redial1), "N", 26, "N" + blanks(9)},
+                      SlotCase{green(Input::Red, RowField::Delay), "9.", 31, "9." + blanks(8)},
+                      SlotCase{green(Input::RF3, RowField::Delay), "", 36, blanks(10)},
+                      SlotCase{green(Input::Red, RowField::PhNr1), "5551234", 40, "5551234   "},
+                      SlotCase{green(Input::RF1, RowField::PhNr2), "0123456789", 47, "0123456789"},
+                      SlotCase{green(Input::RF3, RowField::PhNr2), "1", 51, "1" + blanks(9)},
+                      SlotCase{ctl::TxtNewRoomNr, "12", 54, "12" + blanks(8)},
+                      SlotCase{ctl::TxtNewSerialNr, "SN-7", 55, "SN-7" + blanks(6)},
+                      SlotCase{ctl::TxtActivitiesNewPhNr, "", 57, blanks(10)},
+                      SlotCase{ctl::TxtMenuActivitiesNewDelay, "5", 59, "5" + blanks(9)},
+                      // Text from a palette file that is longer than a record goes as it is.
+                      SlotCase{ctl::TxtCancelNewPhNr, "12345678901", 58, "12345678901"},
+                      SlotCase{green(Input::Red, RowField::Prio), "7 and more", 5, "7 and more"},
+                      SlotCase{green(Input::Bed, RowField::PhNr1), "123456789012345", 42,
+                               "123456789012345"},
+                      // Line breaks are data.
+                      SlotCase{ctl::TxtNewSerialNr, "A\r\nB", 55, "A\r\nB" + blanks(6)}));
 
 struct PositionCase {
     int year, month, day;
@@ -131,7 +132,9 @@ struct FacilityCase {
     std::string first, second;
 };
 
-void PrintTo(const FacilityCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.name); }
+void PrintTo(const FacilityCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.name);
+}
 
 class FacilityName : public ParameterSet, public ::testing::WithParamInterface<FacilityCase> {};
 
@@ -163,7 +166,8 @@ TEST_F(ParameterSet, ShortFacilityNameReadBackShowsBothHalvesWhole) {
 TEST_F(ParameterSet, PackThenShowFillsEveryYellowTwin) {
     std::vector<std::pair<ControlId, ControlId>> twins;
     for (Input input : kInputs) {
-        for (RowField field : kRowFields) twins.emplace_back(green(input, field), yellow(input, field));
+        for (RowField field : kRowFields)
+            twins.emplace_back(green(input, field), yellow(input, field));
     }
     twins.insert(twins.end(), {{ctl::TxtNewRoomNr, ctl::TxtRoomNr},
                                {ctl::TxtNewSerialNr, ctl::TxtSerialNr},
@@ -237,7 +241,9 @@ struct LightCase {
     ColourWord background;
 };
 
-void PrintTo(const LightCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.record); }
+void PrintTo(const LightCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.record);
+}
 
 class ShownLight : public ParameterSet, public ::testing::WithParamInterface<LightCase> {};
 

@@ -37,13 +37,11 @@ TEST_P(DateRule, SelectsTheEntriesThatReadToday) {
     EXPECT_EQ(window.index(ctl::ComboNewDate), GetParam().day);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DateRule,
-                         ::testing::Values(DateCase{{2002, 12, 31}, 0, 12, 31},
-                                           DateCase{{2003, 1, 1}, 1, 1, 1},
-                                           DateCase{{2011, 6, 9}, 9, 6, 9},
-                                           DateCase{{2020, 2, 29}, 18, 2, 29},
-                                           DateCase{{2021, 1, 1}, 0, 1, 1},
-                                           DateCase{{2026, 3, 15}, 0, 3, 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateRule,
+    ::testing::Values(DateCase{{2002, 12, 31}, 0, 12, 31}, DateCase{{2003, 1, 1}, 1, 1, 1},
+                      DateCase{{2011, 6, 9}, 9, 6, 9}, DateCase{{2020, 2, 29}, 18, 2, 29},
+                      DateCase{{2021, 1, 1}, 0, 1, 1}, DateCase{{2026, 3, 15}, 0, 3, 15}));
 
 TEST(StartUp, SetsPortDefaultsAndTodayWithoutTouchingTheRest) {
     ModVelmora state;
@@ -80,7 +78,7 @@ TEST(InitialContent, StartTextsHoldTheirLineBreaksAsCrLf) {
 }
 
 class InitialWindow : public ::testing::Test {
-protected:
+  protected:
     InitialWindow() { ApplyInitialContent(window); }
     FakeControls window;
 };
@@ -114,7 +112,9 @@ struct FieldCase {
     bool enabled;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.id.name(); }
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.id.name();
+}
 
 class InitialField : public InitialWindow, public ::testing::WithParamInterface<FieldCase> {};
 

@@ -15,7 +15,7 @@ namespace {
 using test::FakeControls;
 
 class TimerTick : public ::testing::Test {
-protected:
+  protected:
     TimerTick() { ApplyInitialContent(window); }
     void tick(int times = 1) {
         for (int i = 0; i < times; ++i) Timer1Tick(state, window);
@@ -60,17 +60,15 @@ TEST_P(ChainFromRest, EmptiesThenRunsOneBoxAlong) {
               (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChainFromRest,
-                         ::testing::Values(ChainCase{Chain::Read, 1, {1, 2, 3, 4, 5, 6, 7}},
-                                           ChainCase{Chain::Read, 2, {2, 3, 4, 5, 6, 7}},
-                                           ChainCase{Chain::Read, 7, {7}},
-                                           ChainCase{Chain::Read, 8, {0}},
-                                           ChainCase{Chain::Read, 9, {1}},
-                                           ChainCase{Chain::Read, 16, {0}},
-                                           ChainCase{Chain::Store, 1, {1, 2, 3, 4, 5, 6, 7}},
-                                           ChainCase{Chain::Store, 7, {7}},
-                                           ChainCase{Chain::Store, 8, {0}},
-                                           ChainCase{Chain::Store, 9, {1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainFromRest,
+    ::testing::Values(ChainCase{Chain::Read, 1, {1, 2, 3, 4, 5, 6, 7}},
+                      ChainCase{Chain::Read, 2, {2, 3, 4, 5, 6, 7}}, ChainCase{Chain::Read, 7, {7}},
+                      ChainCase{Chain::Read, 8, {0}}, ChainCase{Chain::Read, 9, {1}},
+                      ChainCase{Chain::Read, 16, {0}},
+                      ChainCase{Chain::Store, 1, {1, 2, 3, 4, 5, 6, 7}},
+                      ChainCase{Chain::Store, 7, {7}}, ChainCase{Chain::Store, 8, {0}},
+                      ChainCase{Chain::Store, 9, {1}}));
 
 TEST_F(TimerTick, HandsFromRestJumpOutAndBack) {
     state.YellowHandActive = true;

@@ -33,9 +33,8 @@ void CancelYellowArea(Context& ctx) {
         c.setText(id, "");
     }
     for (Input input : kInputs) {
-        for (RowField field : {RowField::PhNr1, RowField::PhNr2, RowField::Delay,
-                               RowField::Redial1, RowField::Redial2, RowField::Silent,
-                               RowField::Light}) {
+        for (RowField field : {RowField::PhNr1, RowField::PhNr2, RowField::Delay, RowField::Redial1,
+                               RowField::Redial2, RowField::Silent, RowField::Light}) {
             c.setText(yellow(input, field), "");
         }
         c.setBackground(yellow(input, RowField::Light), colour::kYellowArea);

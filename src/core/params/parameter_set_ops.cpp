@@ -45,9 +45,8 @@ int wholeValue(const std::string& text) {
 
 constexpr int kFirstListedYear = 2003;
 constexpr int kLastYearPosition = 18;  // "2020"
-constexpr std::array<const char*, 13> kMonthTexts{"Month", "JAN", "FEB", "MAR", "APR",
-                                                  "MAY",   "JUNE", "JULY", "AUG", "SEP",
-                                                  "OCT",   "NOV", "DEC"};
+constexpr std::array<const char*, 13> kMonthTexts{
+    "Month", "JAN", "FEB", "MAR", "APR", "MAY", "JUNE", "JULY", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& controls) {
     const std::string& value = slots[binding.slot];
@@ -79,7 +78,8 @@ void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& c
             return;
         }
         case SlotKind::Day:
-            controls.setText(binding.yellow, numericValue(value) == 0 ? std::string("Date") : value);
+            controls.setText(binding.yellow,
+                             numericValue(value) == 0 ? std::string("Date") : value);
             return;
         case SlotKind::FacilityFirst:
             controls.setText(binding.yellow, value + slots[binding.slot + 1]);
