@@ -1,0 +1,191 @@
+#include "device/store_into_device.h"
+
+#include <string>
+
+#include "device/read_from_device.h"
+#include "device/verify.h"
+#include "device/version_check.h"
+#include "indicators/indicator_positions.h"
+#include "indicators/operation_buttons.h"
+#include "link/serial_link.h"
+#include "params/parameter_set_ops.h"
+
+namespace quarvo {
+
+namespace {
+
+const std::string kConnecting = "Trying to Connect (Device Soft Version UpLoading) !";
+const std::string kCorrectVersion = "Correct Device Soft Version!!              ";
+const std::string kIncompatible = "NOT COMPATIBLE Device Soft Version !";
+const std::string kConfirm = "STORE in DEVICE !  Device Soft Version Is Correct !";
+const std::string kConfirmTitle = "Store in Device";
+const std::string kTransferConnecting = "Trying to Connect";
+const std::string kTransferHandshakeTimeout = "TIMEOUT !       Check Serial Connection !  ";
+const std::string kDownloading = "Downloading Data";
+const std::string kDownloadingParameter = "Downloading ParameterNumber = ";
+const std::string kReadyTimeout = "TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111";
+const std::string kNotUploadedStatus = "Device Soft Version --> NOT UPLoaded !!      ";
+const std::string kNotUploadedMessage = "Device Soft Version Couldn't be UpLoaded !!       ";
+
+// The version exchange with the store's texts. A port that did not open is
+// not explained here: the handshake finds it closed and the failure section
+// says the version could not be fetched.
+const SoftVersionTexts kStoreSoftVersionTexts{
+    .connecting = {},
+    .handshakeTimeout = "TIMEOUT! Check Serial Connection! (Device Soft Version)      ",
+    .recordsTimeout = "TIMEOUT! Check Serial Connection! (Dev Soft Version)              ",
+    .terminatorTooEarly = " TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)",
+    .terminatorMissing = " TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)",
+    .uploading = "Uploading Device Soft Version.. ",
+    .versionReceived = "UpLoading Device Soft Version    ",
+    .incompatibleStatus = {},
+    .incompatibleMessage = {},
+    .compatibleStatus = {},
+    .explainUnopenedPort = false,
+};
+
+void setStatus(Context& ctx, const std::string& text) {
+    ctx.controls.setText(ctl::LabelStatus, text);
+}
+
+void showAllIndicators(Controls& controls) {
+    for (const ControlId& id : {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand,
+                                ctl::ShapeGreen})
+        controls.setVisible(id, true);
+    for (int i = 0; i < ctl::kChainLength; ++i) {
+        controls.setVisible(ctl::PictureReadDevice(i), true);
+        controls.setVisible(ctl::PictureStoreInDevice(i), true);
+    }
+}
+
+// Every path ends here, with the window at rest.
+void finalState(Context& ctx) {
+    ctx.state.YellowHandActive = false;
+    ctx.state.ReadChainActive = false;
+    ctx.state.GreenHandActive = false;
+    ctx.state.StoreChainActive = false;
+    showAllIndicators(ctx.controls);
+    EnableOperationButtons(ctx.controls);
+    ctx.controls.setLeft(ctl::ImgGreenHand, hand::kGreenHome);
+}
+
+// The version could not be fetched.
+void failureSection(Context& ctx) {
+    setStatus(ctx, kNotUploadedStatus);
+    ctx.state.ReadChainActive = false;
+    ctx.state.YellowHandActive = false;
+    showAllIndicators(ctx.controls);
+    ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
+    EnableOperationButtons(ctx.controls);
+    ctx.dialogs.message(kNotUploadedMessage);
+    setStatus(ctx, "");
+}
+
+enum class VersionStep { Confirmed, Declined, Incompatible, Failed };
+
+VersionStep checkVersionAndConfirm(Context& ctx) {
+    ctx.state.ReadChainIndex = 0;
+    setStatus(ctx, kConnecting);
+    ctx.state.YellowHandActive = true;
+
+    if (ExchangeSoftVersion(ctx, kStoreSoftVersionTexts) != VersionExchangeOutcome::Received)
+        return VersionStep::Failed;
+
+    setStatus(ctx, kCorrectVersion);
+    ctx.state.ReadChainActive = false;
+    ctx.state.YellowHandActive = false;
+    ctx.state.GreenHandActive = false;
+    ctx.state.StoreChainActive = false;
+    ShowDataToUnit(ctx.controls);
+
+    ctx.controls.setText(ctl::TxtDeviceSoftVersion, ctx.state.Slots[kVersionSlot]);
+    if (!CompareSoftVersions(ctx.controls)) {
+        ctx.state.VersionChecked = false;
+        setStatus(ctx, kIncompatible);
+        ctx.dialogs.message(kIncompatible);
+        setStatus(ctx, "");
+        return VersionStep::Incompatible;
+    }
+    ctx.state.VersionChecked = true;
+    ctx.state.StoreChainIndex = 0;
+    return ctx.dialogs.ask(kConfirm, kConfirmTitle, Answer::Yes) == Answer::Yes
+               ? VersionStep::Confirmed
+               : VersionStep::Declined;
+}
+
+// Sends slots 1 to 59. A timeout sets StoreFailed; a port found closed ends
+// the transfer quietly and leaves the read-back to tell what the unit holds.
+void transfer(Context& ctx) {
+    ClosePort(ctx);
+    OpenPort(ctx, OpenAttempts::Once);
+    PackNewValues(ctx.state, ctx.controls);  // the green area's values, taken once
+
+    ctx.state.GreenHandActive = true;
+    ctx.state.StoreFailed = false;
+    setStatus(ctx, kTransferConnecting);
+    switch (Handshake(ctx, kStoreResendTurns, /*dropInputAfterFlush=*/true)) {
+        case HandshakeOutcome::Connected: break;
+        case HandshakeOutcome::PortClosed: return;
+        case HandshakeOutcome::TimedOut:
+            ctx.state.GreenHandActive = false;
+            ctx.state.StoreChainActive = false;
+            ctx.dialogs.message(kTransferHandshakeTimeout);
+            ctx.state.StoreFailed = true;
+            return;
+    }
+
+    SendText(ctx, kParametersFollow);
+    setStatus(ctx, kDownloading);
+    FlushInput(ctx);
+    ctx.state.StoreChainActive = true;
+
+    for (int slot = 1; slot <= kParameterSlots; ++slot) {
+        ctx.pump.runPending();
+        if (!ctx.port.isOpen()) return;
+
+        ctx.state.ReadyReceived = false;
+        do {
+            WaitForReady(ctx);
+        } while (!ctx.state.ReadyReceived && !ctx.state.ReadyTimedOut);
+
+        if (ctx.state.ReadyTimedOut) {
+            ClosePort(ctx);
+            ctx.dialogs.message(kReadyTimeout);
+            ctx.state.StoreFailed = true;
+            return;
+        }
+        setStatus(ctx, kDownloadingParameter + std::to_string(slot));
+        SendText(ctx, ctx.state.Slots[static_cast<std::size_t>(slot)]);
+    }
+    ClosePort(ctx);
+}
+
+}  // namespace
+
+void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVerifySucceeded) {
+    ctx.state.VersionChecked = false;
+    ctx.state.YellowHandActive = false;
+    ctx.state.ReadChainActive = false;
+    ShowDataFromUnit(ctx.controls);
+    DisableOperationButtons(ctx.controls);
+
+    switch (checkVersionAndConfirm(ctx)) {
+        case VersionStep::Failed: failureSection(ctx); [[fallthrough]];
+        case VersionStep::Incompatible:
+        case VersionStep::Declined: finalState(ctx); return;
+        case VersionStep::Confirmed: break;
+    }
+
+    transfer(ctx);
+
+    setStatus(ctx, "");
+    ctx.state.GreenHandActive = false;
+    ctx.state.StoreChainActive = false;
+    if (!ctx.state.StoreFailed) {
+        ReadFromDevice(ctx);
+        if (Verify(ctx) && afterVerifySucceeded) afterVerifySucceeded(ctx);
+    }
+    finalState(ctx);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,24 @@
+#pragma once
+// STORE into Device: the CmdStoreNextValues click. Checks the unit's software
+// version, asks for confirmation, packs the green area and sends slots 1 to 59,
+// each after the unit's "!", then reads the unit back and runs Verify, as
+// clicks on READ from Device and Verify would.
+//
+// VersionChecked: false as the store starts and when the versions differ,
+// true as soon as they match (so a No or a failed transfer lets the next read
+// skip its version phase). StoreFailed: true when the transfer ends by a
+// timeout, which skips the read-back and Verify. A port that cannot be set up,
+// opened or written gets no box of its own; the waits that follow find it
+// closed and decide.
+
+#include <functional>
+
+#include "context.h"
+
+namespace quarvo {
+
+// `afterVerifySucceeded` runs when the read-back's Verify ended with
+// "VERIFY SUCEEDED !" (the app offers the installation log there).
+void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVerifySucceeded = {});
+
+}  // namespace quarvo

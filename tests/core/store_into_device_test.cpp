@@ -1,0 +1,311 @@
+// STORE into Device against a scripted unit on a scripted port: the order of
+// its steps, the boxes and status texts, and how VersionChecked and
+// StoreFailed move on each path. Budgets count pure turns here.
+
+#include "device/store_into_device.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fake_clock.h"
+#include "fake_controls.h"
+#include "fake_dialogs.h"
+#include "fake_pump.h"
+#include "link/turn_budget.h"
+#include "scripted_port.h"
+#include "state/initial_content.h"
+#include "state/start_up.h"
+
+namespace quarvo {
+namespace {
+
+using test::ScriptedPort;
+
+// The status line's every text, in order.
+class StatusRecordingControls : public test::FakeControls {
+public:
+    void setText(const ControlId& id, const std::string& text) override {
+        if (id == ctl::LabelStatus) statuses.push_back(text);
+        FakeControls::setText(id, text);
+    }
+    std::vector<std::string> statuses;
+};
+
+std::string padded(std::string text) {
+    if (text.size() < 10) text.resize(10, ' ');
+    return text;
+}
+
+// The unit's side: answers "?", "^" and ">", and after "<" asks "!" for each
+// record it then holds, so a read after a store gives back what was stored.
+struct StoringUnit {
+    int connectAnswers = 1000;  // how many "?" it answers
+    std::string version = "VER_ORIR-3";
+    std::string afterVersion = "----------";
+    int readyFor = 59;       // "!" for slots 1..readyFor, then silence
+    int dropAfterSlot = 0;   // the line goes dead after this slot
+    std::array<std::string, 60> held{};
+    int received = 0;
+    bool storing = false;
+
+    StoringUnit() { held.fill(padded("0")); }
+
+    void answerOn(ScriptedPort& port) {
+        port.onWrite = [this, &port](const std::string& bytes) {
+            if (storing) return takeRecord(port, bytes);
+            if (bytes == "?" && connectAnswers-- > 0) port.arriveIn(2, "!");
+            if (bytes == "^") {
+                port.arriveIn(2, version);
+                port.arriveIn(5, afterVersion);
+            }
+            if (bytes == "<") {
+                storing = true;
+                received = 0;
+                if (readyFor > 0) port.arriveIn(2, "!");
+            }
+            if (bytes == ">") {
+                for (int slot = 1; slot <= 59; ++slot) port.arriveIn(2 * slot, held[slot]);
+                port.arriveIn(120, "----------");
+            }
+        };
+    }
+
+    void takeRecord(ScriptedPort& port, const std::string& record) {
+        held[++received] = record;
+        if (received == 59) storing = false;
+        if (received == dropAfterSlot) {
+            port.setOpen(false);
+            port.input.clear();
+            storing = false;
+            return;
+        }
+        if (storing && received < readyFor) port.arriveIn(2, "!");
+    }
+};
+
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedFloor_ = kTurnFloor;
+        kTurnFloor = std::chrono::nanoseconds(0);
+        port.attach(pump);
+        unit.answerOn(port);
+        clock.date = {2019, 3, 15};
+        ApplyInitialContent(controls);
+        RunStartUpSequence(state, controls, clock);
+        controls.setText(ctl::TxtNewRoomNr, "214");
+        controls.setText(ctl::TxtNewSerialNr, "QV-0815");
+        controls.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang");
+        controls.setText(green(Input::Bed, RowField::PhNr1), "5550100");
+        controls.statuses.clear();
+    }
+    void TearDown() override { kTurnFloor = savedFloor_; }
+
+    bool sent(const std::string& frame) const {
+        for (const auto& w : port.writes)
+            if (w == frame) return true;
+        return false;
+    }
+    void expectAtRest() const {
+        for (const ControlId& id : ctl::kOperationButtonsDisableOrder)
+            EXPECT_TRUE(controls.enabled(id)) << id.str();
+        EXPECT_FALSE(state.YellowHandActive || state.ReadChainActive || state.GreenHandActive ||
+                     state.StoreChainActive);
+        EXPECT_TRUE(controls.visible(ctl::ImgYellowHand) && controls.visible(ctl::ImgGreenHand));
+        for (int i = 0; i < ctl::kChainLength; ++i)
+            EXPECT_TRUE(controls.visible(ctl::PictureReadDevice(i)) &&
+                        controls.visible(ctl::PictureStoreInDevice(i)));
+        EXPECT_EQ(controls.left(ctl::ImgGreenHand), 7800);
+        EXPECT_EQ(controls.left(ctl::ImgYellowHand), 5760);
+    }
+
+    test::FakeClock clock;
+    test::FakePump pump{clock};
+    ScriptedPort port;
+    StoringUnit unit;
+    StatusRecordingControls controls;
+    test::FakeDialogs dialogs;
+    ModVelmora state;
+    Context ctx{state, controls, dialogs, port, pump, clock};
+    int logOffers = 0;
+    std::function<void(Context&)> offerLog = [this](Context&) { ++logOffers; };
+
+private:
+    std::chrono::nanoseconds savedFloor_{};
+};
+
+TEST_F(Store, CompleteStoreReadsBackAndVerifies) {
+    dialogs.answers = {Answer::Yes};
+    std::vector<bool> enabledWhileAsking;
+    dialogs.onShow = [&] { enabledWhileAsking.push_back(controls.enabled(ctl::CmdVerify)); };
+    StoreIntoDevice(ctx, offerLog);
+
+    // Frames: version exchange, transfer, read-back.
+    std::vector<std::string> expected{"?", "^", "?", "<"};
+    for (int slot = 1; slot <= 59; ++slot) expected.push_back(state.Slots[slot]);
+    std::vector<std::string> firstFrames(port.writes.begin(),
+                                         port.writes.begin() + static_cast<long>(expected.size()));
+    for (int slot = 1; slot <= 59; ++slot) expected[3 + slot] = unit.held[slot];
+    EXPECT_EQ(firstFrames, expected);
+    EXPECT_EQ(port.writes.back(), ">");
+    EXPECT_EQ(unit.received, 59);
+    EXPECT_EQ(unit.held[54], padded("214"));
+    EXPECT_EQ(unit.held[58], "Release\r\n ");
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "STORE in DEVICE !  Device Soft Version Is Correct !");
+    EXPECT_EQ(dialogs.shown[0].title, "Store in Device");
+    EXPECT_TRUE(dialogs.shown[0].question);
+    EXPECT_EQ(dialogs.lastDefault, Answer::Yes);
+    EXPECT_EQ(dialogs.shown[1].text, "VERIFY SUCEEDED !");
+    EXPECT_EQ(enabledWhileAsking, (std::vector<bool>{false, true}));
+    EXPECT_EQ(logOffers, 1);
+
+    std::vector<std::string> statuses{"Trying to Connect (Device Soft Version UpLoading) !",
+                                      "Uploading Device Soft Version.. ",
+                                      "UpLoading Device Soft Version    ",
+                                      "Correct Device Soft Version!!              ",
+                                      "Trying to Connect", "Downloading Data"};
+    for (int slot = 1; slot <= 59; ++slot)
+        statuses.push_back("Downloading ParameterNumber = " + std::to_string(slot));
+    statuses.push_back("");
+    statuses.push_back("Trying to Connect! ");  // the read-back, without its version phase
+    ASSERT_GE(controls.statuses.size(), statuses.size());
+    EXPECT_EQ(std::vector<std::string>(controls.statuses.begin(),
+                                       controls.statuses.begin() + static_cast<long>(statuses.size())),
+              statuses);
+    EXPECT_EQ(controls.statuses.back(), "");
+
+    EXPECT_FALSE(state.VersionChecked);
+    EXPECT_FALSE(state.StoreFailed);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(controls.text(ctl::TxtDeviceSoftVersion), "VER_ORIR-3");
+    expectAtRest();
+}
+
+TEST_F(Store, EditsDuringTheTransferDoNotReachTheUnit) {
+    dialogs.answers = {Answer::Yes};
+    port.onWrite = [this, inner = port.onWrite](const std::string& bytes) {
+        inner(bytes);
+        if (unit.received == 5) controls.setText(ctl::TxtNewRoomNr, "999");
+    };
+    StoreIntoDevice(ctx, offerLog);
+    EXPECT_EQ(unit.held[54], padded("214"));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "STORE in DEVICE !  Device Soft Version Is Correct !",
+                                   "FAILURE  in TxtRoomNr", "VERIFY FAILED!"}));
+    EXPECT_EQ(logOffers, 0);
+}
+
+TEST_F(Store, NoAtTheConfirmationPacksAndSendsNothing) {
+    state.Slots[1] = "untouched";
+    dialogs.answers = {Answer::No};
+    StoreIntoDevice(ctx, offerLog);
+    EXPECT_EQ(port.writes, (std::vector<std::string>{"?", "^"}));
+    EXPECT_EQ(state.Slots[1], "untouched");
+    EXPECT_TRUE(state.VersionChecked);  // the next read skips its version phase
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_EQ(controls.text(ctl::LabelStatus), "Correct Device Soft Version!!              ");
+    expectAtRest();
+}
+
+struct FailureCase {
+    const char* name;
+    void (*script)(StoringUnit&, ScriptedPort&);
+    std::vector<std::string> boxes;  // after the confirmation, if it is reached
+    bool confirmed;
+    bool versionChecked;
+    bool storeFailed;
+    bool portOpen;
+    bool readBack;
+    const char* statusAtLastBox;
+};
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kNotUploaded = "Device Soft Version Couldn't be UpLoaded !!       ";
+const char* const kNotUploadedStatus = "Device Soft Version --> NOT UPLoaded !!      ";
+
+class StoreFailures : public Store, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(StoreFailures, EndAsTheyShould) {
+    const FailureCase& c = GetParam();
+    c.script(unit, port);
+    dialogs.answers = {Answer::Yes};
+    std::string statusAtLastBox;
+    dialogs.onShow = [&] { statusAtLastBox = controls.text(ctl::LabelStatus); };
+    StoreIntoDevice(ctx, offerLog);
+
+    std::vector<std::string> boxes;
+    if (c.confirmed) boxes.push_back("STORE in DEVICE !  Device Soft Version Is Correct !");
+    boxes.insert(boxes.end(), c.boxes.begin(), c.boxes.end());
+    EXPECT_EQ(dialogs.texts(), boxes);
+    EXPECT_EQ(state.VersionChecked, c.versionChecked);
+    EXPECT_EQ(state.StoreFailed, c.storeFailed);
+    EXPECT_EQ(port.isOpen(), c.portOpen);
+    EXPECT_EQ(sent(">"), c.readBack);
+    EXPECT_EQ(statusAtLastBox, c.statusAtLastBox);
+    EXPECT_EQ(controls.text(ctl::LabelStatus), "");
+    EXPECT_EQ(logOffers, 0);
+    expectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, StoreFailures,
+    ::testing::Values(
+        FailureCase{"PortCannotBeOpened",
+                    [](StoringUnit&, ScriptedPort& p) { p.failOpens = 1000; },
+                    {kNotUploaded}, false, false, false, false, false, kNotUploadedStatus},
+        FailureCase{"SilentUnit", [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
+                    {"TIMEOUT! Check Serial Connection! (Device Soft Version)      ", kNotUploaded},
+                    false, false, false, false, false, kNotUploadedStatus},
+        FailureCase{"NoVersionRecord",
+                    [](StoringUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
+                    {"TIMEOUT! Check Serial Connection! (Dev Soft Version)              ",
+                     kNotUploaded},
+                    false, false, false, false, false, kNotUploadedStatus},
+        FailureCase{"TerminatorMissing",
+                    [](StoringUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
+                    {" TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)",
+                     kNotUploaded},
+                    false, false, false, true, false, kNotUploadedStatus},
+        FailureCase{"OtherVersion", [](StoringUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
+                    {"NOT COMPATIBLE Device Soft Version !"}, false, false, false, true, false,
+                    "NOT COMPATIBLE Device Soft Version !"},
+        FailureCase{"TransferHandshakeTimesOut",
+                    [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 1; },
+                    {"TIMEOUT !       Check Serial Connection !  "}, true, true, true, false, false,
+                    "Trying to Connect"},
+        FailureCase{"ReadyStopsAfterSlot20", [](StoringUnit& u, ScriptedPort&) { u.readyFor = 20; },
+                    {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"}, true, true,
+                    true, false, false, "Downloading ParameterNumber = 20"},
+        // The read-back then shows what the unit holds (slots 31 to 59 as
+        // before), and Verify tells.
+        FailureCase{"LineDropsBetweenSlots",
+                    [](StoringUnit& u, ScriptedPort&) { u.dropAfterSlot = 30; },
+                    {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"}, true, false, false, false,
+                    true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Store, ReopenBeforeTheTransferIsTriedOnceAndFailsQuietly) {
+    dialogs.answers = {Answer::Yes};
+    port.onWrite = [this, inner = port.onWrite](const std::string& bytes) {
+        inner(bytes);
+        if (bytes == "^") port.failOpens = 1;  // the reopen after the confirmation fails
+    };
+    const int opensBefore = port.openCalls;
+    StoreIntoDevice(ctx, offerLog);
+    // Version phase 1 open, transfer 1 failed attempt, read-back 1.
+    EXPECT_EQ(port.openCalls - opensBefore, 3);
+    EXPECT_FALSE(sent("<"));
+    EXPECT_TRUE(sent(">"));  // the read-back still runs
+    EXPECT_FALSE(state.StoreFailed);
+    EXPECT_EQ(dialogs.texts().back(), "VERIFY FAILED!");
+}
+
+}  // namespace
+}  // namespace quarvo
