@@ -1,0 +1,225 @@
+// READ from Device against a scripted unit: every path ends with the buttons
+// enabled again and the indicators at rest.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "device/read_from_device.h"
+#include "link_test_world.h"
+#include "params/slot_table.h"
+
+namespace quarvo::test {
+namespace {
+
+const std::string kPcStart = "VER_ORIR-3 \r\n \r\n       \r\n";
+const std::string kOld = "(as before)";
+const std::string T = kTerminatorRecord;
+
+// Records the order in which buttons are enabled.
+class RecordingControls : public FakeControls {
+public:
+    void setEnabled(const ControlId& id, bool e) override {
+        if (e) enabledOrder.push_back(id.str());
+        FakeControls::setEnabled(id, e);
+    }
+    std::vector<std::string> enabledOrder;
+};
+
+class ReadFromDeviceTest : public LinkWorld {
+public:
+    using LinkWorld::pump;
+    using LinkWorld::port;
+    using LinkWorld::unit;
+    using LinkWorld::state;
+
+protected:
+    void SetUp() override {
+        LinkWorld::SetUp();
+        window.setText(ctl::TxtPCSoftVersion, kPcStart);
+        window.setText(ctl::TxtDeviceSoftVersion, kOld);
+        for (const SlotBinding& b : kSlotTable) window.setText(b.yellow, kOld);
+        window.setLeft(ctl::ImgGreenHand, 7680);
+        window.setLeft(ctl::ImgYellowHand, 5880);
+        unit.records = ScriptedUnit::parameterRecords();
+    }
+
+    bool yellowShowsRecords() const {
+        for (const SlotBinding& b : kSlotTable) {
+            if (b.kind != SlotKind::Text && b.kind != SlotKind::LightCaption) continue;
+            if (window.text(b.yellow) != unit.records[b.slot - 1]) return false;
+        }
+        return true;
+    }
+    bool yellowUnchanged() const {
+        for (const SlotBinding& b : kSlotTable)
+            if (window.text(b.yellow) != kOld) return false;
+        return true;
+    }
+
+    void expectCommonEnd() {
+        EXPECT_EQ(window.text(ctl::LabelStatus), "");
+        EXPECT_FALSE(state.ReadChainActive);
+        EXPECT_FALSE(state.YellowHandActive);
+        for (const ControlId& id : ctl::kOperationButtonsEnableOrder)
+            EXPECT_TRUE(window.enabled(id)) << id.str();
+        ASSERT_GE(window.enabledOrder.size(), 8u);
+        const std::vector<std::string> lastEight(window.enabledOrder.end() - 8,
+                                                 window.enabledOrder.end());
+        std::vector<std::string> order;
+        for (const ControlId& id : ctl::kOperationButtonsEnableOrder) order.push_back(id.str());
+        EXPECT_EQ(lastEight, order);
+        for (const ControlId& id :
+             {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen})
+            EXPECT_TRUE(window.visible(id)) << id.str();
+        for (int i = 0; i < ctl::kChainLength; ++i) {
+            EXPECT_TRUE(window.visible(ctl::PictureReadDevice(i)));
+            EXPECT_TRUE(window.visible(ctl::PictureStoreInDevice(i)));
+        }
+        EXPECT_EQ(window.left(ctl::ImgYellowHand), 5760);
+        EXPECT_EQ(window.left(ctl::ImgGreenHand), 7680);  // the green hand stays where it was
+        EXPECT_FALSE(state.VersionChecked);
+    }
+
+    RecordingControls window;
+    Context readCtx{state, window, dialogs, port, pump, clock};
+};
+
+enum class Yellow { Shown, Unchanged };
+
+struct ReadCase {
+    const char* name;
+    bool versionChecked;
+    std::function<void(ReadFromDeviceTest&)> setUp;
+    std::string frames;  // everything the PC wrote
+    std::vector<std::string> messages;
+    bool portOpen;
+    Yellow yellow;
+    std::string deviceVersion;  // TxtDeviceSoftVersion afterwards
+};
+
+class ReadFromDeviceCases : public ReadFromDeviceTest,
+                            public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadFromDeviceCases, EndsAsItShould) {
+    const ReadCase& c = GetParam();
+    state.VersionChecked = c.versionChecked;
+    if (c.setUp) c.setUp(*this);
+    // While the read waits, the buttons are disabled and the yellow hand shown.
+    bool disabledWhileWaiting = true;
+    pump.at(1, [&] {
+        for (const ControlId& id : ctl::kOperationButtonsDisableOrder)
+            disabledWhileWaiting = disabledWhileWaiting && !window.enabled(id);
+    });
+
+    ReadFromDevice(readCtx);
+
+    EXPECT_EQ(port.written(), c.frames);
+    EXPECT_EQ(dialogs.texts(), c.messages);
+    EXPECT_EQ(port.isOpen(), c.portOpen);
+    EXPECT_EQ(window.text(ctl::TxtDeviceSoftVersion), c.deviceVersion);
+    if (c.yellow == Yellow::Shown) {
+        EXPECT_TRUE(yellowShowsRecords());
+    } else {
+        EXPECT_TRUE(yellowUnchanged());
+    }
+    if (pump.turns > 0) {
+        EXPECT_TRUE(disabledWhileWaiting);
+    }
+    expectCommonEnd();
+}
+
+const std::string kV = "VER_ORIR-3";
+const std::string k222 =
+    "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading Parameters)222222";
+const std::string kMissing =
+    "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading Parameters)";
+const std::string k111 = "TIMEOUT !    Check Serial Connection ! Lost connection 1111111111 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ReadFromDeviceCases,
+    ::testing::Values(
+        ReadCase{"complete", false, {}, "?^?>", {}, false, Yellow::Shown, kV},
+        ReadCase{"afterStoreCheckedVersion", true, {}, "?>", {}, false, Yellow::Shown, kOld},
+        ReadCase{"fiftyEightRecords", false,
+                 [](ReadFromDeviceTest& t) { t.unit.records.pop_back(); }, "?^?>", {k222}, true,
+                 Yellow::Unchanged, kV},
+        ReadCase{"sixtiethRecord", false,
+                 [](ReadFromDeviceTest& t) { t.unit.afterRecords = "EXTRA     "; }, "?^?>",
+                 {kMissing}, true, Yellow::Unchanged, kV},
+        ReadCase{"lastRecordGluedToTerminator", true,
+                 [](ReadFromDeviceTest& t) {
+                     t.unit.records.back() += T;
+                     t.unit.afterRecords.clear();
+                 },
+                 "?>", {k111}, false, Yellow::Unchanged, kOld},
+        ReadCase{"incompatible", false,
+                 [](ReadFromDeviceTest& t) { t.unit.version = "VER_ORIR-2"; }, "?^",
+                 {"NOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!"}, true,
+                 Yellow::Unchanged, "VER_ORIR-2"},
+        ReadCase{"silent", false, [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
+                 std::string(400, '?'),
+                 {"TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) "}, false,
+                 Yellow::Unchanged, kOld},
+        ReadCase{"silentAfterStore", true, [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
+                 std::string(400, '?'),
+                 {"TIMEOUT!    Check Serial Connection. Trying to connect !"}, false,
+                 Yellow::Unchanged, kOld},
+        ReadCase{"lineGoneDuringRecords", true,
+                 [](ReadFromDeviceTest& t) {
+                     auto answer = t.port.onWrite;
+                     t.port.onWrite = [&t, answer](const std::string& frame) {
+                         answer(frame);
+                         if (frame == ">") t.pump.at(t.pump.turns + 40, [&t] { t.port.close(); });
+                     };
+                 },
+                 "?>", {}, false, Yellow::Unchanged, kOld}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadFromDeviceTest, SecondReadAfterASkippedOneChecksTheVersionAgain) {
+    state.VersionChecked = true;
+    ReadFromDevice(readCtx);
+    port.writes.clear();
+    ReadFromDevice(readCtx);
+    EXPECT_EQ(port.written(), "?^?>");
+}
+
+struct OpenFailure {
+    PortOpenError::Kind kind;
+    std::string reason;
+    std::vector<std::string> mentions;
+};
+
+TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
+    for (const OpenFailure& f :
+         {OpenFailure{PortOpenError::Kind::PermissionDenied, "Permission denied",
+                      {"COM2 (/dev/ttyS1)", "Permission denied", "dialout",
+                       "sudo adduser $USER dialout", "log in again"}},
+          OpenFailure{PortOpenError::Kind::NotFound, "No such file or directory",
+                      {"COM2 (/dev/ttyS1)", "No such file or directory", "~/.quarvo/com2"}},
+          OpenFailure{PortOpenError::Kind::Busy, "", {"COM2 (/dev/ttyS1)", "in use"}}}) {
+        for (const bool versionChecked : {false, true}) {
+            SCOPED_TRACE(f.mentions[1] + (versionChecked ? " checked" : ""));
+            dialogs.shown.clear();
+            window.enabledOrder.clear();
+            port.failOpens = 2;
+            port.openError = {f.kind, "/dev/ttyS1", f.reason};
+            state.PortNumber = 2;
+            state.VersionChecked = versionChecked;
+
+            ReadFromDevice(readCtx);
+
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            for (const std::string& m : f.mentions)
+                EXPECT_NE(dialogs.shown[0].text.find(m), std::string::npos) << m;
+            EXPECT_EQ(port.openCalls % 2, 0);  // two attempts each time
+            EXPECT_TRUE(port.writes.empty());
+            expectCommonEnd();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarvo::test
