@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -66,6 +67,18 @@ void PtyLine::write(const char* data, size_t size) {
             // as they would be on a cable with no PC at the other end.
             return;
         }
+    }
+}
+
+void PtyLine::waitUntilTaken(int maxMs) {
+    const timespec step{0, 5 * 1000 * 1000};
+    // The terminal layer hands bytes on asynchronously: give it one step
+    // before trusting the count of unread bytes.
+    nanosleep(&step, nullptr);
+    for (int waited = 5; waited < maxMs && heldSlave_ >= 0; waited += 5) {
+        int unread = 0;
+        if (ioctl(heldSlave_, FIONREAD, &unread) != 0 || unread == 0) return;
+        nanosleep(&step, nullptr);
     }
 }
 

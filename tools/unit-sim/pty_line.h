@@ -18,6 +18,9 @@ public:
     const std::string& slavePath() const { return slavePath_; }
     bool isOpen() const { return master_ >= 0; }
     void write(const char* data, size_t size);
+    // Waits (up to `maxMs`) until the PC has read what was written, so that a
+    // hang-up right after does not swallow the last bytes.
+    void waitUntilTaken(int maxMs);
     void hangUp();
 
 private:

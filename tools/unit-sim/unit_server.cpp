@@ -35,9 +35,7 @@ void UnitServer::log(const std::string& line) { log_.line(line); }
 void UnitServer::drop() {
     if (dropped_) return;
     dropped_ = true;
-    // Let the last bytes pass the terminal layer first: a hang-up discards
-    // what the PC has not taken in yet.
-    pause(30 * kMilli);
+    pty_.waitUntilTaken(500);
     pty_.hangUp();
     log_.line("LINE DROPPED");
 }
