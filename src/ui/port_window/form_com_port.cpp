@@ -1,0 +1,167 @@
+#include "port_window/form_com_port.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "port_window/com_port_device_text.h"
+#include "widgets/text_box.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWidthTwips = 11805;
+constexpr int kHeightTwips = 5730;
+constexpr int kFrameWidth = 5;
+constexpr int kFrameInset = 8;
+
+const QColor kWindowColour(0xC0, 0xC0, 0xC0);
+const QColor kHeadingColour(0xC0, 0xFF, 0xFF);
+const QColor kBackColour(0xFF, 0xC0, 0xC0);
+const QColor kFrameColour(0x00, 0x00, 0xFF);
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::All, role, colour);
+    palette.setColor(QPalette::Disabled, role, colour);
+    widget->setPalette(palette);
+}
+
+TextBox* makeHeading(QWidget* parent) {
+    auto* heading = new TextBox(parent);
+    heading->setObjectName(QStringLiteral("Text1"));
+    heading->setBoxAlignment(Qt::AlignHCenter);
+    heading->setBoxText(QStringLiteral(" COM  PORT  SELECT  \n"));
+    QFont font = heading->font();
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    heading->setFont(font);
+    setBackground(heading, QPalette::Base, kHeadingColour);
+    // Disabled, as a heading, but readable.
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    heading->setPalette(palette);
+    heading->setEnabled(false);
+    heading->setFixedSize(300, 44);
+    return heading;
+}
+
+}  // namespace
+
+FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      state_(state),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("FormComPort"));
+    setWindowTitle(QStringLiteral("Quarvo 5.34"));
+    setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
+    setAutoFillBackground(true);
+    setBackground(this, QPalette::Window, kWindowColour);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 30, 40, 30);
+    layout->addWidget(makeHeading(this), 0, Qt::AlignHCenter);
+    layout->addStretch();
+
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    auto* options = new QGridLayout;
+    options->setHorizontalSpacing(30);
+    for (int n = 1; n <= 3; ++n) {
+        auto* option = new QRadioButton(QStringLiteral("COM%1").arg(n), this);
+        option->setObjectName(QStringLiteral("Option%1").arg(n));
+        group_->addButton(option, n);
+        options_[n - 1] = option;
+
+        auto* device = new QLabel(this);
+        device->setObjectName(QStringLiteral("LabelComDevice%1").arg(n));
+        device->setTextFormat(Qt::PlainText);  // a path from the file system
+        device->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        devices_[n - 1] = device;
+
+        options->addWidget(option, 0, n - 1, Qt::AlignHCenter);
+        options->addWidget(device, 1, n - 1, Qt::AlignHCenter);
+    }
+    layout->addLayout(options);
+    layout->addStretch();
+
+    back_ = new QPushButton(QStringLiteral("Back to Main "), this);
+    back_->setObjectName(QStringLiteral("CmdComCortBack"));
+    back_->setMinimumWidth(120);
+    setBackground(back_, QPalette::Button, kBackColour);
+    layout->addWidget(back_, 0, Qt::AlignHCenter);
+
+    // Choosing an option sets the port number and nothing else; the port is
+    // opened with it by the next operation.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) state_.PortNumber = id;
+    });
+    connect(back_, &QPushButton::clicked, this, &FormComPort::backToMain);
+}
+
+QRadioButton* FormComPort::option(int portNumber) const { return options_.at(portNumber - 1); }
+QLabel* FormComPort::deviceLabel(int portNumber) const { return devices_.at(portNumber - 1); }
+
+void FormComPort::backToMain() {
+    if (mainWindow_) mainWindow_->show();
+    hide();
+}
+
+void FormComPort::showEvent(QShowEvent* event) {
+    loadOnce();
+    refreshDevices();  // a link may have been made or changed since
+    QWidget::showEvent(event);
+}
+
+// The first showing places the window in the middle of the screen and
+// selects the current port; later showings keep the last choice.
+void FormComPort::loadOnce() {
+    if (loaded_) return;
+    loaded_ = true;
+    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2,
+             area.top() + (area.height() - frameGeometry().height()) / 2);
+    }
+    const int port = state_.PortNumber;
+    if (port >= 1 && port <= 3) options_[port - 1]->setChecked(true);
+}
+
+void FormComPort::refreshDevices() {
+    for (int n = 1; n <= 3; ++n) devices_[n - 1]->setText(comPortDeviceText(n));
+}
+
+// Closing through the frame goes back to the main window, so the program is
+// never left running without a visible window.
+void FormComPort::closeEvent(QCloseEvent* event) {
+    if (mainWindow_) mainWindow_->show();
+    event->accept();
+}
+
+void FormComPort::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    QPen pen(kFrameColour);
+    pen.setWidth(kFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const int half = kFrameWidth / 2;
+    painter.drawRect(rect().adjusted(kFrameInset + half, kFrameInset + half,
+                                     -(kFrameInset + half + 1), -(kFrameInset + half + 1)));
+}
+
+}  // namespace quarvo::ui
