@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -103,6 +104,7 @@ std::vector<TypingCase> typingCases() {
          "5", {}},
         {"backspace removes the start-up blank, a blank cannot come back", ctl::TxtMenuNewPhNr,
          " ", false, keys({key(Qt::Key_End), key(Qt::Key_Backspace)}) + chars(" 5"), "5", {kWrong}},
+        {"Tab moves on and types nothing", kPhone, "1", false, {key(Qt::Key_Tab)}, "1", {}},
         {"moving and deleting keys type nothing", ctl::TxtActivitiesNewPhNr, "123", false,
          {key(Qt::Key_Home), key(Qt::Key_Delete), key(Qt::Key_Right), key(Qt::Key_Left)}, "23", {}},
         {"room number takes digits only", ctl::TxtNewRoomNr, "", false, chars("12b"), "12", {kWrong}},
@@ -171,6 +173,7 @@ struct PasteCase {
     QString pasted;
     QString expected;
     std::vector<std::string> boxes;
+    bool byCtrlV = false;
 };
 
 TEST(KeyFilters, PastedTextFollowsTheRuleWithOneMessage) {
@@ -186,6 +189,8 @@ TEST(KeyFilters, PastedTextFollowsTheRuleWithOneMessage) {
         {"characters with no byte are left out and named once", ctl::TxtNewFacilityName, "",
          QStringLiteral("\u0141\u00F3d\u017A \u0141"), QStringLiteral("\u00F3d "),
          {"These characters cannot be stored in the unit and were left out: U+0141 U+017A"}},
+        {"Ctrl+V in a free box pastes through the same filter", ctl::TxtNewFacilityName, "",
+         QStringLiteral("a\u03A9b"), "ab", {kOmega}, true},
         {"a character outside 16 bits counts once and leaves nothing behind", ctl::TxtNewSerialNr,
          "", QStringLiteral("\U0001F600ab"), "ab",
          {"This character cannot be stored in the unit and was left out: U+1F600"}},
@@ -197,10 +202,29 @@ TEST(KeyFilters, PastedTextFollowsTheRuleWithOneMessage) {
         box->setPlainText(c.start);
         box->moveCursor(QTextCursor::End);
         QApplication::clipboard()->setText(c.pasted);
-        box->paste();
+        if (c.byCtrlV) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            box->paste();
+        }
         EXPECT_EQ(box->toPlainText().toStdString(), c.expected.toStdString());
         EXPECT_EQ(boxes.dialogs.texts(), c.boxes);
     }
+}
+
+// Text composed by an input method is typed text: each refused character is
+// boxed and the rest goes in within the limit.
+TEST(KeyFilters, InputMethodTextFollowsTheRule) {
+    GreenBoxes boxes;
+    TextBox* box = boxes.box(kPhone);
+    box->setPlainText(QStringLiteral("123456789"));
+    box->moveCursor(QTextCursor::End);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("a45"));
+    QApplication::sendEvent(box, &composed);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("1234567894"));
+    EXPECT_EQ(boxes.dialogs.texts(), std::vector<std::string>{kWrong});
 }
 
 }  // namespace
