@@ -1,0 +1,27 @@
+#include "platform/qt_event_pump.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+
+namespace quarvo::ui {
+
+QtEventPump::QtEventPump() {
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+}
+
+void QtEventPump::runPending() { QCoreApplication::processEvents(); }
+
+std::chrono::nanoseconds QtEventPump::waitForActivity(std::chrono::nanoseconds longest) {
+    using namespace std::chrono;
+    if (longest <= nanoseconds::zero()) return nanoseconds::zero();
+    const auto start = steady_clock::now();
+    // Qt's timers count whole milliseconds; a shorter wait rounds up to one.
+    wakeUp_.start(std::max(milliseconds(1), ceil<milliseconds>(longest)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+    return duration_cast<nanoseconds>(steady_clock::now() - start);
+}
+
+}  // namespace quarvo::ui
