@@ -1,5 +1,7 @@
 #include "unit_protocol.h"
 
+#include <algorithm>
+
 #include "text_escape.h"
 
 namespace {
@@ -22,14 +24,25 @@ UnitProtocol::UnitProtocol(const SimOptions& options, RecordSet records, UnitLin
 }
 
 void UnitProtocol::received(std::string_view bytes, Nanos now) {
-    for (size_t i = 0; i < bytes.size() && !dropped_; ++i) {
-        if (storing_) {
-            flushIgnored();
+    size_t i = 0;
+    while (i < bytes.size() && !dropped_) {
+        if (!storing_) {
+            command(bytes[i++], now);
+            continue;
+        }
+        flushIgnored();
+        lastActivity_ = now;
+        if (storeSlot_ < kRecordCount) {
+            // The PC sends nothing more before our next "!": all of it is this record.
             incoming_.append(bytes.substr(i));
-            lastActivity_ = now;
             return;
         }
-        command(bytes[i], now);
+        // After the last record the PC moves on at once (its read-back
+        // handshake may follow within the same read): take exactly 10.
+        const size_t take = std::min(kRecordLength - incoming_.size(), bytes.size() - i);
+        incoming_.append(bytes.substr(i, take));
+        i += take;
+        if (incoming_.size() == kRecordLength) finishRecord();
     }
     flushIgnored();
 }

@@ -16,8 +16,11 @@
 // for each of the 59 records with "!" and holds what it gets.
 //
 // A stored record is everything that arrives after the unit's "!" until the
-// line has been quiet for the settle time with at least 10 bytes in hand, so
-// a text longer than 10 characters is held whole, as the PC sent it.
+// line has been quiet for the settle time with at least 10 bytes in hand: the
+// PC waits for the next "!" before it sends more, so a text longer than 10
+// characters is held whole, as the PC sent it. The last record (slot 59) is
+// exactly 10 bytes, since nothing holds the PC back after it; whatever follows
+// is taken as commands.
 class UnitProtocol {
 public:
     UnitProtocol(const SimOptions& options, RecordSet records, UnitLine& line, Nanos now);

@@ -185,6 +185,22 @@ TEST_F(UnitProtocolTest, RecordArrivingInPiecesIsOneRecord) {
     EXPECT_EQ(transmit(), "!");  // asks for slot 2
 }
 
+TEST_F(UnitProtocolTest, LastRecordIsTenBytesSoTheReadBackHandshakeIsAnswered) {
+    start();
+    std::vector<std::string> texts = numbered("L");
+    texts.pop_back();
+    store(texts);
+    ASSERT_TRUE(unit->storing());
+    receive("L59       ?");  // the PC closed, reopened and asked at once
+    EXPECT_EQ(unit->records()[58], "L59       ");
+    EXPECT_FALSE(unit->storing());
+    EXPECT_EQ(transmit(), "!");
+    const std::vector<std::string> tail(line.logLines.end() - 4, line.logLines.end());
+    const std::vector<std::string> expected = {"RX RECORD 59 \"L59       \"", "STORE COMPLETE",
+                                               "RX ?", "TX !"};
+    EXPECT_EQ(tail, expected);
+}
+
 TEST_F(UnitProtocolTest, NoReadyAfterStopsAskingAndKeepsWhatCame) {
     SimOptions o;
     o.noReadyAfter = 20;
