@@ -30,7 +30,7 @@ std::optional<std::string> readLink(const std::string& path) {
 bool replaceable(const std::string& path) {
     const auto target = readLink(path);
     if (!target) return false;
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0) return true;
     return target->rfind("/dev/pts/", 0) == 0;
 }
@@ -50,7 +50,7 @@ std::unique_ptr<ComLink> ComLink::create(int number, const std::string& target,
         return nullptr;
     }
     const std::string path = dir + "/com" + std::to_string(number);
-    struct stat st{};
+    struct stat st {};
     if (lstat(path.c_str(), &st) == 0) {
         if (!S_ISLNK(st.st_mode) || !replaceable(path)) {
             error = path + " exists and is not a stale link; left alone";

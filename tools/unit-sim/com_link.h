@@ -7,7 +7,7 @@
 // unit as COMn. Removed again on destruction, unless someone has pointed it
 // elsewhere in the meantime.
 class ComLink {
-public:
+  public:
     static std::unique_ptr<ComLink> create(int number, const std::string& target,
                                            std::string& error);
     ~ComLink();
@@ -16,7 +16,7 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     ComLink(std::string path, std::string target)
         : path_(std::move(path)), target_(std::move(target)) {}
 

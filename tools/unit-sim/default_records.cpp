@@ -10,6 +10,7 @@ std::string padded(std::string text) {
 }  // namespace
 
 RecordSet defaultRecords() {
+    // clang-format off
     // Slots 1..30: per input (RED, BED, WIRED, RF1, RF2, RF3) redial 1,
     // redial 2, silent, light, priority.
     const char* flags[30] = {
@@ -36,6 +37,7 @@ RecordSet defaultRecords() {
         "Release\r\n",                  // 58 Cancel
         "2",                            // 59 Menu/Activities delay
     };
+    // clang-format on
     RecordSet records;
     for (int i = 0; i < 30; ++i) records[i] = padded(flags[i]);
     for (int i = 0; i < 29; ++i) records[30 + i] = padded(rest[i]);

@@ -5,10 +5,10 @@
 // One event a line on standard output, flushed at once: tests read it
 // through a pipe while the unit runs.
 class EventLog {
-public:
+  public:
     void line(const std::string& text);
     bool broken() const { return broken_; }
 
-private:
+  private:
     bool broken_ = false;
 };

@@ -14,7 +14,9 @@ namespace {
 
 volatile sig_atomic_t stopRequested = 0;
 
-void requestStop(int) { stopRequested = 1; }
+void requestStop(int) {
+    stopRequested = 1;
+}
 
 }  // namespace
 
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
 
     // Stop signals stay blocked except inside the wait, so a stop always ends
     // the loop cleanly and the link is removed on the way out.
-    struct sigaction stop{};
+    struct sigaction stop {};
     stop.sa_handler = requestStop;
     sigemptyset(&stop.sa_mask);
     sigset_t stopSignals, waitMask;

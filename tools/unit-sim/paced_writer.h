@@ -13,7 +13,7 @@
 // a late wake-up does not push the rest of the frame back), and a frame's
 // lead time is counted from the moment the line fell quiet.
 class PacedWriter {
-public:
+  public:
     using Sink = std::function<void(std::string_view)>;
 
     PacedWriter(Nanos charTime, Sink sink) : charTime_(charTime), sink_(std::move(sink)) {}
@@ -24,7 +24,7 @@ public:
     // Writes whatever is due at `now`; returns the frames that are now fully out.
     std::vector<LineFrame> service(Nanos now);
 
-private:
+  private:
     void arm(Nanos now);
 
     Nanos charTime_;

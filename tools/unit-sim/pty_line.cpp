@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string failure(const char* what) { return std::string(what) + ": " + strerror(errno); }
+std::string failure(const char* what) {
+    return std::string(what) + ": " + strerror(errno);
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ std::unique_ptr<PtyLine> PtyLine::open(std::string& error) {
     return line;
 }
 
-PtyLine::~PtyLine() { hangUp(); }
+PtyLine::~PtyLine() {
+    hangUp();
+}
 
 void PtyLine::write(const char* data, size_t size) {
     while (master_ >= 0 && size > 0) {

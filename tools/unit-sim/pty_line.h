@@ -8,7 +8,7 @@
 // descriptor is held open here, so the master never reports EIO while the PC
 // has its port closed; hangUp() closes both, which the PC sees as a lost line.
 class PtyLine {
-public:
+  public:
     static std::unique_ptr<PtyLine> open(std::string& error);
     ~PtyLine();
     PtyLine(const PtyLine&) = delete;
@@ -23,7 +23,7 @@ public:
     void waitUntilTaken(int maxMs);
     void hangUp();
 
-private:
+  private:
     PtyLine() = default;
 
     int master_ = -1;

@@ -27,8 +27,7 @@ struct NumberOption {
 const std::map<std::string, NumberOption>& numberOptions() {
     static const std::map<std::string, NumberOption> table = {
         {"--com", {1, 99, [](SimOptions& o, long v) { o.com = int(v); }}},
-        {"--early-terminator",
-         {0, 59, [](SimOptions& o, long v) { o.earlyTerminator = int(v); }}},
+        {"--early-terminator", {0, 59, [](SimOptions& o, long v) { o.earlyTerminator = int(v); }}},
         {"--no-ready-after", {0, 59, [](SimOptions& o, long v) { o.noReadyAfter = int(v); }}},
         {"--drop-after", {0, 60, [](SimOptions& o, long v) { o.dropAfter = int(v); }}},
         {"--gap-ms", {0, 10000, [](SimOptions& o, long v) { o.gapMs = int(v); }}},

@@ -6,7 +6,7 @@
 
 // What the unit's protocol may do with the world around it.
 class UnitLine {
-public:
+  public:
     virtual ~UnitLine() = default;
     virtual void send(LineFrame frame) = 0;
     virtual void log(const std::string& line) = 0;

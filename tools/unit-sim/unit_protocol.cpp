@@ -9,12 +9,13 @@ namespace {
 const std::string kTerminator = "----------";
 const std::string kExtraRecord = "Record 60 ";
 
-std::string quoted(std::string_view bytes) { return "\"" + escapeBytes(bytes) + "\""; }
+std::string quoted(std::string_view bytes) {
+    return "\"" + escapeBytes(bytes) + "\"";
+}
 
 }  // namespace
 
-UnitProtocol::UnitProtocol(const SimOptions& options, RecordSet records, UnitLine& line,
-                           Nanos now)
+UnitProtocol::UnitProtocol(const SimOptions& options, RecordSet records, UnitLine& line, Nanos now)
     : options_(options),
       records_(std::move(records)),
       line_(line),
@@ -61,10 +62,18 @@ void UnitProtocol::command(char c, Nanos now) {
         return;
     }
     switch (c) {
-        case '?': answerHandshake(); break;
-        case '^': answerVersion(); break;
-        case '>': answerRead(); break;
-        case '<': startStore(); break;
+        case '?':
+            answerHandshake();
+            break;
+        case '^':
+            answerVersion();
+            break;
+        case '>':
+            answerRead();
+            break;
+        case '<':
+            startStore();
+            break;
     }
 }
 

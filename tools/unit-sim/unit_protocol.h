@@ -22,7 +22,7 @@
 // exactly 10 bytes, since nothing holds the PC back after it; whatever follows
 // is taken as commands.
 class UnitProtocol {
-public:
+  public:
     UnitProtocol(const SimOptions& options, RecordSet records, UnitLine& line, Nanos now);
 
     void received(std::string_view bytes, Nanos now);
@@ -33,7 +33,7 @@ public:
     const RecordSet& records() const { return records_; }
     bool storing() const { return storing_; }
 
-private:
+  private:
     void command(char c, Nanos now);
     void answerHandshake();
     void answerVersion();
@@ -58,7 +58,7 @@ private:
     bool dropped_ = false;
 
     bool storing_ = false;
-    int storeSlot_ = 0;    // slot the current record goes to, 1..59
+    int storeSlot_ = 0;            // slot the current record goes to, 1..59
     bool askedForRecord_ = false;  // our "!" for storeSlot_ is out on the line
     std::string incoming_;
     Nanos lastActivity_ = 0;

@@ -28,9 +28,13 @@ UnitServer::UnitServer(const SimOptions& options, PtyLine& pty, EventLog& log)
               [this](std::string_view bytes) { pty_.write(bytes.data(), bytes.size()); }),
       protocol_(options, defaultRecords(), *this, monotonicNow()) {}
 
-void UnitServer::send(LineFrame frame) { writer_.enqueue(std::move(frame), monotonicNow()); }
+void UnitServer::send(LineFrame frame) {
+    writer_.enqueue(std::move(frame), monotonicNow());
+}
 
-void UnitServer::log(const std::string& line) { log_.line(line); }
+void UnitServer::log(const std::string& line) {
+    log_.line(line);
+}
 
 void UnitServer::drop() {
     if (dropped_) return;

@@ -13,7 +13,7 @@
 // one ppoll() on the master that wakes for input, for the next character
 // due, or for the protocol's next timer. Nothing spins.
 class UnitServer : public UnitLine {
-public:
+  public:
     UnitServer(const SimOptions& options, PtyLine& pty, EventLog& log);
 
     // `waitMask` is the signal mask in force while waiting (stop signals
@@ -24,7 +24,7 @@ public:
     void log(const std::string& line) override;
     void drop() override;
 
-private:
+  private:
     void readLine();
 
     PtyLine& pty_;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "paced_writer.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,10 +12,12 @@ struct Write {
 };
 
 class PacedWriterTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<Write> writes;
     Nanos now = 0;
-    PacedWriter writer{kChar, [this](std::string_view b) { writes.push_back({now, std::string(b)}); }};
+    PacedWriter writer{kChar, [this](std::string_view b) {
+                           writes.push_back({now, std::string(b)});
+                       }};
 
     LineFrame frame(std::string bytes, Nanos lead = 0, bool burst = false) {
         LineFrame f;

@@ -1,5 +1,6 @@
 // The program itself on a real pseudo-terminal, as the line tests use it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -7,8 +8,6 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
@@ -21,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 class SimProcess {
-public:
+  public:
     explicit SimProcess(std::vector<std::string> args, const std::string& home = "") {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -57,9 +56,8 @@ public:
                 buf_.erase(0, nl + 1);
                 return l;
             }
-            const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     end - Clock::now())
-                                     .count());
+            const int left = int(
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
             pollfd p{out_, POLLIN, 0};
             if (left <= 0 || poll(&p, 1, left) <= 0) return "<timeout>";
             char chunk[4096];
@@ -85,7 +83,7 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     int out_ = -1;
     bool exited_ = false;
@@ -94,7 +92,7 @@ private:
 
 // The PC's end, opened raw like a serial port.
 class PcPort {
-public:
+  public:
     explicit PcPort(const std::string& path) {
         fd_ = open(path.c_str(), O_RDWR | O_NOCTTY);
         termios tio{};
@@ -108,7 +106,9 @@ public:
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
-    void send(const std::string& s) { ASSERT_EQ(write(fd_, s.data(), s.size()), ssize_t(s.size())); }
+    void send(const std::string& s) {
+        ASSERT_EQ(write(fd_, s.data(), s.size()), ssize_t(s.size()));
+    }
 
     // Takes input as the PC does: as soon as `atLeast` bytes are waiting.
     // Returns what it got; on a hang-up, what it got so far plus "<hangup>".
@@ -126,7 +126,7 @@ public:
         return got;
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -190,7 +190,7 @@ TEST(SimProcess, DropAfterHangsUpThePcAndEnds) {
 }
 
 class ComLinkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/unit-sim-home-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -219,7 +219,7 @@ TEST_F(ComLinkTest, LinkLivesAsLongAsTheUnit) {
     EXPECT_EQ(sim.line(), "LINK " + link);
     EXPECT_EQ(target(link), path);
     EXPECT_EQ(sim.stopAndWait(SIGINT), 0);
-    struct stat st{};
+    struct stat st {};
     EXPECT_NE(lstat(link.c_str(), &st), 0);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ComLinkTest, NeverReplacesAFileOrALinkToARealDevice) {
         SimProcess sim({"--com", "3"}, home);
         EXPECT_EQ(sim.line(), "<eof>");
         EXPECT_EQ(sim.stopAndWait(0), 1);
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(lstat(link.c_str(), &st), 0);
         EXPECT_EQ(S_ISREG(st.st_mode), asFile);
         if (!asFile) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "text_escape.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "unit_protocol.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
-
-#include "unit_protocol.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ SimOptions with(Change change) {
 // Records what the unit puts on the line; frames count as sent when the
 // test says so, as the paced writer would report them.
 class RecordingLine : public UnitLine {
-public:
+  public:
     std::deque<LineFrame> queued;
     std::vector<std::string> logLines;
     bool dropped = false;
@@ -27,7 +27,7 @@ public:
 };
 
 class UnitProtocolTest : public ::testing::Test {
-protected:
+  protected:
     RecordingLine line;
     Nanos now = 0;
     std::unique_ptr<UnitProtocol> unit;
@@ -166,9 +166,9 @@ TEST_F(UnitProtocolTest, StoreHoldsWhatItGetsAndReadsItBack) {
     std::string expected;
     for (const auto& t : texts) expected += t;
     EXPECT_EQ(transmit(), expected + "----------");
-    EXPECT_NE(std::find(line.logLines.begin(), line.logLines.end(),
-                        "RX RECORD 58 \"Release\\r\\n \""),
-              line.logLines.end());
+    EXPECT_NE(
+        std::find(line.logLines.begin(), line.logLines.end(), "RX RECORD 58 \"Release\\r\\n \""),
+        line.logLines.end());
 }
 
 TEST_F(UnitProtocolTest, RecordArrivingInPiecesIsOneRecord) {
@@ -232,8 +232,10 @@ TEST_F(UnitProtocolTest, ReadFaults) {
         std::string answer;
     } cases[] = {
         {"early 0", with([](SimOptions& o) { o.earlyTerminator = 0; }), "----------"},
-        {"early 58", with([](SimOptions& o) { o.earlyTerminator = 58; }), allRecords().substr(0, 580) + "----------"},
-        {"missing", with([](SimOptions& o) { o.missingTerminator = true; }), allRecords() + "Record 60 "},
+        {"early 58", with([](SimOptions& o) { o.earlyTerminator = 58; }),
+         allRecords().substr(0, 580) + "----------"},
+        {"missing", with([](SimOptions& o) { o.missingTerminator = true; }),
+         allRecords() + "Record 60 "},
     };
     for (const auto& c : cases) {
         line = RecordingLine();
