@@ -28,7 +28,7 @@ void UnitProtocol::received(std::string_view bytes, Nanos now) {
     size_t i = 0;
     while (i < bytes.size() && !dropped_) {
         if (!storing_) {
-            command(bytes[i++], now);
+            command(bytes[i++]);
             continue;
         }
         flushIgnored();
@@ -48,8 +48,7 @@ void UnitProtocol::received(std::string_view bytes, Nanos now) {
     flushIgnored();
 }
 
-void UnitProtocol::command(char c, Nanos now) {
-    (void)now;
+void UnitProtocol::command(char c) {
     if (c != '?' && c != '^' && c != '>' && c != '<') {
         ignored_ += c;
         return;

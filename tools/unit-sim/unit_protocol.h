@@ -34,7 +34,7 @@ class UnitProtocol {
     bool storing() const { return storing_; }
 
   private:
-    void command(char c, Nanos now);
+    void command(char c);
     void answerHandshake();
     void answerVersion();
     void answerRead();
