@@ -1,1 +1,17 @@
-int main() { return 0; }
+// Quarvo: programming tool for room alarm-and-dialler units.
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/quarvo_application.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Quarvo");
+    // Fusion honours the colours the window sets on every control.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    quarvo::ui::QuarvoApplication program;
+    program.show();
+    return QApplication::exec();
+}

@@ -12,7 +12,7 @@ namespace quarvo::ui {
 class TextBox : public QTextEdit {
     Q_OBJECT
 
-public:
+  public:
     explicit TextBox(QWidget* parent = nullptr);
 
     // Alignment of every paragraph, also of text set later.
@@ -26,11 +26,11 @@ public:
     // result is inserted as plain text. Unset: inserted as is.
     std::function<QString(const QString&)> pasteFilter;
 
-protected:
+  protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
-private:
+  private:
     Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 

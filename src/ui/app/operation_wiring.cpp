@@ -1,0 +1,65 @@
+// Every button -> operation connection of the main window, in one place.
+
+#include "app/operation_wiring.h"
+
+#include <QAbstractButton>
+#include <utility>
+#include <vector>
+
+#include "device/read_from_device.h"
+#include "device/store_into_device.h"
+#include "device/verify.h"
+#include "editing/button_cycles.h"
+#include "editing/clear_areas.h"
+#include "install_log/offer_installation_log.h"
+#include "palette/palette_operations.h"
+#include "platform/qt_controls.h"
+#include "port_window/com_select.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+void onClick(QtControls& controls, const ControlId& id, std::function<void()> action) {
+    auto* button = qobject_cast<QAbstractButton*>(controls.widget(id));
+    if (button == nullptr) return;
+    QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
+}
+
+}  // namespace
+
+void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers) {
+    Context* c = &ctx;
+    const std::vector<std::pair<ControlId, std::function<void()>>> operations{
+        {ctl::CmdReadDevice, [c] { ReadFromDevice(*c); }},
+        {ctl::CmdStoreNextValues,
+         [c] { StoreIntoDevice(*c, [](Context& done) { OfferInstallationLog(done); }); }},
+        {ctl::CmdVerify, [c] { Verify(*c); }},
+        {ctl::CommClearYellowArea, [c] { CancelYellowArea(*c); }},
+        {ctl::Com_Cancel, [c] { CancelGreenArea(*c); }},
+        {ctl::CommStorePalette, [c] { StorePalette(c->controls, c->dialogs); }},
+        {ctl::CmdReadPalette, [c] { ReadPalette(c->controls, c->dialogs); }},
+        {ctl::CmdExit, handlers.exitProgram},
+        {ctl::CmdPortSelect,
+         [select = handlers.comSelect] {
+             if (select != nullptr) select->SelectPort();
+         }},
+    };
+    for (const auto& [id, action] : operations)
+        if (action) onClick(controls, id, action);
+
+    // The green value buttons step through their cycles; the yellow Prio
+    // cells take clicks and do nothing.
+    for (Input input : kInputs) {
+        for (RowField field : {RowField::Redial1, RowField::Redial2, RowField::Silent}) {
+            const ControlId id = green(input, field);
+            onClick(controls, id, [c, id] { CycleRedialOrSilent(c->controls, id); });
+        }
+        const ControlId light = green(input, RowField::Light);
+        onClick(controls, light, [c, light] { CycleLight(c->controls, light); });
+        const ControlId prio = green(input, RowField::Prio);
+        onClick(controls, prio, [c, prio] { CyclePrio(c->controls, prio); });
+    }
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,22 @@
+#pragma once
+// Which core call each button of the main window makes.
+
+#include <functional>
+
+#include "context.h"
+
+namespace quarvo::ui {
+
+class ComSelect;
+class QtControls;
+
+struct OperationHandlers {
+    std::function<void()> exitProgram;  // EXIT
+    ComSelect* comSelect = nullptr;     // COM Select
+};
+
+// Connects the clicks of the main window's buttons (found through `controls`)
+// to their operations on `ctx`. Call once.
+void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers);
+
+}  // namespace quarvo::ui

@@ -1,0 +1,75 @@
+#include "app/quarvo_application.h"
+
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/operation_wiring.h"
+#include "app/stand_in_platform.h"
+#include "editing/key_filter.h"
+#include "indicators/timer_tick.h"
+#include "main_window/velmora_main_form.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_dialogs.h"
+#include "port_window/com_select.h"
+#include "state/initial_content.h"
+#include "state/start_up.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+// The operations run nested event loops inside a click, so returning from
+// the outer loop would have to wait for them; the program has nothing to
+// save, so it ends here and now.
+[[noreturn]] void endProcess() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
+    : platform_(std::move(platform)), mainWindow_(std::make_unique<VelmoraMainForm>()) {
+    if (!platform_.port) platform_.port = std::make_unique<StandInSerialPort>();
+    if (!platform_.pump) platform_.pump = std::make_unique<StandInEventPump>();
+    if (!platform_.clock) platform_.clock = std::make_unique<QtClock>();
+    if (!platform_.dialogs) platform_.dialogs = std::make_unique<QtDialogs>(mainWindow_.get());
+    if (!platform_.endProgram) platform_.endProgram = endProcess;
+
+    controls_.registerWindow(mainWindow_.get());
+    context_ = std::make_unique<Context>(Context{
+        state_, controls_, *platform_.dialogs, *platform_.port, *platform_.pump, *platform_.clock});
+    comSelect_ = std::make_unique<ComSelect>(*mainWindow_, state_, *platform_.port, controls_);
+
+    ApplyInitialContent(controls_);
+    RunStartUpSequence(state_, controls_, *platform_.clock);
+
+    installKeyFilters(mainWindow_.get(), *platform_.dialogs);
+    WireOperations(controls_, *context_, {[this] { exitProgram(); }, comSelect_.get()});
+    mainWindow_->onFrameClose = [this] { exitProgram(); };
+
+    timer_.setObjectName("Timer1");
+    timer_.setInterval(100);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Timer1Tick(state_, controls_); });
+    timer_.start();
+}
+
+QuarvoApplication::~QuarvoApplication() {
+    timer_.stop();
+    // The port window belongs to the main window; both go before the platform.
+    comSelect_.reset();
+    mainWindow_.reset();
+}
+
+void QuarvoApplication::show() {
+    mainWindow_->showMaximized();
+}
+
+void QuarvoApplication::exitProgram() {
+    timer_.stop();
+    if (platform_.port->isOpen()) platform_.port->close();
+    platform_.endProgram();
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,81 @@
+// The command buttons: the middle column, the palette column with its
+// pictures at the far right, and COM Select at the bottom right. Captions
+// and colours are part of the window's initial content.
+
+#include <array>
+
+#include "main_window/form_builder.h"
+#include "main_window/form_layout.h"
+#include "main_window/form_parts.h"
+#include "widgets/caption_button.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+using namespace layout;
+
+constexpr int kButtonWidth = 1680;
+constexpr int kButtonLeft = kMiddleCentre - kButtonWidth / 2;
+constexpr int kHalfButtonWidth = 810;
+
+struct Command {
+    ControlId id;
+    TwipRect at;
+    bool bold;
+    const char* spoken;
+};
+
+const std::array<Command, 9> kCommands{{
+    {ctl::CmdStoreNextValues, {kButtonLeft, 2460, kButtonWidth, 900}, true, "STORE into Device"},
+    {ctl::CmdReadDevice, {kButtonLeft, 3510, kButtonWidth, 900}, true, "READ from Device"},
+    {ctl::CmdVerify, {kButtonLeft, 4560, kButtonWidth, 570}, false, "Verify"},
+    {ctl::CommClearYellowArea,
+     {kButtonLeft, 5280, kHalfButtonWidth, 720},
+     false,
+     "Cancel Yellow Area"},
+    {ctl::Com_Cancel,
+     {kButtonLeft + kButtonWidth - kHalfButtonWidth, 5280, kHalfButtonWidth, 720},
+     false,
+     "Cancel Green Area"},
+    {ctl::CmdExit, {kButtonLeft, 6240, kButtonWidth, 600}, true, "EXIT"},
+    {ctl::CommStorePalette, {kPaletteLeft, 2820, kPaletteWidth, 900}, false, "STORE in Palette"},
+    {ctl::CmdReadPalette, {kPaletteLeft, 6180, kPaletteWidth, 900}, false, "READ from Palette"},
+    {ctl::CmdPortSelect, {13800, 9900, 1200, 570}, false, "COM Select"},
+}};
+
+struct PalettePicture {
+    const char* name;
+    Artwork artwork;
+    int top;
+    const char* spoken;
+};
+
+// Between the two palette buttons: into the palette, down to the disc, and
+// back out of it.
+const std::array<PalettePicture, 5> kPalettePictures{{
+    {"PictureIntoPalette", Artwork::ArrowRight, 3780, "arrow into STORE in Palette"},
+    {"PictureDownToDisc", Artwork::ArrowDown, 4260, "arrow down"},
+    {"PictureDisc", Artwork::Disc, 4740, "palette file disc"},
+    {"PictureDownFromDisc", Artwork::ArrowDown, 5220, "arrow down"},
+    {"PictureOutOfPalette", Artwork::ArrowLeft, 5700, "arrow out of READ from Palette"},
+}};
+
+}  // namespace
+
+void buildCommandButtons(FormBuilder& builder) {
+    for (const Command& command : kCommands) {
+        CaptionButton* button =
+            builder.button(command.id, command.at, command.bold, command.spoken);
+        if (command.id == ctl::CmdExit) {
+            QFont font = button->font();
+            font.setPointSizeF(9.75);
+            button->setFont(font);
+        }
+    }
+    for (const PalettePicture& picture : kPalettePictures)
+        builder.picture(picture.name, picture.artwork,
+                        {kPaletteLeft, picture.top, kPaletteWidth, 420}, picture.spoken);
+}
+
+}  // namespace quarvo::ui

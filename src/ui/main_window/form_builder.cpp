@@ -1,0 +1,94 @@
+#include "main_window/form_builder.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+#include "widgets/artwork_view.h"
+#include "widgets/background.h"
+#include "widgets/caption_button.h"
+#include "widgets/text_box.h"
+
+namespace quarvo::ui {
+
+FormBuilder::FormBuilder(QWidget* form)
+    : form_(form), dpi_(form->logicalDpiX() > 0 ? form->logicalDpiX() : 96.0) {}
+
+void FormBuilder::place(QWidget* widget, const QString& name, const TwipRect& at, bool bold) {
+    if (!name.isEmpty()) widget->setObjectName(name);
+    widget->setGeometry(toPixels(at, dpi_));
+    if (bold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+}
+
+TextBox* FormBuilder::textBox(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
+                              bool bold, const QString& accessibleName) {
+    auto* box = new TextBox(form_);
+    place(box, QString::fromStdString(id.str()), at, bold);
+    box->setBoxAlignment(alignment);
+    box->document()->setDocumentMargin(1);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+CaptionButton* FormBuilder::button(const ControlId& id, const TwipRect& at, bool bold,
+                                   const QString& accessibleName) {
+    auto* button = new CaptionButton(form_);
+    place(button, QString::fromStdString(id.str()), at, bold);
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+QComboBox* FormBuilder::dropDown(const ControlId& id, const TwipRect& at,
+                                 const QStringList& entries, const QString& accessibleName) {
+    auto* list = new QComboBox(form_);
+    place(list, QString::fromStdString(id.str()), at, false);
+    list->setEditable(false);
+    list->addItems(entries);
+    list->setMaxVisibleItems(20);
+    list->setAccessibleName(accessibleName);
+    return list;
+}
+
+QLabel* FormBuilder::label(const QString& name, const QString& text, const TwipRect& at,
+                           Qt::Alignment alignment, bool bold) {
+    auto* label = new QLabel(form_);
+    place(label, name, at, bold);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+ArtworkView* FormBuilder::picture(const QString& name, Artwork artwork, const TwipRect& at,
+                                  const QString& accessibleName) {
+    auto* view = new ArtworkView(artwork, form_);
+    place(view, name, at, false);
+    view->setAccessibleName(accessibleName);
+    return view;
+}
+
+QFrame* FormBuilder::box(const QString& name, const TwipRect& at, ColourWord colour, bool outlined,
+                         const QString& accessibleName) {
+    auto* frame = new QFrame(form_);
+    place(frame, name, at, false);
+    if (outlined) {
+        frame->setFrameShape(QFrame::Box);
+        frame->setLineWidth(1);
+    }
+    setBackground(frame, colour);
+    frame->setAccessibleName(accessibleName);
+    return frame;
+}
+
+void setPlainToolTip(QWidget* widget, const char* tip) {
+    // The designed texts carry no markup, so Qt shows them as plain text,
+    // blanks included.
+    widget->setToolTip(QString::fromLatin1(tip));
+}
+
+}  // namespace quarvo::ui

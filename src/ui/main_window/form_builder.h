@@ -1,0 +1,55 @@
+#pragma once
+// Places the main window's controls at positions designed in twips and gives
+// each its objectName, font, alignment and accessible name.
+
+#include <QString>
+#include <Qt>
+
+#include "artwork/artwork.h"
+#include "controls/control_id.h"
+#include "text/colour.h"
+#include "widgets/twips.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace quarvo::ui {
+
+class ArtworkView;
+class CaptionButton;
+class TextBox;
+
+class FormBuilder {
+  public:
+    explicit FormBuilder(QWidget* form);
+
+    TextBox* textBox(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
+                     const QString& accessibleName);
+    CaptionButton* button(const ControlId& id, const TwipRect& at, bool bold,
+                          const QString& accessibleName);
+    QComboBox* dropDown(const ControlId& id, const TwipRect& at, const QStringList& entries,
+                        const QString& accessibleName);
+    // A caption; `name` may be empty for captions nothing addresses.
+    QLabel* label(const QString& name, const QString& text, const TwipRect& at,
+                  Qt::Alignment alignment, bool bold);
+    ArtworkView* picture(const QString& name, Artwork artwork, const TwipRect& at,
+                         const QString& accessibleName);
+    // A filled rectangle (shapes, chain boxes, the bar on the PC).
+    QFrame* box(const QString& name, const TwipRect& at, ColourWord colour, bool outlined,
+                const QString& accessibleName);
+
+    double dpi() const { return dpi_; }
+
+  private:
+    void place(QWidget* widget, const QString& name, const TwipRect& at, bool bold);
+
+    QWidget* form_;
+    double dpi_;
+};
+
+// The text of a tooltip as designed, shown as plain text.
+void setPlainToolTip(QWidget* widget, const char* tip);
+
+}  // namespace quarvo::ui

@@ -1,0 +1,16 @@
+#include "platform/qt_clock.h"
+
+#include <QDate>
+
+namespace quarvo::ui {
+
+std::chrono::steady_clock::time_point QtClock::now() const {
+    return std::chrono::steady_clock::now();
+}
+
+CalendarDate QtClock::today() const {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,14 @@
+#pragma once
+// The PC's monotonic clock and today's date.
+
+#include "platform/clock.h"
+
+namespace quarvo::ui {
+
+class QtClock : public Clock {
+  public:
+    std::chrono::steady_clock::time_point now() const override;
+    CalendarDate today() const override;
+};
+
+}  // namespace quarvo::ui

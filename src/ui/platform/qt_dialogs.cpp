@@ -1,0 +1,43 @@
+#include "platform/qt_dialogs.h"
+
+#include <QMessageBox>
+
+#include "text/windows1252.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+QString shown(const std::string& bytes) {
+    QString text = fromWindows1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void prepare(QMessageBox& box, const std::string& text, const std::string& title) {
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown(text));
+    box.setWindowTitle(shown(title));
+}
+
+}  // namespace
+
+void QtDialogs::message(const std::string& text, const std::string& title) {
+    QMessageBox box(parent_);
+    prepare(box, text, title);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+Answer QtDialogs::ask(const std::string& text, const std::string& title, Answer defaultButton) {
+    QMessageBox box(parent_);
+    prepare(box, text, title);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,53 @@
+#include "widgets/caption_button.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace quarvo::ui {
+
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+}
+
+void CaptionButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void CaptionButton::setBackground(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), background_);
+
+    // A raised 3-D edge, sunken while pressed.
+    const bool sunken = isDown();
+    const QColor light = sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF);
+    const QColor dark = sunken ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40);
+    painter.setPen(light);
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+
+    const QColor textColour = isEnabled() ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60);
+    painter.setPen(textColour);
+    painter.setFont(font());
+    QRect textArea = rect().adjusted(2, 2, -2, -2);
+    if (sunken) textArea.translate(1, 1);
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,379 @@
+// The main window, the Qt controls layer and the assembled program, offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextCursor>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/quarvo_application.h"
+#include "fake_clock.h"
+#include "fake_dialogs.h"
+#include "fake_pump.h"
+#include "main_window/velmora_main_form.h"
+#include "platform/qt_controls.h"
+#include "widgets/caption_button.h"
+#include "widgets/text_box.h"
+
+namespace quarvo::ui {
+namespace {
+
+// A unit that never answers: the port opens and stays silent.
+class SilentPort : public SerialPort {
+  public:
+    void setPortNumber(int) override {}
+    void setSettings(const std::string&) override {}
+    void setReceiveBufferSize(int) override {}
+    void open() override { open_ = true; }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    PortOpenError lastOpenError() const override { return {}; }
+    int waiting() const override { return 0; }
+    void discardInput() override {}
+    std::string readAll() override { return {}; }
+    void write(const std::string&) override {}
+
+  private:
+    bool open_ = false;
+};
+
+// The program with fakes around it; `endings` counts how often it ended.
+struct Program {
+    Program() {
+        auto ownedClock = std::make_unique<test::FakeClock>();
+        clock = ownedClock.get();
+        clock->date = {2026, 3, 15};
+        auto ownedPump = std::make_unique<test::FakePump>(*clock);
+        pump = ownedPump.get();
+        pump->timePerTurn = std::chrono::microseconds(50);
+        auto ownedPort = std::make_unique<SilentPort>();
+        port = ownedPort.get();
+        auto ownedDialogs = std::make_unique<test::FakeDialogs>();
+        dialogs = ownedDialogs.get();
+        QuarvoPlatform platform;
+        platform.port = std::move(ownedPort);
+        platform.pump = std::move(ownedPump);
+        platform.clock = std::move(ownedClock);
+        platform.dialogs = std::move(ownedDialogs);
+        platform.endProgram = [this] {
+            ++endings;
+            if (onEnd) onEnd();
+        };
+        app = std::make_unique<QuarvoApplication>(std::move(platform));
+    }
+
+    template <typename W>
+    W* widget(const ControlId& id) {
+        return qobject_cast<W*>(app->controls().widget(id));
+    }
+
+    test::FakeClock* clock = nullptr;
+    test::FakePump* pump = nullptr;
+    SilentPort* port = nullptr;
+    test::FakeDialogs* dialogs = nullptr;
+    int endings = 0;
+    std::function<void()> onEnd;
+    std::unique_ptr<QuarvoApplication> app;
+};
+
+std::vector<ControlId> singleControls() {
+    std::vector<ControlId> ids{ctl::TxtMenuPhNr,
+                               ctl::TxtActivitiesPhNr,
+                               ctl::TxtMenuActivitiesDelay,
+                               ctl::TxtCancelPhNr,
+                               ctl::TxtFacilityName,
+                               ctl::TxtRoomNr,
+                               ctl::TxtSerialNr,
+                               ctl::TxtYear,
+                               ctl::TxtMonth,
+                               ctl::TxtDate,
+                               ctl::TxtDeviceSoftVersion,
+                               ctl::TxtMenuNewPhNr,
+                               ctl::TxtActivitiesNewPhNr,
+                               ctl::TxtMenuActivitiesNewDelay,
+                               ctl::TxtCancelNewPhNr,
+                               ctl::TxtNewFacilityName,
+                               ctl::TxtNewRoomNr,
+                               ctl::TxtNewSerialNr,
+                               ctl::ComboNewYear,
+                               ctl::ComboNewMonth,
+                               ctl::ComboNewDate,
+                               ctl::TxtPCSoftVersion,
+                               ctl::CmdStoreNextValues,
+                               ctl::CmdReadDevice,
+                               ctl::CmdVerify,
+                               ctl::CommClearYellowArea,
+                               ctl::Com_Cancel,
+                               ctl::CmdExit,
+                               ctl::CommStorePalette,
+                               ctl::CmdReadPalette,
+                               ctl::CmdPortSelect,
+                               ctl::LabelStatus,
+                               ctl::Text49,
+                               ctl::ImgYellowHand,
+                               ctl::ShapeYellow,
+                               ctl::ImgGreenHand,
+                               ctl::ShapeGreen};
+    for (int i = 0; i < ctl::kChainLength; ++i) {
+        ids.push_back(ctl::PictureReadDevice(i));
+        ids.push_back(ctl::PictureStoreInDevice(i));
+    }
+    return ids;
+}
+
+TEST(MainWindow, EveryNamedControlExistsWithItsKindAndASpokenName) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    EXPECT_EQ(form.objectName(), "VelmoraMainForm");
+    EXPECT_EQ(form.windowTitle(), "Quarvo 5.34");
+
+    for (Area area : {Area::Yellow, Area::Green}) {
+        for (Input input : kInputs) {
+            for (RowField field : kRowFields) {
+                const ControlId id = ControlId::row(area, input, field);
+                QWidget* widget = controls.widget(id);
+                ASSERT_NE(widget, nullptr) << id.str();
+                EXPECT_EQ(widget->objectName().toStdString(), id.str());
+                if (isTextField(field)) {
+                    EXPECT_NE(qobject_cast<TextBox*>(widget), nullptr) << id.str();
+                } else {
+                    EXPECT_NE(qobject_cast<CaptionButton*>(widget), nullptr) << id.str();
+                }
+                EXPECT_FALSE(widget->accessibleName().isEmpty()) << id.str();
+                // Only the yellow Prio cell takes clicks in the yellow area.
+                const bool enabled = area == Area::Green || field == RowField::Prio;
+                EXPECT_EQ(controls.enabled(id), enabled) << id.str();
+            }
+        }
+    }
+    for (const ControlId& id : singleControls()) {
+        QWidget* widget = controls.widget(id);
+        ASSERT_NE(widget, nullptr) << id.str();
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << id.str();
+    }
+    EXPECT_EQ(controls.widget(yellow(Input::RF2, RowField::PhNr1))->accessibleName(),
+              "Yellow area, RF2 Wallmount, phone number 1");
+    // No two controls share a name: a lookup by name must be unambiguous.
+    for (const ControlId& id : singleControls())
+        EXPECT_EQ(form.findChildren<QWidget*>(QString::fromStdString(id.str())).size(), 1)
+            << id.str();
+}
+
+TEST(MainWindow, ActivityIndicatorsStandAtTheirDesignedPositions) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    const double dpi = form.logicalDpiX();
+    auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    struct Place {
+        ControlId id;
+        int left, top, width, height;
+    };
+    const std::vector<Place> places{{ctl::ImgYellowHand, 5760, 1680, 480, 480},
+                                    {ctl::ShapeYellow, 5640, 1800, 135, 255},
+                                    {ctl::ImgGreenHand, 7800, 1440, 480, 480},
+                                    {ctl::ShapeGreen, 8280, 1560, 135, 255},
+                                    {ctl::PictureReadDevice(0), 6600, 1920, 135, 135},
+                                    {ctl::PictureReadDevice(7), 7440, 1920, 135, 135},
+                                    {ctl::PictureStoreInDevice(0), 7440, 1560, 135, 135},
+                                    {ctl::PictureStoreInDevice(7), 6600, 1560, 135, 135}};
+    for (const Place& p : places) {
+        const QRect r = controls.widget(p.id)->geometry();
+        EXPECT_EQ(r, QRect(px(p.left), px(p.top), px(p.width), px(p.height))) << p.id.str();
+        EXPECT_EQ(controls.left(p.id), p.left) << p.id.str();
+    }
+}
+
+TEST(MainWindow, GreenAreaTooltipsOnTheRedRowAndEveryPrioButtonOnly) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    const std::string prio = "  Priority : Highest=1       Lowest=7  ";
+    for (Input input : kInputs) {
+        EXPECT_EQ(controls.widget(green(input, RowField::Prio))->toolTip().toStdString(), prio);
+        EXPECT_TRUE(controls.widget(yellow(input, RowField::PhNr1))->toolTip().isEmpty());
+    }
+    EXPECT_EQ(controls.widget(green(Input::Red, RowField::Delay))->toolTip().toStdString(),
+              "   Delay in Minutes:  Max Delay = 99 min.    ");
+    EXPECT_TRUE(controls.widget(green(Input::Bed, RowField::Delay))->toolTip().isEmpty());
+    EXPECT_EQ(controls.widget(ctl::TxtActivitiesNewPhNr)->toolTip().toStdString(),
+              " Max Length = 5 Digits   ");
+}
+
+TEST(Program, StartsWithTheStartUpContentOfEveryGreenControl) {
+    Program program;
+    QtControls& controls = program.app->controls();
+
+    for (Input input : kInputs) {
+        for (RowField field : {RowField::PhNr1, RowField::PhNr2, RowField::Delay})
+            EXPECT_EQ(program.widget<TextBox>(green(input, field))->toPlainText(), "");
+        for (RowField field : {RowField::Redial1, RowField::Redial2})
+            EXPECT_EQ(program.widget<CaptionButton>(green(input, field))->caption(), "Y");
+        EXPECT_EQ(program.widget<CaptionButton>(green(input, RowField::Silent))->caption(), "N");
+        EXPECT_EQ(program.widget<CaptionButton>(green(input, RowField::Light))->caption(), "");
+        EXPECT_EQ(program.widget<CaptionButton>(green(input, RowField::Light))->background(),
+                  QColor(0xC0, 0xFF, 0xC0));
+        EXPECT_EQ(program.widget<CaptionButton>(green(input, RowField::Prio))->caption(), "6");
+    }
+    struct Box {
+        ControlId id;
+        std::string bytes;
+        QString shown;
+        bool enabled;
+    };
+    const std::vector<Box> boxes{
+        {ctl::TxtMenuNewPhNr, " ", " ", true},
+        {ctl::TxtActivitiesNewPhNr, " ", " ", true},
+        {ctl::TxtMenuActivitiesNewDelay, " ", " ", true},
+        {ctl::TxtCancelNewPhNr, "Release\r\n", "Release\n", false},
+        {ctl::TxtNewFacilityName, "", "", true},
+        {ctl::TxtNewRoomNr, "", "", true},
+        {ctl::TxtNewSerialNr, "", "", true},
+        {ctl::TxtPCSoftVersion, "VER_ORIR-3 \r\n \r\n       \r\n", "VER_ORIR-3 \n \n       \n",
+         false},
+    };
+    for (const Box& box : boxes) {
+        EXPECT_EQ(controls.text(box.id), box.bytes) << box.id.str();
+        EXPECT_EQ(program.widget<TextBox>(box.id)->toPlainText(), box.shown) << box.id.str();
+        EXPECT_EQ(program.widget<TextBox>(box.id)->isEnabled(), box.enabled) << box.id.str();
+    }
+    // 15 March 2026: outside 2003..2020, so "Year"; then the month and the day.
+    EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewYear)->currentText(), "Year");
+    EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewMonth)->currentText(), "MAR");
+    EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewDate)->currentText(), "15");
+    EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewYear)->count(), 19);
+    EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewDate)->count(), 32);
+
+    EXPECT_EQ(program.app->state().PortNumber, 1);
+    EXPECT_EQ(program.app->timer().objectName(), "Timer1");
+    EXPECT_EQ(program.app->timer().interval(), 100);
+    EXPECT_TRUE(program.app->timer().isActive());
+}
+
+TEST(Program, ExitEndsTheProgramAndClosesThePort) {
+    Program program;
+    program.port->open();
+    program.widget<QAbstractButton>(ctl::CmdExit)->click();
+    EXPECT_EQ(program.endings, 1);
+    EXPECT_FALSE(program.port->isOpen());
+    EXPECT_TRUE(program.dialogs->shown.empty());  // no question
+}
+
+TEST(Program, ClosingTheWindowThroughItsFrameEndsTheProgram) {
+    Program program;
+    program.app->mainWindow().close();
+    EXPECT_EQ(program.endings, 1);
+}
+
+TEST(Program, ExitInTheMiddleOfAReadEndsTheProgramAtOnce) {
+    Program program;
+    bool readWasRunning = false;
+    bool portWasOpen = true;
+    program.onEnd = [&] {
+        readWasRunning = !program.app->controls().enabled(ctl::CmdReadDevice);
+        portWasOpen = program.port->isOpen();
+    };
+    // The silent unit keeps the read in its handshake; EXIT arrives meanwhile.
+    program.pump->at(20, [&] { program.widget<QAbstractButton>(ctl::CmdExit)->click(); });
+    program.widget<QAbstractButton>(ctl::CmdReadDevice)->click();
+
+    EXPECT_EQ(program.endings, 1);
+    EXPECT_TRUE(readWasRunning);
+    EXPECT_FALSE(portWasOpen);
+}
+
+// Texts the program sets come back byte for byte, whatever the control.
+TEST(QtControlsText, ProgramSetTextsComeBackUnchanged) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    const std::vector<std::string> texts{
+        "Release\r\n",
+        "VER_ORIR-3 \r\n \r\n       \r\n",
+        "15        ",
+        "  \r\n  ",
+        "a\rb\n\r\nc ",
+        "R&D <b>x</b>",
+        std::string("\x80\x81\x8D\x8F\x90\x9D\xA0\xFF", 8),
+        "",
+    };
+    const std::vector<ControlId> ids{green(Input::Red, RowField::PhNr1), ctl::TxtPCSoftVersion,
+                                     green(Input::Bed, RowField::Light), ctl::LabelStatus,
+                                     yellow(Input::RF3, RowField::Prio)};
+    for (const ControlId& id : ids) {
+        for (const std::string& text : texts) {
+            controls.setText(id, text);
+            EXPECT_EQ(controls.text(id), text) << id.str();
+        }
+    }
+    // What the widget shows: CR LF as a line break, markup as its characters.
+    controls.setText(ctl::LabelStatus, "R&D <b>x</b>");
+    EXPECT_EQ(qobject_cast<QLabel*>(controls.widget(ctl::LabelStatus))->textFormat(),
+              Qt::PlainText);
+    controls.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
+    EXPECT_EQ(qobject_cast<TextBox*>(controls.widget(ctl::TxtCancelNewPhNr))->toPlainText(),
+              "Release\n");
+}
+
+TEST(QtControlsText, AUserEditIsReadBackWithCrLfLineBreaks) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    const ControlId id = ctl::TxtNewFacilityName;
+    controls.setText(id, "Haus \r\nA");
+    auto* box = qobject_cast<TextBox*>(controls.widget(id));
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString("\n") + QChar(0xE9));  // as Enter and a typed "é" would
+    box->setTextCursor(cursor);
+    EXPECT_EQ(controls.text(id), "Haus \r\nA\r\n\xE9");
+
+    // Set again by the program: held exactly once more.
+    controls.setText(id, "x\r\n ");
+    EXPECT_EQ(controls.text(id), "x\r\n ");
+}
+
+TEST(QtControlsState, LeftVisibleTagAndIndexReadBackAsSet) {
+    VelmoraMainForm form;  // never shown: visibility is the control's own flag
+    QtControls controls;
+    controls.registerWindow(&form);
+    for (int twips : {5880, 5760, 5801, 7681}) {
+        controls.setLeft(ctl::ImgYellowHand, twips);
+        EXPECT_EQ(controls.left(ctl::ImgYellowHand), twips);
+    }
+    EXPECT_TRUE(controls.visible(ctl::PictureReadDevice(3)));
+    controls.setVisible(ctl::PictureReadDevice(3), false);
+    EXPECT_FALSE(controls.visible(ctl::PictureReadDevice(3)));
+
+    EXPECT_EQ(controls.tag(ctl::CmdVerify), "");
+    controls.setTag(ctl::CmdVerify, "true");
+    EXPECT_EQ(controls.tag(ctl::CmdVerify), "true");
+
+    controls.setIndex(ctl::ComboNewMonth, 12);
+    EXPECT_EQ(controls.index(ctl::ComboNewMonth), 12);
+    EXPECT_EQ(controls.text(ctl::ComboNewMonth), "DEC");
+
+    controls.setBackground(green(Input::Red, RowField::Light), colour::kLightRed);
+    EXPECT_EQ(controls.background(green(Input::Red, RowField::Light)), colour::kLightRed);
+    controls.setBackground(ctl::TxtRoomNr, colour::kYellowArea);
+    EXPECT_EQ(controls.background(ctl::TxtRoomNr), colour::kYellowArea);
+}
+
+TEST(QtControlsState, UnknownNamesAreHarmless) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    const ControlId missing("NoSuchControl");
+    controls.setText(missing, "x");
+    EXPECT_EQ(controls.text(missing), "");
+    EXPECT_EQ(controls.widget(missing), nullptr);
+    EXPECT_FALSE(controls.visible(missing));
+}
+
+}  // namespace
+}  // namespace quarvo::ui
