@@ -1,0 +1,48 @@
+#include "sim_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "controls/control_id.h"
+
+namespace quarvo::line {
+
+void SimLineTest::SetUp() {
+    savedFloor_ = kTurnFloor;
+    const char* oldHome = std::getenv("HOME");
+    hadHome_ = oldHome != nullptr;
+    if (hadHome_) savedHome_ = oldHome;
+
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quarvo-line-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    home_ = pattern;
+    setenv("HOME", home_.c_str(), 1);
+}
+
+void SimLineTest::TearDown() {
+    port.close();
+    unit_.reset();
+    kTurnFloor = savedFloor_;
+    if (hadHome_) {
+        setenv("HOME", savedHome_.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+}
+
+void SimLineTest::startUnit(const std::vector<std::string>& options, int com) {
+    unit_ = std::make_unique<UnitSimProcess>(home_, com, options);
+    ASSERT_TRUE(unit_->running());
+    state.PortNumber = com;
+}
+
+bool SimLineTest::operationButtonsEnabled() const {
+    for (const ControlId& id : ctl::kOperationButtonsEnableOrder)
+        if (!controls.enabled(id)) return false;
+    return true;
+}
+
+}  // namespace quarvo::line

@@ -1,0 +1,72 @@
+#pragma once
+// The real line: QtSerialPort and QtEventPump against quarvo-unit-sim on a
+// pseudo-terminal, a real monotonic clock, and fakes for the window and the
+// message boxes.
+//
+// Each test gets a private home folder (HOME is pointed at it for this
+// process and the simulator), so the simulator's ~/.quarvo/comN link never
+// touches the user's own links. startUnit() starts it linked as COM1 and sets
+// PortNumber to 1; unit() then gives its output (received(), sentRecords()).
+// lowerTurnFloor() shortens the budgets for timeout cases.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context.h"
+#include "fake_controls.h"
+#include "fake_dialogs.h"
+#include "link/turn_budget.h"
+#include "platform/qt_event_pump.h"
+#include "platform/qt_serial_port.h"
+#include "unit_sim_process.h"
+
+namespace quarvo::line {
+
+class SteadyClock : public Clock {
+public:
+    std::chrono::steady_clock::time_point now() const override {
+        return std::chrono::steady_clock::now();
+    }
+    CalendarDate today() const override { return {2026, 3, 15}; }
+};
+
+class SimLineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the simulator linked as COM`com` with these options.
+    void startUnit(const std::vector<std::string>& options = {}, int com = 1);
+    UnitSimProcess& unit() { return *unit_; }
+
+    // Budgets on a floor of `floor` a turn until the test ends (the default
+    // makes a silent unit take 10 s).
+    void lowerTurnFloor(std::chrono::nanoseconds floor) { kTurnFloor = floor; }
+
+    // The private home folder (~/.quarvo lives in it).
+    const std::string& home() const { return home_; }
+
+    // Every operation button enabled.
+    bool operationButtonsEnabled() const;
+
+    ModVelmora state;
+    test::FakeControls controls;
+    test::FakeDialogs dialogs;
+    ui::QtSerialPort port;
+    ui::QtEventPump pump;
+    SteadyClock clock;
+    Context ctx{state, controls, dialogs, port, pump, clock};
+
+private:
+    std::string home_;
+    std::string savedHome_;
+    bool hadHome_ = false;
+    std::chrono::nanoseconds savedFloor_{};
+    std::unique_ptr<UnitSimProcess> unit_;
+};
+
+}  // namespace quarvo::line
