@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ struct ReadCase {
     Yellow yellow;
     std::string deviceVersion;  // TxtDeviceSoftVersion afterwards
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadFromDeviceCases : public ReadFromDeviceTest,
                             public ::testing::WithParamInterface<ReadCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "link/record_sequence.h"
@@ -109,6 +110,8 @@ struct RecordCase {
     std::string text;
 };
 
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
 class ReceiveRecordTest : public SerialLinkTest,
                           public ::testing::WithParamInterface<RecordCase> {};
 
@@ -160,6 +163,8 @@ struct SequenceCase {
     int position;
     bool portOpen;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordSequenceTest : public SerialLinkTest,
                            public ::testing::WithParamInterface<SequenceCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct VersionCase {
     std::string slot60;
     std::string status;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadSoftVersionTest : public LinkWorld, public ::testing::WithParamInterface<VersionCase> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ struct FailingUnit {
     std::chrono::nanoseconds floor;  // 0: the real one
 };
 
+void PrintTo(const FailingUnit& c, std::ostream* os) { *os << c.name; }
+
 class FailingUnitLineTest : public ReadLineTest,
                             public ::testing::WithParamInterface<FailingUnit> {};
 
@@ -153,6 +156,23 @@ TEST_F(ReadLineTest, PortThatDoesNotExistGetsOneClearMessage) {
     EXPECT_NE(text.find("COM3 (/dev/quarvo-no-such-tty)"), std::string::npos) << text;
     EXPECT_NE(text.find("~/.quarvo/com3"), std::string::npos) << text;
     EXPECT_FALSE(port.isOpen());
+    expectCommonEnd();
+}
+
+TEST_F(ReadLineTest, PortHeldByAnotherProgramGetsOneClearMessage) {
+    startUnit();
+    ui::QtSerialPort other;
+    other.setPortNumber(1);
+    other.open();
+    ASSERT_TRUE(other.isOpen());
+
+    ReadFromDevice(ctx);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const std::string& text = dialogs.shown[0].text;
+    EXPECT_NE(text.find("COM1 (" + unit().ptyPath() + ")"), std::string::npos) << text;
+    EXPECT_NE(text.find("Another program is using this port"), std::string::npos) << text;
+    EXPECT_TRUE(unit().received().empty());
     expectCommonEnd();
 }
 
