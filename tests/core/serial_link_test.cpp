@@ -263,6 +263,16 @@ TEST_F(SerialLinkTest, WaitForReadyTimesOutWithoutTouchingThePortOrReadyReceived
     EXPECT_EQ(port.closeCalls, 1);  // only the test's own close
 }
 
+TEST_F(SerialLinkTest, WaitForReadyCanEndOnALostLine) {
+    openPort();
+    state.ReadyTimedOut = true;
+    pump.at(10, [&] { port.close(); });
+    WaitForReady(ctx, true);
+    EXPECT_FALSE(state.ReadyTimedOut);
+    EXPECT_FALSE(state.ReadyReceived);
+    EXPECT_EQ(pump.turns, 10);
+}
+
 // With a floor of 25 us per turn, instant turns cannot use up a budget early.
 class TurnFloorTest : public SerialLinkTest {
 protected:

@@ -76,11 +76,12 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
     }
 }
 
-void WaitForReady(Context& ctx) {
+void WaitForReady(Context& ctx, bool endWhenPortCloses) {
     ctx.state.ReadyTimedOut = false;
     TurnBudget budget(kReadyTurns, ctx.clock);
     for (;;) {
         ctx.pump.runPending();
+        if (endWhenPortCloses && !ctx.port.isOpen()) return;
         if (!budget.take()) {
             ctx.state.ReadyTimedOut = true;
             return;

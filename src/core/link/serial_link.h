@@ -88,7 +88,10 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget);
 // ctx.state.ReadyTimedOut false at the start, then ReadyReceived true on input
 // of exactly "!", or ReadyTimedOut true when its kReadyTurns run out. Other
 // input is dropped and the wait goes on. Never sets ReadyReceived false, sends
-// nothing, flushes nothing, does not test or close the port.
-void WaitForReady(Context& ctx);
+// nothing, flushes nothing, never closes the port.
+// With `endWhenPortCloses` a turn that finds the port closed (a lost line is
+// closed by the port itself) returns at once with neither flag set, instead
+// of waiting out the budget on a dead line; without it the port is not tested.
+void WaitForReady(Context& ctx, bool endWhenPortCloses = false);
 
 }  // namespace quarvo
