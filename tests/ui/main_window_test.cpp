@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextCursor>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,9 +251,10 @@ TEST(Program, StartsWithTheStartUpContentOfEveryGreenControl) {
     EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewDate)->count(), 32);
 
     EXPECT_EQ(program.app->state().PortNumber, 1);
-    EXPECT_EQ(program.app->timer().objectName(), "Timer1");
-    EXPECT_EQ(program.app->timer().interval(), 100);
-    EXPECT_TRUE(program.app->timer().isActive());
+    auto* timer = program.app->mainWindow().findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_TRUE(timer->isActive());
 }
 
 TEST(Program, ExitEndsTheProgramAndClosesThePort) {

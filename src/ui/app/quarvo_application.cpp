@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "app/operation_wiring.h"
-#include "app/stand_in_platform.h"
 #include "editing/key_filter.h"
 #include "indicators/timer_tick.h"
 #include "main_window/velmora_main_form.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_event_pump.h"
+#include "platform/qt_serial_port.h"
 #include "port_window/com_select.h"
 #include "state/initial_content.h"
 #include "state/start_up.h"
@@ -31,8 +32,8 @@ namespace {
 
 QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     : platform_(std::move(platform)), mainWindow_(std::make_unique<VelmoraMainForm>()) {
-    if (!platform_.port) platform_.port = std::make_unique<StandInSerialPort>();
-    if (!platform_.pump) platform_.pump = std::make_unique<StandInEventPump>();
+    if (!platform_.port) platform_.port = std::make_unique<QtSerialPort>();
+    if (!platform_.pump) platform_.pump = std::make_unique<QtEventPump>();
     if (!platform_.clock) platform_.clock = std::make_unique<QtClock>();
     if (!platform_.dialogs) platform_.dialogs = std::make_unique<QtDialogs>(mainWindow_.get());
     if (!platform_.endProgram) platform_.endProgram = endProcess;
@@ -49,14 +50,16 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     WireOperations(controls_, *context_, {[this] { exitProgram(); }, comSelect_.get()});
     mainWindow_->onFrameClose = [this] { exitProgram(); };
 
-    timer_.setObjectName("Timer1");
-    timer_.setInterval(100);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Timer1Tick(state_, controls_); });
-    timer_.start();
+    // The window owns its timer, so a script finds "Timer1" under it.
+    timer_ = new QTimer(mainWindow_.get());
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(100);
+    QObject::connect(timer_, &QTimer::timeout, [this] { Timer1Tick(state_, controls_); });
+    timer_->start();
 }
 
 QuarvoApplication::~QuarvoApplication() {
-    timer_.stop();
+    timer_->stop();
     // The port window belongs to the main window; both go before the platform.
     comSelect_.reset();
     mainWindow_.reset();
@@ -67,7 +70,7 @@ void QuarvoApplication::show() {
 }
 
 void QuarvoApplication::exitProgram() {
-    timer_.stop();
+    timer_->stop();
     if (platform_.port->isOpen()) platform_.port->close();
     platform_.endProgram();
 }

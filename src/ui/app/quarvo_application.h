@@ -48,7 +48,7 @@ class QuarvoApplication {
     QtControls& controls() { return controls_; }
     ModVelmora& state() { return state_; }
     Context& context() { return *context_; }
-    QTimer& timer() { return timer_; }
+    QTimer& timer() { return *timer_; }
 
   private:
     ModVelmora state_;
@@ -57,7 +57,7 @@ class QuarvoApplication {
     QtControls controls_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<ComSelect> comSelect_;
-    QTimer timer_;
+    QTimer* timer_ = nullptr;  // Timer1, owned by the main window
 };
 
 }  // namespace quarvo::ui
