@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -289,6 +291,54 @@ TEST(Program, ExitInTheMiddleOfAReadEndsTheProgramAtOnce) {
     EXPECT_FALSE(portWasOpen);
 }
 
+TEST(Program, ValueButtonsStepOnceAClickAndYellowPrioCellsStayPut) {
+    Program program;
+    QtControls& controls = program.app->controls();
+    struct Case {
+        ControlId button;
+        int clicks;
+        std::string caption;
+    };
+    const std::vector<Case> cases{
+        {green(Input::Red, RowField::Prio), 1, "1"},
+        {green(Input::RF3, RowField::Silent), 1, "Y"},
+        {green(Input::Bed, RowField::Redial2), 2, "Y"},
+        {green(Input::Wired, RowField::Light), 2, "R"},
+        {green(Input::RF1, RowField::Light), 4, ""},
+        {yellow(Input::Red, RowField::Prio), 3, "  "},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.clicks; ++i) program.widget<QAbstractButton>(c.button)->click();
+        EXPECT_EQ(controls.text(c.button), c.caption) << c.button.str();
+    }
+    EXPECT_EQ(controls.background(green(Input::Wired, RowField::Light)), colour::kLightRed);
+    EXPECT_EQ(controls.background(green(Input::RF1, RowField::Light)), colour::kGreenArea);
+}
+
+TEST(Program, CommandButtonsRunTheirOperations) {
+    // Each of these asks or tells first; the script answers No to every question.
+    struct Case {
+        ControlId button;
+        std::string firstBox;
+    };
+    const std::vector<Case> cases{
+        {ctl::CommClearYellowArea, "        CANCEL YELLOW Area."},
+        {ctl::Com_Cancel, "        CANCEL Green Area."},
+        {ctl::CommStorePalette, "          STORE in PALETTE."},
+        {ctl::CmdReadPalette, "           READ from PALETTE"},
+    };
+    for (const Case& c : cases) {
+        Program program;
+        program.widget<QAbstractButton>(c.button)->click();
+        ASSERT_FALSE(program.dialogs->shown.empty()) << c.button.str();
+        EXPECT_EQ(program.dialogs->shown.front().text, c.firstBox);
+        EXPECT_EQ(program.endings, 0);
+    }
+    Program program;
+    program.widget<QAbstractButton>(ctl::CmdVerify)->click();
+    EXPECT_FALSE(program.app->controls().tag(ctl::CmdVerify).empty());
+}
+
 // Texts the program sets come back byte for byte, whatever the control.
 TEST(QtControlsText, ProgramSetTextsComeBackUnchanged) {
     VelmoraMainForm form;
@@ -375,6 +425,42 @@ TEST(QtControlsState, UnknownNamesAreHarmless) {
     EXPECT_EQ(controls.text(missing), "");
     EXPECT_EQ(controls.widget(missing), nullptr);
     EXPECT_FALSE(controls.visible(missing));
+}
+
+}  // namespace
+}  // namespace quarvo::ui
+
+namespace quarvo::ui {
+namespace {
+
+struct PastingBox : TextBox {
+    using TextBox::insertFromMimeData;
+};
+
+// Pasted and dropped text goes through the box's filter, and never as markup.
+TEST(TextBoxPaste, InsertsFilteredPlainText) {
+    struct Case {
+        bool filtered;
+        QString text;
+        QString html;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {false, "12 34", {}, "12 34"},
+        {true, "12 34", {}, "1234"},
+        {false, "x", "<b>bold</b><img src=a>", "x"},
+        {true, "  ", {}, ""},
+    };
+    for (const Case& c : cases) {
+        PastingBox box;
+        if (c.filtered) box.pasteFilter = [](const QString& t) { return QString(t).remove(' '); };
+        QMimeData mime;
+        mime.setText(c.text);
+        if (!c.html.isEmpty()) mime.setHtml(c.html);
+        box.insertFromMimeData(&mime);
+        EXPECT_EQ(box.toPlainText(), c.expected) << c.text.toStdString();
+        EXPECT_EQ(box.document()->toHtml().contains("<img"), false);
+    }
 }
 
 }  // namespace
