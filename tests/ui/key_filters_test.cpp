@@ -1,5 +1,5 @@
-// Typing and pasting into the green boxes through real key events and the
-// clipboard, on a window of boxes named as on the main window.
+// Typing and pasting into the green boxes of the main window through real key
+// events and the clipboard.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "editing/key_filter.h"
 #include "editing/key_rules.h"
 #include "fake_dialogs.h"
+#include "main_window/velmora_main_form.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -22,15 +23,13 @@ namespace {
 
 using test::FakeDialogs;
 
-// Every green box of the rule table, as a TextBox with its objectName.
+// The main window with the key filters installed.
 class GreenBoxes {
 public:
     GreenBoxes() {
-        for (const BoxRule& rule : greenBoxRules()) {
-            auto* box = new TextBox(&window);
-            box->setObjectName(QString::fromLatin1(rule.box.name()));
-        }
         installKeyFilters(&window, dialogs);
+        // Disabled in the program, so nothing types into it; its rule still stands.
+        box(ctl::TxtCancelNewPhNr)->setEnabled(true);
         window.show();
     }
     TextBox* box(const ControlId& id) {
@@ -38,7 +37,7 @@ public:
     }
 
     FakeDialogs dialogs;
-    QWidget window;
+    VelmoraMainForm window;
 };
 
 // One key press: a plain character, a special key, or a key with modifiers.
