@@ -24,10 +24,10 @@ struct ScriptedUnit {
     std::string ready = "!";             // answer to "?"; empty: silent
     std::string version = "VER_ORIR-3";  // record after "^"
     std::string afterVersion = kTerminatorRecord;
-    std::vector<std::string> records;    // after ">", then `afterRecords`
+    std::vector<std::string> records;  // after ">", then `afterRecords`
     std::string afterRecords = kTerminatorRecord;
-    long delay = 2;                      // turns between command and answer
-    long spacing = 3;                    // turns between records
+    long delay = 2;    // turns between command and answer
+    long spacing = 3;  // turns between records
 
     void answerOn(ScriptedPort& port) {
         port.onWrite = [this, &port](const std::string& frame) {
@@ -62,7 +62,7 @@ struct ScriptedUnit {
 };
 
 class LinkWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedFloor_ = kTurnFloor;
         kTurnFloor = std::chrono::nanoseconds(0);
@@ -80,7 +80,7 @@ protected:
     ModVelmora state;
     Context ctx{state, controls, dialogs, port, pump, clock};
 
-private:
+  private:
     std::chrono::nanoseconds savedFloor_{};
 };
 

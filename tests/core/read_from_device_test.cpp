@@ -1,6 +1,8 @@
 // READ from Device against a scripted unit: every path ends with the buttons
 // enabled again and the indicators at rest.
 
+#include "device/read_from_device.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "device/read_from_device.h"
 #include "link_test_world.h"
 #include "params/slot_table.h"
 
@@ -21,7 +22,7 @@ const std::string T = kTerminatorRecord;
 
 // Records the order in which buttons are enabled.
 class RecordingControls : public FakeControls {
-public:
+  public:
     void setEnabled(const ControlId& id, bool e) override {
         if (e) enabledOrder.push_back(id.str());
         FakeControls::setEnabled(id, e);
@@ -30,13 +31,13 @@ public:
 };
 
 class ReadFromDeviceTest : public LinkWorld {
-public:
-    using LinkWorld::pump;
+  public:
     using LinkWorld::port;
-    using LinkWorld::unit;
+    using LinkWorld::pump;
     using LinkWorld::state;
+    using LinkWorld::unit;
 
-protected:
+  protected:
     void SetUp() override {
         LinkWorld::SetUp();
         window.setText(ctl::TxtPCSoftVersion, kPcStart);
@@ -101,7 +102,9 @@ struct ReadCase {
     std::string deviceVersion;  // TxtDeviceSoftVersion afterwards
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadFromDeviceCases : public ReadFromDeviceTest,
                             public ::testing::WithParamInterface<ReadCase> {};
@@ -146,31 +149,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"complete", false, {}, "?^?>", {}, false, Yellow::Shown, kV},
         ReadCase{"afterStoreCheckedVersion", true, {}, "?>", {}, false, Yellow::Shown, kOld},
-        ReadCase{"fiftyEightRecords", false,
-                 [](ReadFromDeviceTest& t) { t.unit.records.pop_back(); }, "?^?>", {k222}, true,
-                 Yellow::Unchanged, kV},
-        ReadCase{"sixtiethRecord", false,
-                 [](ReadFromDeviceTest& t) { t.unit.afterRecords = "EXTRA     "; }, "?^?>",
-                 {kMissing}, true, Yellow::Unchanged, kV},
-        ReadCase{"lastRecordGluedToTerminator", true,
+        ReadCase{"fiftyEightRecords",
+                 false,
+                 [](ReadFromDeviceTest& t) { t.unit.records.pop_back(); },
+                 "?^?>",
+                 {k222},
+                 true,
+                 Yellow::Unchanged,
+                 kV},
+        ReadCase{"sixtiethRecord",
+                 false,
+                 [](ReadFromDeviceTest& t) { t.unit.afterRecords = "EXTRA     "; },
+                 "?^?>",
+                 {kMissing},
+                 true,
+                 Yellow::Unchanged,
+                 kV},
+        ReadCase{"lastRecordGluedToTerminator",
+                 true,
                  [](ReadFromDeviceTest& t) {
                      t.unit.records.back() += T;
                      t.unit.afterRecords.clear();
                  },
-                 "?>", {k111}, false, Yellow::Unchanged, kOld},
-        ReadCase{"incompatible", false,
-                 [](ReadFromDeviceTest& t) { t.unit.version = "VER_ORIR-2"; }, "?^",
-                 {"NOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!"}, true,
-                 Yellow::Unchanged, "VER_ORIR-2"},
-        ReadCase{"silent", false, [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
+                 "?>",
+                 {k111},
+                 false,
+                 Yellow::Unchanged,
+                 kOld},
+        ReadCase{"incompatible",
+                 false,
+                 [](ReadFromDeviceTest& t) { t.unit.version = "VER_ORIR-2"; },
+                 "?^",
+                 {"NOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!"},
+                 true,
+                 Yellow::Unchanged,
+                 "VER_ORIR-2"},
+        ReadCase{"silent",
+                 false,
+                 [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
                  std::string(400, '?'),
-                 {"TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) "}, false,
-                 Yellow::Unchanged, kOld},
-        ReadCase{"silentAfterStore", true, [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
+                 {"TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) "},
+                 false,
+                 Yellow::Unchanged,
+                 kOld},
+        ReadCase{"silentAfterStore",
+                 true,
+                 [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
                  std::string(400, '?'),
-                 {"TIMEOUT!    Check Serial Connection. Trying to connect !"}, false,
-                 Yellow::Unchanged, kOld},
-        ReadCase{"lineGoneDuringRecords", true,
+                 {"TIMEOUT!    Check Serial Connection. Trying to connect !"},
+                 false,
+                 Yellow::Unchanged,
+                 kOld},
+        ReadCase{"lineGoneDuringRecords",
+                 true,
                  [](ReadFromDeviceTest& t) {
                      auto answer = t.port.onWrite;
                      t.port.onWrite = [&t, answer](const std::string& frame) {
@@ -178,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                          if (frame == ">") t.pump.at(t.pump.turns + 40, [&t] { t.port.close(); });
                      };
                  },
-                 "?>", {}, false, Yellow::Unchanged, kOld}),
+                 "?>",
+                 {},
+                 false,
+                 Yellow::Unchanged,
+                 kOld}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadFromDeviceTest, SecondReadAfterASkippedOneChecksTheVersionAgain) {
@@ -197,10 +232,12 @@ struct OpenFailure {
 
 TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
     for (const OpenFailure& f :
-         {OpenFailure{PortOpenError::Kind::PermissionDenied, "Permission denied",
+         {OpenFailure{PortOpenError::Kind::PermissionDenied,
+                      "Permission denied",
                       {"COM2 (/dev/ttyS1)", "Permission denied", "dialout",
                        "sudo adduser $USER dialout", "log in again"}},
-          OpenFailure{PortOpenError::Kind::NotFound, "No such file or directory",
+          OpenFailure{PortOpenError::Kind::NotFound,
+                      "No such file or directory",
                       {"COM2 (/dev/ttyS1)", "No such file or directory", "~/.quarvo/com2"}},
           OpenFailure{PortOpenError::Kind::Busy, "", {"COM2 (/dev/ttyS1)", "in use"}}}) {
         for (const bool versionChecked : {false, true}) {

@@ -1,5 +1,7 @@
 // The link's poll turns, counted exactly (no time floor), on a scripted port.
 
+#include "link/serial_link.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "link/record_sequence.h"
-#include "link/serial_link.h"
 #include "link_test_world.h"
 
 namespace quarvo::test {
@@ -16,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class SerialLinkTest : public LinkWorld {
-protected:
+  protected:
     void openPort() {
         port.setOpen(true);
         unit.ready.clear();  // silent unless a test scripts input
@@ -110,7 +111,9 @@ struct RecordCase {
     std::string text;
 };
 
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReceiveRecordTest : public SerialLinkTest,
                           public ::testing::WithParamInterface<RecordCase> {};
@@ -164,7 +167,9 @@ struct SequenceCase {
     bool portOpen;
 };
 
-void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RecordSequenceTest : public SerialLinkTest,
                            public ::testing::WithParamInterface<SequenceCase> {};
@@ -186,16 +191,25 @@ TEST_P(RecordSequenceTest, EndsByTheTerminatorAtItsPosition) {
 const std::string T = kTerminatorRecord;
 INSTANTIATE_TEST_SUITE_P(
     Rule, RecordSequenceTest,
-    ::testing::Values(
-        SequenceCase{"complete", {"A         ", "B         ", "C         ", T},
-                     SequenceOutcome::Complete, 4, true},
-        SequenceCase{"early", {"A         ", T}, SequenceOutcome::TerminatorTooEarly, 2, true},
-        SequenceCase{"missing", {"A         ", "B         ", "C         ", "D         "},
-                     SequenceOutcome::TerminatorMissing, 4, true},
-        // A terminator with characters after it is a record like any other.
-        SequenceCase{"terminatorWithMore", {"A         ", T + "  ", "C         ", T + "X"},
-                     SequenceOutcome::TerminatorMissing, 4, true},
-        SequenceCase{"silent", {"A         "}, SequenceOutcome::TimedOut, 2, false}),
+    ::testing::Values(SequenceCase{"complete",
+                                   {"A         ", "B         ", "C         ", T},
+                                   SequenceOutcome::Complete,
+                                   4,
+                                   true},
+                      SequenceCase{
+                          "early", {"A         ", T}, SequenceOutcome::TerminatorTooEarly, 2, true},
+                      SequenceCase{"missing",
+                                   {"A         ", "B         ", "C         ", "D         "},
+                                   SequenceOutcome::TerminatorMissing,
+                                   4,
+                                   true},
+                      // A terminator with characters after it is a record like any other.
+                      SequenceCase{"terminatorWithMore",
+                                   {"A         ", T + "  ", "C         ", T + "X"},
+                                   SequenceOutcome::TerminatorMissing,
+                                   4,
+                                   true},
+                      SequenceCase{"silent", {"A         "}, SequenceOutcome::TimedOut, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialLinkTest, OpenPortSetsUpAClosedPortAndTriesTwice) {
@@ -205,10 +219,9 @@ TEST_F(SerialLinkTest, OpenPortSetsUpAClosedPortAndTriesTwice) {
         int opens;
         bool open;
     };
-    for (const Case c : {Case{0, OpenAttempts::UpToTwo, 1, true},
-                         Case{1, OpenAttempts::UpToTwo, 2, true},
-                         Case{2, OpenAttempts::UpToTwo, 2, false},
-                         Case{1, OpenAttempts::Once, 1, false}}) {
+    for (const Case c :
+         {Case{0, OpenAttempts::UpToTwo, 1, true}, Case{1, OpenAttempts::UpToTwo, 2, true},
+          Case{2, OpenAttempts::UpToTwo, 2, false}, Case{1, OpenAttempts::Once, 1, false}}) {
         port.setOpen(false);
         port.openCalls = 0;
         port.failOpens = c.failures;
@@ -275,7 +288,7 @@ TEST_F(SerialLinkTest, WaitForReadyCanEndOnALostLine) {
 
 // With a floor of 25 us per turn, instant turns cannot use up a budget early.
 class TurnFloorTest : public SerialLinkTest {
-protected:
+  protected:
     void SetUp() override {
         SerialLinkTest::SetUp();
         kTurnFloor = 25us;

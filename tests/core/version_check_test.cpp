@@ -1,12 +1,13 @@
 // The read's software-version sequence against a scripted unit.
 
+#include "device/version_check.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "device/version_check.h"
 #include "link_test_world.h"
 
 namespace quarvo::test {
@@ -38,7 +39,9 @@ struct VersionCase {
     std::string status;
 };
 
-void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadSoftVersionTest : public LinkWorld, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -75,33 +78,110 @@ TEST_P(ReadSoftVersionTest, FetchesShowsAndComparesTheUnitsVersion) {
 const std::string T = kTerminatorRecord;
 const std::string kOk = "Device Soft Version OK !  (Read-Button) ";
 const std::string kAfterRecord = "Uploading Device Soft Version ";
-INSTANTIATE_TEST_SUITE_P(
-    Units, ReadSoftVersionTest,
-    ::testing::Values(
-        VersionCase{"same", kPcStart, "VER_ORIR-3", T, false, VersionOutcome::Compatible, {}, true,
-                    "VER_ORIR-3", "VER_ORIR-3", kOk},
-        VersionCase{"blanksAndBreaksIgnored", kPcStart, " VER_\tORIR\r\n-3 ", T, false,
-                    VersionOutcome::Compatible, {}, true, " VER_\tORIR\r\n-3 ",
-                    " VER_\tORIR\r\n-3 ", kOk},
-        VersionCase{"otherCase", kPcStart, "ver_orir-3", T, false, VersionOutcome::Incompatible,
-                    {kIncompatible}, true, "ver_orir-3", "ver_orir-3", ""},
-        VersionCase{"otherVersion", kPcStart, "VER_ORIR-4", T, false,
-                    VersionOutcome::Incompatible, {kIncompatible}, true, "VER_ORIR-4",
-                    "VER_ORIR-4", ""},
-        VersionCase{"clearedPcAllBlankUnit", "", "  \r\n  \t   ", T, false,
-                    VersionOutcome::Compatible, {}, true, "  \r\n  \t   ", "  \r\n  \t   ", kOk},
-        VersionCase{"clearedPcRealUnit", "", "VER_ORIR-3", T, false,
-                    VersionOutcome::Incompatible, {kIncompatible}, true, "VER_ORIR-3",
-                    "VER_ORIR-3", ""},
-        VersionCase{"terminatorAtOnce", kPcStart, T, "", false, VersionOutcome::Failed, {k2_1},
-                    true, kOld, kOld, "Uploading Device Soft Version  (Read-Button).."},
-        VersionCase{"secondVersionRecord", kPcStart, "VER_ORIR-3", "VER_ORIR-3", false,
-                    VersionOutcome::Failed, {k2_2}, true, kOld, "VER_ORIR-3", kAfterRecord},
-        // Both records in one take: slot 60 gets all 20 characters, and the
-        // wait for the terminator runs out.
-        VersionCase{"glued", kPcStart, "VER_ORIR-3", T, true, VersionOutcome::Failed, {k2_0},
-                    false, kOld, "VER_ORIR-3" + T, kAfterRecord}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, ReadSoftVersionTest,
+                         ::testing::Values(VersionCase{"same",
+                                                       kPcStart,
+                                                       "VER_ORIR-3",
+                                                       T,
+                                                       false,
+                                                       VersionOutcome::Compatible,
+                                                       {},
+                                                       true,
+                                                       "VER_ORIR-3",
+                                                       "VER_ORIR-3",
+                                                       kOk},
+                                           VersionCase{"blanksAndBreaksIgnored",
+                                                       kPcStart,
+                                                       " VER_\tORIR\r\n-3 ",
+                                                       T,
+                                                       false,
+                                                       VersionOutcome::Compatible,
+                                                       {},
+                                                       true,
+                                                       " VER_\tORIR\r\n-3 ",
+                                                       " VER_\tORIR\r\n-3 ",
+                                                       kOk},
+                                           VersionCase{"otherCase",
+                                                       kPcStart,
+                                                       "ver_orir-3",
+                                                       T,
+                                                       false,
+                                                       VersionOutcome::Incompatible,
+                                                       {kIncompatible},
+                                                       true,
+                                                       "ver_orir-3",
+                                                       "ver_orir-3",
+                                                       ""},
+                                           VersionCase{"otherVersion",
+                                                       kPcStart,
+                                                       "VER_ORIR-4",
+                                                       T,
+                                                       false,
+                                                       VersionOutcome::Incompatible,
+                                                       {kIncompatible},
+                                                       true,
+                                                       "VER_ORIR-4",
+                                                       "VER_ORIR-4",
+                                                       ""},
+                                           VersionCase{"clearedPcAllBlankUnit",
+                                                       "",
+                                                       "  \r\n  \t   ",
+                                                       T,
+                                                       false,
+                                                       VersionOutcome::Compatible,
+                                                       {},
+                                                       true,
+                                                       "  \r\n  \t   ",
+                                                       "  \r\n  \t   ",
+                                                       kOk},
+                                           VersionCase{"clearedPcRealUnit",
+                                                       "",
+                                                       "VER_ORIR-3",
+                                                       T,
+                                                       false,
+                                                       VersionOutcome::Incompatible,
+                                                       {kIncompatible},
+                                                       true,
+                                                       "VER_ORIR-3",
+                                                       "VER_ORIR-3",
+                                                       ""},
+                                           VersionCase{
+                                               "terminatorAtOnce",
+                                               kPcStart,
+                                               T,
+                                               "",
+                                               false,
+                                               VersionOutcome::Failed,
+                                               {k2_1},
+                                               true,
+                                               kOld,
+                                               kOld,
+                                               "Uploading Device Soft Version  (Read-Button).."},
+                                           VersionCase{"secondVersionRecord",
+                                                       kPcStart,
+                                                       "VER_ORIR-3",
+                                                       "VER_ORIR-3",
+                                                       false,
+                                                       VersionOutcome::Failed,
+                                                       {k2_2},
+                                                       true,
+                                                       kOld,
+                                                       "VER_ORIR-3",
+                                                       kAfterRecord},
+                                           // Both records in one take: slot 60 gets all 20
+                                           // characters, and the wait for the terminator runs out.
+                                           VersionCase{"glued",
+                                                       kPcStart,
+                                                       "VER_ORIR-3",
+                                                       T,
+                                                       true,
+                                                       VersionOutcome::Failed,
+                                                       {k2_0},
+                                                       false,
+                                                       kOld,
+                                                       "VER_ORIR-3" + T,
+                                                       kAfterRecord}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkWorld, SilentUnitTimesOutInTheHandshakeWithItsMessageOnce) {
     controls.setText(ctl::TxtDeviceSoftVersion, kOld);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ostream>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ const std::string kPcStart = "VER_ORIR-3 \r\n \r\n       \r\n";
 const std::string kOld = "(as before)";
 
 class ReadLineTest : public SimLineTest {
-protected:
+  protected:
     void SetUp() override {
         SimLineTest::SetUp();
         controls.setText(ctl::TxtPCSoftVersion, kPcStart);
@@ -81,7 +81,9 @@ struct FailingUnit {
     std::chrono::nanoseconds floor;  // 0: the real one
 };
 
-void PrintTo(const FailingUnit& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailingUnit& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailingUnitLineTest : public ReadLineTest,
                             public ::testing::WithParamInterface<FailingUnit> {};
@@ -105,30 +107,55 @@ const Lines kVersionThenRead{"RX ?", "RX ^", "RX ?", "RX >"};
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailingUnitLineTest,
     ::testing::Values(
-        FailingUnit{"otherVersion", {"--version", "VER_ORIR-4"}, false, {"RX ?", "RX ^"},
+        FailingUnit{"otherVersion",
+                    {"--version", "VER_ORIR-4"},
+                    false,
+                    {"RX ?", "RX ^"},
                     {"NOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!"},
-                    true, 0ns},
-        FailingUnit{"terminatorForVersion", {"--immediate-terminator"}, false, {"RX ?", "RX ^"},
+                    true,
+                    0ns},
+        FailingUnit{"terminatorForVersion",
+                    {"--immediate-terminator"},
+                    false,
+                    {"RX ?", "RX ^"},
                     {"TIMEOUT ! Check Serial Connection ! Lost connection (Soft Version, "
                      "Read-Button2_1)"},
-                    true, 0ns},
-        FailingUnit{"fiftyEightRecords", {"--early-terminator", "58"}, false, kVersionThenRead,
+                    true,
+                    0ns},
+        FailingUnit{"fiftyEightRecords",
+                    {"--early-terminator", "58"},
+                    false,
+                    kVersionThenRead,
                     {"TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading "
                      "Parameters)222222"},
-                    true, 0ns},
-        FailingUnit{"sixtiethRecord", {"--missing-terminator"}, false, kVersionThenRead,
+                    true,
+                    0ns},
+        FailingUnit{"sixtiethRecord",
+                    {"--missing-terminator"},
+                    false,
+                    kVersionThenRead,
                     {"TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading "
                      "Parameters)"},
-                    true, 0ns},
+                    true,
+                    0ns},
         // 400000 turns on a floor of 1 us: 0.4 s instead of 10 s.
-        FailingUnit{"silent", {"--silent"}, false, {"RX ?"},
-                    {"TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) "}, false,
+        FailingUnit{"silent",
+                    {"--silent"},
+                    false,
+                    {"RX ?"},
+                    {"TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) "},
+                    false,
                     1us},
-        FailingUnit{"silentAfterStore", {"--silent"}, true, {"RX ?"},
-                    {"TIMEOUT!    Check Serial Connection. Trying to connect !"}, false, 1us},
+        FailingUnit{"silentAfterStore",
+                    {"--silent"},
+                    true,
+                    {"RX ?"},
+                    {"TIMEOUT!    Check Serial Connection. Trying to connect !"},
+                    false,
+                    1us},
         // The line goes in the middle of the records: no message, port closed.
-        FailingUnit{"lineDropped", {"--drop-after", "30"}, false, kVersionThenRead, {}, false,
-                    0ns}),
+        FailingUnit{
+            "lineDropped", {"--drop-after", "30"}, false, kVersionThenRead, {}, false, 0ns}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadLineTest, ReadAfterACheckedVersionSkipsTheVersionPhase) {

@@ -13,8 +13,7 @@ void SimLineTest::SetUp() {
     hadHome_ = oldHome != nullptr;
     if (hadHome_) savedHome_ = oldHome;
 
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quarvo-line-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quarvo-line-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     home_ = pattern;
     setenv("HOME", home_.c_str(), 1);

@@ -27,7 +27,7 @@
 namespace quarvo::line {
 
 class SteadyClock : public Clock {
-public:
+  public:
     std::chrono::steady_clock::time_point now() const override {
         return std::chrono::steady_clock::now();
     }
@@ -35,7 +35,7 @@ public:
 };
 
 class SimLineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -61,7 +61,7 @@ protected:
     SteadyClock clock;
     Context ctx{state, controls, dialogs, port, pump, clock};
 
-private:
+  private:
     std::string home_;
     std::string savedHome_;
     bool hadHome_ = false;

@@ -68,7 +68,9 @@ UnitSimProcess::UnitSimProcess(const std::string& home, int comNumber,
     ptyPath_ = lines_[0];
 }
 
-UnitSimProcess::~UnitSimProcess() { stop(); }
+UnitSimProcess::~UnitSimProcess() {
+    stop();
+}
 
 void UnitSimProcess::stop() {
     if (pid_ > 0) {
@@ -143,14 +145,22 @@ std::string UnitSimProcess::unquote(const std::string& quoted) {
         }
         c = quoted[++i];
         switch (c) {
-            case 'r': text += '\r'; break;
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
+            case 'r':
+                text += '\r';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
             case 'x':
                 text += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
                 i += 2;
                 break;
-            default: text += c; break;  // \\ and \"
+            default:
+                text += c;
+                break;  // \\ and \"
         }
     }
     return text;

@@ -15,7 +15,7 @@
 namespace quarvo::line {
 
 class UnitSimProcess {
-public:
+  public:
     // Starts the simulator with HOME=`home` and `--com comNumber` plus
     // `options`; returns once it has linked the port. Fails the test (and
     // leaves running() false) if it does not come up.
@@ -29,18 +29,21 @@ public:
 
     // Every line printed after the start-up lines, once no new line has come
     // for `settle` (what the PC sent may still be on its way).
-    std::vector<std::string> lines(std::chrono::milliseconds settle = std::chrono::milliseconds(150));
+    std::vector<std::string> lines(
+        std::chrono::milliseconds settle = std::chrono::milliseconds(150));
     // Only the "RX ..." lines; runs of "RX ?" count as one.
-    std::vector<std::string> received(std::chrono::milliseconds settle = std::chrono::milliseconds(150));
+    std::vector<std::string> received(
+        std::chrono::milliseconds settle = std::chrono::milliseconds(150));
     // Texts of the "TX RECORD n ..." lines in order, unescaped.
-    std::vector<std::string> sentRecords(std::chrono::milliseconds settle = std::chrono::milliseconds(150));
+    std::vector<std::string> sentRecords(
+        std::chrono::milliseconds settle = std::chrono::milliseconds(150));
 
     void stop();
 
     // "text" with \r \n \t \\ \" \xHH escapes, as the simulator prints it.
     static std::string unquote(const std::string& quoted);
 
-private:
+  private:
     void readOutput(int fd);
 
     pid_t pid_ = -1;

@@ -15,7 +15,7 @@
 namespace quarvo::test {
 
 class ScriptedPort : public SerialPort {
-public:
+  public:
     // Delivers the scripted input on each turn of `pump` (takes its everyTurn).
     void attach(FakePump& pump) {
         pump.everyTurn = [this](long turn) { deliver(turn); };
@@ -84,7 +84,7 @@ public:
     std::vector<std::string> writes;
     std::function<void(const std::string&)> onWrite;
     std::function<void()> afterFlush;  // e.g. bytes that come in right after a flush
-    int failOpens = 0;  // opens to fail before one succeeds
+    int failOpens = 0;                 // opens to fail before one succeeds
     PortOpenError openError;
     int portNumber = 0, openedPortNumber = 0, receiveBufferSize = 0;
     std::string settings;
@@ -92,7 +92,7 @@ public:
 
     void setOpen(bool open) { open_ = open; }
 
-private:
+  private:
     void deliver(long turn) {
         turn_ = turn;
         auto [first, last] = arrivals_.equal_range(turn);

@@ -23,8 +23,11 @@ std::string advice(int portNumber, PortOpenError::Kind kind) {
             return "Check the cable or adapter, or choose another port with COM Select.";
 #else
             return "Check the cable or adapter, or choose another port with COM Select. "
-                   "A USB adapter is used as COM" + n + " through a link, e.g.\n"
-                   "    mkdir -p ~/.quarvo && ln -sf /dev/ttyUSB0 ~/.quarvo/com" + n;
+                   "A USB adapter is used as COM" +
+                   n +
+                   " through a link, e.g.\n"
+                   "    mkdir -p ~/.quarvo && ln -sf /dev/ttyUSB0 ~/.quarvo/com" +
+                   n;
 #endif
         case PortOpenError::Kind::None:
         case PortOpenError::Kind::Other:
@@ -35,11 +38,15 @@ std::string advice(int portNumber, PortOpenError::Kind kind) {
 
 std::string defaultReason(PortOpenError::Kind kind) {
     switch (kind) {
-        case PortOpenError::Kind::NotFound: return "no such device";
-        case PortOpenError::Kind::Busy: return "the port is in use";
-        case PortOpenError::Kind::PermissionDenied: return "permission denied";
+        case PortOpenError::Kind::NotFound:
+            return "no such device";
+        case PortOpenError::Kind::Busy:
+            return "the port is in use";
+        case PortOpenError::Kind::PermissionDenied:
+            return "permission denied";
         case PortOpenError::Kind::None:
-        case PortOpenError::Kind::Other: break;
+        case PortOpenError::Kind::Other:
+            break;
     }
     return "unknown error";
 }

@@ -46,8 +46,8 @@ void commonEnd(Context& ctx) {
     setStatus(ctx, "");
     ctx.state.ReadChainActive = false;
     ctx.state.YellowHandActive = false;
-    for (const ControlId& id : {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand,
-                                ctl::ShapeGreen})
+    for (const ControlId& id :
+         {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen})
         ctx.controls.setVisible(id, true);
     for (int i = 0; i < ctl::kChainLength; ++i) {
         ctx.controls.setVisible(ctl::PictureStoreInDevice(i), true);
@@ -69,23 +69,30 @@ bool transferParameters(Context& ctx) {
         return false;
     }
     switch (Handshake(ctx, kResendTurns)) {
-        case HandshakeOutcome::Connected: break;
-        case HandshakeOutcome::PortClosed: return false;
-        case HandshakeOutcome::TimedOut: ctx.dialogs.message(kHandshakeTimeout); return false;
+        case HandshakeOutcome::Connected:
+            break;
+        case HandshakeOutcome::PortClosed:
+            return false;
+        case HandshakeOutcome::TimedOut:
+            ctx.dialogs.message(kHandshakeTimeout);
+            return false;
     }
 
     SendText(ctx, kParametersRequest);
     ctx.state.ReadChainActive = true;
     setStatus(ctx, kUploading);
 
-    const SequenceResult result =
-        ReceiveRecordSequence(ctx, 1, kTerminatorPosition, kReadTurns, [&](int position) {
-            setStatus(ctx, kUploadingParameter + std::to_string(position));
-        });
+    const SequenceResult result = ReceiveRecordSequence(
+        ctx, 1, kTerminatorPosition, kReadTurns,
+        [&](int position) { setStatus(ctx, kUploadingParameter + std::to_string(position)); });
     switch (result.outcome) {
-        case SequenceOutcome::Complete: return true;
-        case SequenceOutcome::PortClosed: return false;
-        case SequenceOutcome::TimedOut: ctx.dialogs.message(kRecordsTimeout); return false;
+        case SequenceOutcome::Complete:
+            return true;
+        case SequenceOutcome::PortClosed:
+            return false;
+        case SequenceOutcome::TimedOut:
+            ctx.dialogs.message(kRecordsTimeout);
+            return false;
         case SequenceOutcome::TerminatorTooEarly:
             ctx.dialogs.message(kTerminatorTooEarly);
             return false;

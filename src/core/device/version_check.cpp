@@ -32,8 +32,10 @@ VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts&
     }
 
     switch (Handshake(ctx, kResendTurns)) {
-        case HandshakeOutcome::Connected: break;
-        case HandshakeOutcome::PortClosed: return VersionExchangeOutcome::PortClosed;
+        case HandshakeOutcome::Connected:
+            break;
+        case HandshakeOutcome::PortClosed:
+            return VersionExchangeOutcome::PortClosed;
         case HandshakeOutcome::TimedOut:
             ctx.dialogs.message(texts.handshakeTimeout);
             return VersionExchangeOutcome::HandshakeTimedOut;
@@ -43,13 +45,14 @@ VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts&
     ctx.state.ReadChainActive = true;
     ctx.controls.setText(ctl::LabelStatus, texts.uploading);
 
-    const SequenceResult result =
-        ReceiveRecordSequence(ctx, kVersionSlot, kVersionSlot + 1, kVersionTurns, [&](int) {
-            ctx.controls.setText(ctl::LabelStatus, texts.versionReceived);
-        });
+    const SequenceResult result = ReceiveRecordSequence(
+        ctx, kVersionSlot, kVersionSlot + 1, kVersionTurns,
+        [&](int) { ctx.controls.setText(ctl::LabelStatus, texts.versionReceived); });
     switch (result.outcome) {
-        case SequenceOutcome::Complete: return VersionExchangeOutcome::Received;
-        case SequenceOutcome::PortClosed: return VersionExchangeOutcome::PortClosed;
+        case SequenceOutcome::Complete:
+            return VersionExchangeOutcome::Received;
+        case SequenceOutcome::PortClosed:
+            return VersionExchangeOutcome::PortClosed;
         case SequenceOutcome::TimedOut:
             ctx.dialogs.message(texts.recordsTimeout);
             return VersionExchangeOutcome::RecordsTimedOut;

@@ -29,9 +29,13 @@ void ClosePort(Context& ctx) {
     if (ctx.port.isOpen()) ctx.port.close();
 }
 
-void FlushInput(Context& ctx) { ctx.port.discardInput(); }
+void FlushInput(Context& ctx) {
+    ctx.port.discardInput();
+}
 
-void SendText(Context& ctx, const std::string& text) { ctx.port.write(text); }
+void SendText(Context& ctx, const std::string& text) {
+    ctx.port.write(text);
+}
 
 HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush) {
     TurnBudget turns(kHandshakeTurns, ctx.clock);

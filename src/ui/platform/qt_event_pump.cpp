@@ -11,7 +11,9 @@ QtEventPump::QtEventPump() {
     wakeUp_.setTimerType(Qt::PreciseTimer);
 }
 
-void QtEventPump::runPending() { QCoreApplication::processEvents(); }
+void QtEventPump::runPending() {
+    QCoreApplication::processEvents();
+}
 
 std::chrono::nanoseconds QtEventPump::waitForActivity(std::chrono::nanoseconds longest) {
     using namespace std::chrono;

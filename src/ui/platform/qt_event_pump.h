@@ -10,13 +10,13 @@
 namespace quarvo::ui {
 
 class QtEventPump : public quarvo::EventPump {
-public:
+  public:
     QtEventPump();
 
     void runPending() override;
     std::chrono::nanoseconds waitForActivity(std::chrono::nanoseconds longest) override;
 
-private:
+  private:
     QTimer wakeUp_;  // ends a wait in which nothing else happened
 };
 

@@ -29,10 +29,14 @@ QSerialPort::StopBits stopBitsOf(const QString& text) {
 
 QSerialPort::DataBits dataBitsOf(const QString& text) {
     switch (text.trimmed().toInt()) {
-        case 5: return QSerialPort::Data5;
-        case 6: return QSerialPort::Data6;
-        case 7: return QSerialPort::Data7;
-        default: return QSerialPort::Data8;
+        case 5:
+            return QSerialPort::Data5;
+        case 6:
+            return QSerialPort::Data6;
+        case 7:
+            return QSerialPort::Data7;
+        default:
+            return QSerialPort::Data8;
     }
 }
 
@@ -43,7 +47,9 @@ QtSerialPort::QtSerialPort() {
                      [this](QSerialPort::SerialPortError error) { onError(error); });
 }
 
-void QtSerialPort::setPortNumber(int portNumber) { portNumber_ = portNumber; }
+void QtSerialPort::setPortNumber(int portNumber) {
+    portNumber_ = portNumber;
+}
 
 // "baud,parity,data bits,stop bits", e.g. "9600,N,8,1".
 void QtSerialPort::setSettings(const std::string& settings) {
@@ -57,7 +63,9 @@ void QtSerialPort::setSettings(const std::string& settings) {
     port_.setStopBits(stopBitsOf(parts[3]));
 }
 
-void QtSerialPort::setReceiveBufferSize(int characters) { receiveBufferSize_ = characters; }
+void QtSerialPort::setReceiveBufferSize(int characters) {
+    receiveBufferSize_ = characters;
+}
 
 void QtSerialPort::open() {
     if (port_.isOpen()) return;
@@ -77,7 +85,9 @@ PortOpenError QtSerialPort::classify(const std::string& device) const {
     e.reason = port_.errorString().toStdString();
     const QFileInfo file(QString::fromStdString(device));
     switch (port_.error()) {
-        case QSerialPort::DeviceNotFoundError: e.kind = PortOpenError::Kind::NotFound; break;
+        case QSerialPort::DeviceNotFoundError:
+            e.kind = PortOpenError::Kind::NotFound;
+            break;
         case QSerialPort::PermissionError:
             // Qt reports a port locked by another program as a permission
             // error too; a device we may read and write is busy, not forbidden.
@@ -86,8 +96,8 @@ PortOpenError QtSerialPort::classify(const std::string& device) const {
             } else {
                 e.kind = PortOpenError::Kind::PermissionDenied;
                 if (!file.group().isEmpty())
-                    e.reason += " (the device belongs to the group " + file.group().toStdString() +
-                                ")";
+                    e.reason +=
+                        " (the device belongs to the group " + file.group().toStdString() + ")";
             }
             break;
         default:
@@ -101,9 +111,13 @@ void QtSerialPort::close() {
     if (port_.isOpen()) port_.close();
 }
 
-bool QtSerialPort::isOpen() const { return port_.isOpen(); }
+bool QtSerialPort::isOpen() const {
+    return port_.isOpen();
+}
 
-PortOpenError QtSerialPort::lastOpenError() const { return lastOpenError_; }
+PortOpenError QtSerialPort::lastOpenError() const {
+    return lastOpenError_;
+}
 
 int QtSerialPort::waiting() const {
     return port_.isOpen() ? static_cast<int>(port_.bytesAvailable()) : 0;

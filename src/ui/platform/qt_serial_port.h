@@ -19,7 +19,7 @@
 namespace quarvo::ui {
 
 class QtSerialPort : public quarvo::SerialPort {
-public:
+  public:
     QtSerialPort();
 
     void setPortNumber(int portNumber) override;
@@ -38,7 +38,7 @@ public:
 
     int receiveBufferSize() const { return receiveBufferSize_; }
 
-private:
+  private:
     void onError(QSerialPort::SerialPortError error);
     PortOpenError classify(const std::string& device) const;
 
