@@ -1,6 +1,5 @@
 #include "app/quarvo_application.h"
 
-#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,7 +53,7 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     timer_ = new QTimer(mainWindow_.get());
     timer_->setObjectName("Timer1");
     timer_->setInterval(100);
-    QObject::connect(timer_, &QTimer::timeout, [this] { Timer1Tick(state_, controls_); });
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Timer1Tick(state_, controls_); });
     timer_->start();
 }
 
