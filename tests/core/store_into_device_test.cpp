@@ -28,7 +28,7 @@ using test::ScriptedPort;
 
 // The status line's every text, in order.
 class StatusRecordingControls : public test::FakeControls {
-public:
+  public:
     void setText(const ControlId& id, const std::string& text) override {
         if (id == ctl::LabelStatus) statuses.push_back(text);
         FakeControls::setText(id, text);
@@ -47,8 +47,10 @@ struct StoringUnit {
     int connectAnswers = 1000;  // how many "?" it answers
     std::string version = "VER_ORIR-3";
     std::string afterVersion = "----------";
-    int readyFor = 59;       // "!" for slots 1..readyFor, then silence
-    int dropAfterSlot = 0;   // the line goes dead after this slot
+    int readyFor = 59;                 // "!" for slots 1..readyFor, then silence
+    int dropAfterSlot = 0;             // the line goes dead as this slot arrives
+    int dropWhileAskingAfterSlot = 0;  // ... or a few turns later, before its next "!"
+    test::FakePump* pump = nullptr;
     std::array<std::string, 60> held{};
     int received = 0;
     bool storing = false;
@@ -84,16 +86,22 @@ struct StoringUnit {
             storing = false;
             return;
         }
+        if (received == dropWhileAskingAfterSlot) {
+            pump->at(pump->turns + 5, [&port] { port.setOpen(false); });
+            storing = false;
+            return;
+        }
         if (storing && received < readyFor) port.arriveIn(2, "!");
     }
 };
 
 class Store : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedFloor_ = kTurnFloor;
         kTurnFloor = std::chrono::nanoseconds(0);
         port.attach(pump);
+        unit.pump = &pump;
         unit.answerOn(port);
         clock.date = {2019, 3, 15};
         ApplyInitialContent(controls);
@@ -135,7 +143,7 @@ protected:
     int logOffers = 0;
     std::function<void(Context&)> offerLog = [this](Context&) { ++logOffers; };
 
-private:
+  private:
     std::chrono::nanoseconds savedFloor_{};
 };
 
@@ -170,15 +178,17 @@ TEST_F(Store, CompleteStoreReadsBackAndVerifies) {
                                       "Uploading Device Soft Version.. ",
                                       "UpLoading Device Soft Version    ",
                                       "Correct Device Soft Version!!              ",
-                                      "Trying to Connect", "Downloading Data"};
+                                      "Trying to Connect",
+                                      "Downloading Data"};
     for (int slot = 1; slot <= 59; ++slot)
         statuses.push_back("Downloading ParameterNumber = " + std::to_string(slot));
     statuses.push_back("");
     statuses.push_back("Trying to Connect! ");  // the read-back, without its version phase
     ASSERT_GE(controls.statuses.size(), statuses.size());
-    EXPECT_EQ(std::vector<std::string>(controls.statuses.begin(),
-                                       controls.statuses.begin() + static_cast<long>(statuses.size())),
-              statuses);
+    EXPECT_EQ(
+        std::vector<std::string>(controls.statuses.begin(),
+                                 controls.statuses.begin() + static_cast<long>(statuses.size())),
+        statuses);
     EXPECT_EQ(controls.statuses.back(), "");
 
     EXPECT_FALSE(state.VersionChecked);
@@ -196,9 +206,9 @@ TEST_F(Store, EditsDuringTheTransferDoNotReachTheUnit) {
     };
     StoreIntoDevice(ctx, offerLog);
     EXPECT_EQ(unit.held[54], padded("214"));
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
-                                   "STORE in DEVICE !  Device Soft Version Is Correct !",
-                                   "FAILURE  in TxtRoomNr", "VERIFY FAILED!"}));
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{"STORE in DEVICE !  Device Soft Version Is Correct !",
+                                        "FAILURE  in TxtRoomNr", "VERIFY FAILED!"}));
     EXPECT_EQ(logOffers, 0);
 }
 
@@ -225,7 +235,9 @@ struct FailureCase {
     bool readBack;
     const char* statusAtLastBox;
 };
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::string kNotUploaded = "Device Soft Version Couldn't be UpLoaded !!       ";
 const char* const kNotUploadedStatus = "Device Soft Version --> NOT UPLoaded !!      ";
@@ -259,36 +271,90 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"PortCannotBeOpened",
                     [](StoringUnit&, ScriptedPort& p) { p.failOpens = 1000; },
-                    {kNotUploaded}, false, false, false, false, false, kNotUploadedStatus},
-        FailureCase{"SilentUnit", [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
+                    {kNotUploaded},
+                    false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    kNotUploadedStatus},
+        FailureCase{"SilentUnit",
+                    [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
                     {"TIMEOUT! Check Serial Connection! (Device Soft Version)      ", kNotUploaded},
-                    false, false, false, false, false, kNotUploadedStatus},
-        FailureCase{"NoVersionRecord",
-                    [](StoringUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
-                    {"TIMEOUT! Check Serial Connection! (Dev Soft Version)              ",
-                     kNotUploaded},
-                    false, false, false, false, false, kNotUploadedStatus},
-        FailureCase{"TerminatorMissing",
-                    [](StoringUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
-                    {" TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)",
-                     kNotUploaded},
-                    false, false, false, true, false, kNotUploadedStatus},
-        FailureCase{"OtherVersion", [](StoringUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
-                    {"NOT COMPATIBLE Device Soft Version !"}, false, false, false, true, false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    kNotUploadedStatus},
+        FailureCase{
+            "NoVersionRecord",
+            [](StoringUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
+            {"TIMEOUT! Check Serial Connection! (Dev Soft Version)              ", kNotUploaded},
+            false,
+            false,
+            false,
+            false,
+            false,
+            kNotUploadedStatus},
+        FailureCase{
+            "TerminatorMissing",
+            [](StoringUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
+            {" TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)", kNotUploaded},
+            false,
+            false,
+            false,
+            true,
+            false,
+            kNotUploadedStatus},
+        FailureCase{"OtherVersion",
+                    [](StoringUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
+                    {"NOT COMPATIBLE Device Soft Version !"},
+                    false,
+                    false,
+                    false,
+                    true,
+                    false,
                     "NOT COMPATIBLE Device Soft Version !"},
         FailureCase{"TransferHandshakeTimesOut",
                     [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 1; },
-                    {"TIMEOUT !       Check Serial Connection !  "}, true, true, true, false, false,
+                    {"TIMEOUT !       Check Serial Connection !  "},
+                    true,
+                    true,
+                    true,
+                    false,
+                    false,
                     "Trying to Connect"},
-        FailureCase{"ReadyStopsAfterSlot20", [](StoringUnit& u, ScriptedPort&) { u.readyFor = 20; },
-                    {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"}, true, true,
-                    true, false, false, "Downloading ParameterNumber = 20"},
+        FailureCase{"ReadyStopsAfterSlot20",
+                    [](StoringUnit& u, ScriptedPort&) { u.readyFor = 20; },
+                    {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"},
+                    true,
+                    true,
+                    true,
+                    false,
+                    false,
+                    "Downloading ParameterNumber = 20"},
         // The read-back then shows what the unit holds (slots 31 to 59 as
         // before), and Verify tells.
         FailureCase{"LineDropsBetweenSlots",
                     [](StoringUnit& u, ScriptedPort&) { u.dropAfterSlot = 30; },
-                    {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"}, true, false, false, false,
-                    true, ""}),
+                    {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
+                    true,
+                    false,
+                    false,
+                    false,
+                    true,
+                    ""},
+        // Lost while the PC waits for "!": the wait ends at once, no timeout.
+        FailureCase{"LineDropsWhileWaitingForReady",
+                    [](StoringUnit& u, ScriptedPort&) { u.dropWhileAskingAfterSlot = 30; },
+                    {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
+                    true,
+                    false,
+                    false,
+                    false,
+                    true,
+                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, ReopenBeforeTheTransferIsTriedOnceAndFailsQuietly) {

@@ -118,7 +118,9 @@ struct VerifyCase {
     std::vector<std::string> boxes;
 };
 
-void PrintTo(const VerifyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VerifyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VerifyCases : public ::testing::TestWithParam<VerifyCase> {};
 
@@ -149,9 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                        c.setText(ctl::TxtMenuNewPhNr, "123");
                    },
                    failedIn("Menu--PhNr")},
-        VerifyCase{"LeadingSpace",
-                   [](C& c) { c.setText(redPhone1, " " + c.text(green(Input::Red, RowField::PhNr1))); },
-                   failedIn("RedButtPhNr1")},
+        VerifyCase{
+            "LeadingSpace",
+            [](C& c) { c.setText(redPhone1, " " + c.text(green(Input::Red, RowField::PhNr1))); },
+            failedIn("RedButtPhNr1")},
         VerifyCase{"EmptyAgainstOneBlankAndTenBlanksAgainstEmpty",
                    [](C& c) {
                        c.setText(ctl::TxtMenuPhNr, "");
@@ -222,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                    std::vector<std::string>{"VERIFY FAILED!"}},
         VerifyCase{"MonthInMixedCase", [](C& c) { c.setText(ctl::TxtMonth, "Mar"); },
                    std::vector<std::string>{"VERIFY FAILED!"}},
-        VerifyCase{"MonthDiffers", [](C& c) { c.setText(ctl::TxtMonth, "APR"); }, failedIn("Month")},
+        VerifyCase{"MonthDiffers", [](C& c) { c.setText(ctl::TxtMonth, "APR"); },
+                   failedIn("Month")},
         VerifyCase{"YearBeyond2020",
                    [](C& c) {
                        c.setText(ctl::TxtYear, "2021");
@@ -274,19 +278,64 @@ TEST(VerifyTable, EachFieldAloneReportsItsLabel) {
 }
 
 TEST(VerifyTable, LabelsInOrder) {
-    const std::vector<std::string> expected{
-        "Menu--PhNr", "Activities--PhNr", "MenuActivities--Delay", "Cancel--PhNr",
-        "RedButtPhNr1", "RedButtPhNr2", "RedButtDelay", "RedButtRedial1", "RedButtRedial2",
-        "RedButtSilent", "RedButtLight", "RedButt--Prio", "BedButtPhNr1", "BedButtPhNr2",
-        "BedButtDelay", "BedButtRedial1", "BedButtRedial2", "BedButtSilent", "BedButtLight",
-        "BedButt--Prio", "WiredButtPhNr1", "WiredButtPhNr2", "WiredButtDelay", "WiredButtRedial1",
-        "WiredButtRedial2", "WiredButtSilent", "WiredButtLight", "WiredButt--Prio", "RF1ButtPhNr1",
-        "RF1ButtPhNr2", "RF1ButtDelay", "RF1ButtRedial1", "RF1ButtRedial2", "RF1ButtSilent",
-        "RF1ButtLight", "RF1Butt--Prio", "RF2ButtPhNr1", "RF2ButtPhNr2", "RF2ButtDelay",
-        "RF2ButtRedial1", "RF2ButtRedial2", "RF2ButtSilent", "RF2ButtLight", "RF2Butt--Prio",
-        "RF3ButtPhNr1", "RF3ButtPhNr2", "RF3ButtDelay", "RF3ButtRedial1", "RF3ButtRedial2",
-        "RF3ButtSilent", "RF3ButtLight", "RF3Butt--Prio", "TxtRoomNr", "TxtNewSerialNr",
-        "TxtFacilityName", "Date", "Month", "Year"};
+    const std::vector<std::string> expected{"Menu--PhNr",
+                                            "Activities--PhNr",
+                                            "MenuActivities--Delay",
+                                            "Cancel--PhNr",
+                                            "RedButtPhNr1",
+                                            "RedButtPhNr2",
+                                            "RedButtDelay",
+                                            "RedButtRedial1",
+                                            "RedButtRedial2",
+                                            "RedButtSilent",
+                                            "RedButtLight",
+                                            "RedButt--Prio",
+                                            "BedButtPhNr1",
+                                            "BedButtPhNr2",
+                                            "BedButtDelay",
+                                            "BedButtRedial1",
+                                            "BedButtRedial2",
+                                            "BedButtSilent",
+                                            "BedButtLight",
+                                            "BedButt--Prio",
+                                            "WiredButtPhNr1",
+                                            "WiredButtPhNr2",
+                                            "WiredButtDelay",
+                                            "WiredButtRedial1",
+                                            "WiredButtRedial2",
+                                            "WiredButtSilent",
+                                            "WiredButtLight",
+                                            "WiredButt--Prio",
+                                            "RF1ButtPhNr1",
+                                            "RF1ButtPhNr2",
+                                            "RF1ButtDelay",
+                                            "RF1ButtRedial1",
+                                            "RF1ButtRedial2",
+                                            "RF1ButtSilent",
+                                            "RF1ButtLight",
+                                            "RF1Butt--Prio",
+                                            "RF2ButtPhNr1",
+                                            "RF2ButtPhNr2",
+                                            "RF2ButtDelay",
+                                            "RF2ButtRedial1",
+                                            "RF2ButtRedial2",
+                                            "RF2ButtSilent",
+                                            "RF2ButtLight",
+                                            "RF2Butt--Prio",
+                                            "RF3ButtPhNr1",
+                                            "RF3ButtPhNr2",
+                                            "RF3ButtDelay",
+                                            "RF3ButtRedial1",
+                                            "RF3ButtRedial2",
+                                            "RF3ButtSilent",
+                                            "RF3ButtLight",
+                                            "RF3Butt--Prio",
+                                            "TxtRoomNr",
+                                            "TxtNewSerialNr",
+                                            "TxtFacilityName",
+                                            "Date",
+                                            "Month",
+                                            "Year"};
     std::vector<std::string> labels;
     for (const VerifyCheck& check : verifyChecks()) labels.push_back(check.label);
     EXPECT_EQ(labels, expected);

@@ -31,9 +31,12 @@ Rows readCsv(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += '"', ++i;
-            else if (c == '"') quoted = false;
-            else field += c;
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += '"', ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
@@ -61,10 +64,11 @@ const std::vector<std::string> kHeading{"Facility  Name", "Room Number", "Serial
                                         "Year/Month/Date"};
 
 class InstallLog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("install_log_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("install_log_test_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         log = (dir / "test999a.csv").string();
@@ -106,16 +110,21 @@ TEST_F(InstallLog, EveryBlockOf52RowsStartsWithAHeading) {
 }
 
 TEST_F(InstallLog, FieldsWithCommasQuotesLineBreaksAndHighBytesSurvive) {
-    const InstallLogEntry odd{"St. \"Anna\", Haus 2\r\nNord \xE9", "007", " AB,12 ", "Year.Month.Date"};
+    const InstallLogEntry odd{"St. \"Anna\", Haus 2\r\nNord \xE9", "007", " AB,12 ",
+                              "Year.Month.Date"};
     ASSERT_TRUE(AppendInstallLogEntry(log, odd).written);
     const Rows rows = readCsv(fileBytes(log));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], (std::vector<std::string>{odd.facilityName, odd.roomNumber,
-                                                 odd.serialNumber, odd.dateText}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{odd.facilityName, odd.roomNumber, odd.serialNumber,
+                                                 odd.dateText}));
 }
 
 TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
-    { std::ofstream(log, std::ios::binary) << "\"Facility  Name\",\"Room Number\",\"Serial Number\",\"Year/Month/Date\"\r\n\"A\",\"1\",\"S\",\"D\""; }
+    {
+        std::ofstream(log, std::ios::binary)
+            << "\"Facility  Name\",\"Room Number\",\"Serial "
+               "Number\",\"Year/Month/Date\"\r\n\"A\",\"1\",\"S\",\"D\"";
+    }
     ASSERT_TRUE(AppendInstallLogEntry(log, entry(2)).written);
     const Rows rows = readCsv(fileBytes(log));
     ASSERT_EQ(rows.size(), 3u);
@@ -142,7 +151,7 @@ TEST_F(InstallLog, LogThatIsAFolderIsNotReplaced) {
 
 // The offer as the store makes it after a good Verify.
 class IdlePort : public SerialPort {
-public:
+  public:
     void setPortNumber(int) override {}
     void setSettings(const std::string&) override {}
     void setReceiveBufferSize(int) override {}
@@ -157,7 +166,7 @@ public:
 };
 
 class OfferLog : public InstallLog {
-protected:
+  protected:
     ModVelmora state;
     test::FakeControls controls;
     test::FakeDialogs dialogs;
@@ -198,7 +207,8 @@ TEST_F(OfferLog, YesLogsTheGreenArea) {
     EXPECT_TRUE(dialogs.shown[0].question);
     const Rows rows = readCsv(fileBytes(log));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"Haus am Sonnenhang", "214", "QV-0815", "2007.JULY.5"}));
+    EXPECT_EQ(rows[1],
+              (std::vector<std::string>{"Haus am Sonnenhang", "214", "QV-0815", "2007.JULY.5"}));
 }
 
 TEST_F(OfferLog, NoWritesNothing) {

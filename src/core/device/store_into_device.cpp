@@ -49,8 +49,8 @@ void setStatus(Context& ctx, const std::string& text) {
 }
 
 void showAllIndicators(Controls& controls) {
-    for (const ControlId& id : {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand,
-                                ctl::ShapeGreen})
+    for (const ControlId& id :
+         {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen})
         controls.setVisible(id, true);
     for (int i = 0; i < ctl::kChainLength; ++i) {
         controls.setVisible(ctl::PictureReadDevice(i), true);
@@ -124,8 +124,10 @@ void transfer(Context& ctx) {
     ctx.state.StoreFailed = false;
     setStatus(ctx, kTransferConnecting);
     switch (Handshake(ctx, kStoreResendTurns, /*dropInputAfterFlush=*/true)) {
-        case HandshakeOutcome::Connected: break;
-        case HandshakeOutcome::PortClosed: return;
+        case HandshakeOutcome::Connected:
+            break;
+        case HandshakeOutcome::PortClosed:
+            return;
         case HandshakeOutcome::TimedOut:
             ctx.state.GreenHandActive = false;
             ctx.state.StoreChainActive = false;
@@ -143,10 +145,14 @@ void transfer(Context& ctx) {
         ctx.pump.runPending();
         if (!ctx.port.isOpen()) return;
 
+        // A lost line closes the port; the wait then ends with neither flag
+        // set and the transfer ends as for a port found closed before a slot,
+        // instead of waiting out the budget and blaming the unit.
         ctx.state.ReadyReceived = false;
         do {
-            WaitForReady(ctx);
-        } while (!ctx.state.ReadyReceived && !ctx.state.ReadyTimedOut);
+            WaitForReady(ctx, /*endWhenPortCloses=*/true);
+        } while (!ctx.state.ReadyReceived && !ctx.state.ReadyTimedOut && ctx.port.isOpen());
+        if (!ctx.state.ReadyReceived && !ctx.state.ReadyTimedOut) return;
 
         if (ctx.state.ReadyTimedOut) {
             ClosePort(ctx);
@@ -170,10 +176,15 @@ void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVer
     DisableOperationButtons(ctx.controls);
 
     switch (checkVersionAndConfirm(ctx)) {
-        case VersionStep::Failed: failureSection(ctx); [[fallthrough]];
+        case VersionStep::Failed:
+            failureSection(ctx);
+            [[fallthrough]];
         case VersionStep::Incompatible:
-        case VersionStep::Declined: finalState(ctx); return;
-        case VersionStep::Confirmed: break;
+        case VersionStep::Declined:
+            finalState(ctx);
+            return;
+        case VersionStep::Confirmed:
+            break;
     }
 
     transfer(ctx);

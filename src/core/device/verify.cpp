@@ -32,9 +32,11 @@ CheckResult run(const VerifyCheck& check, Context& ctx) {
             return verdict(CompareZeroValueStrings(ctx.state, yellowText, greenText));
         }
         case VerifyKind::NumberOnly:
-            return verdict(numericValue(yellowText) == numericValue(ctx.controls.text(check.green)));
+            return verdict(numericValue(yellowText) ==
+                           numericValue(ctx.controls.text(check.green)));
         case VerifyKind::Key:
-            return verdict(comparisonKey(yellowText) == comparisonKey(ctx.controls.text(check.green)));
+            return verdict(comparisonKey(yellowText) ==
+                           comparisonKey(ctx.controls.text(check.green)));
         case VerifyKind::Day:
             return verdict(dayMatches(yellowText, ctx.controls.index(check.green)));
         case VerifyKind::Month: {

@@ -26,7 +26,8 @@ std::array<VerifyCheck, kVerifyCheckCount> buildChecks() {
     };
 
     add("Menu--PhNr", ctl::TxtMenuPhNr, ctl::TxtMenuNewPhNr, K::NumberAndFirstChar);
-    add("Activities--PhNr", ctl::TxtActivitiesPhNr, ctl::TxtActivitiesNewPhNr, K::NumberAndFirstChar);
+    add("Activities--PhNr", ctl::TxtActivitiesPhNr, ctl::TxtActivitiesNewPhNr,
+        K::NumberAndFirstChar);
     add("MenuActivities--Delay", ctl::TxtMenuActivitiesDelay, ctl::TxtMenuActivitiesNewDelay,
         K::NumberAndFirstChar);
     add("Cancel--PhNr", ctl::TxtCancelPhNr, ctl::TxtCancelNewPhNr, K::NumberAndFirstChar);
@@ -65,7 +66,7 @@ bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
 }
 
 int monthIndexOf(const std::string& monthText) {
-    static const std::array<const char*, 13> names{"Month", "JAN", "FEB", "MAR", "APR",
+    static const std::array<const char*, 13> names{"Month", "JAN",  "FEB",  "MAR", "APR",
                                                    "MAY",   "JUNE", "JULY", "AUG", "SEP",
                                                    "OCT",   "NOV",  "DEC"};
     for (std::size_t i = 0; i < names.size(); ++i)

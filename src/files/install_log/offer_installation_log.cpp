@@ -14,7 +14,7 @@ std::string yearEntry(int index) {
 }
 
 std::string monthEntry(int index) {
-    static const std::array<const char*, 13> entries{"Month", "JAN", "FEB", "MAR", "APR",
+    static const std::array<const char*, 13> entries{"Month", "JAN",  "FEB",  "MAR", "APR",
                                                      "MAY",   "JUNE", "JULY", "AUG", "SEP",
                                                      "OCT",   "NOV",  "DEC"};
     return index >= 0 && index <= 12 ? std::string(entries[static_cast<std::size_t>(index)])
