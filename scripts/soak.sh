@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Soak: consecutive STORE -> read-back -> Verify cycles against the simulated
+# unit on a pseudo-terminal, with other green values each cycle. Not part of
+# ctest (about 2.3 s a cycle). Prints failures and memory at start and end.
+#   scripts/soak.sh [cycles]        (default 200; build in $QUARVO_BUILD_DIR or ./build)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUARVO_BUILD_DIR:-$root/build}
+cycles=${1:-200}
+
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target line_tests quarvo-unit-sim >/dev/null
+
+QT_QPA_PLATFORM=offscreen QUARVO_SOAK_CYCLES="$cycles" \
+  "$build/tests/line_tests" --gtest_also_run_disabled_tests \
+  --gtest_filter='*DISABLED_SoakStoreReadBackVerify' | tee "$build/soak.log" | grep -E '^(SOAK|cycle )' || true
+
+grep -q '^SOAK cycles=.* failures=0 ' "$build/soak.log"

@@ -1,0 +1,142 @@
+// Soak: many STORE -> read-back -> Verify cycles against one simulated unit,
+// each with other green values. Disabled in the normal run; scripts/soak.sh
+// runs it (QUARVO_SOAK_CYCLES, default 200) and reads its summary line.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "device/store_into_device.h"
+#include "sim_fixture.h"
+#include "state/initial_content.h"
+#include "state/start_up.h"
+
+namespace quarvo::line {
+namespace {
+
+// VmHWM and VmRSS of this process, in kB.
+struct Memory {
+    long peakKb = 0;
+    long residentKb = 0;
+};
+
+Memory memoryNow() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) m.peakKb = std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0) m.residentKb = std::atol(line.c_str() + 6);
+    }
+    return m;
+}
+
+class GreenValues {
+  public:
+    explicit GreenValues(unsigned seed) : random_(seed) {}
+
+    // Values the editing rules allow, in every shape they can take.
+    void fill(Controls& c) {
+        static const char* const flags[] = {"Y", "N", ""};
+        static const char* const lights[] = {"", "W", "R", "B"};
+        for (Input input : kInputs) {
+            c.setText(green(input, RowField::PhNr1), digits(0, 10));
+            c.setText(green(input, RowField::PhNr2), digits(0, 10));
+            c.setText(green(input, RowField::Delay), pick({"", "0", "5", "15", "99", "1.", "."}));
+            c.setText(green(input, RowField::Redial1), flags[below(3)]);
+            c.setText(green(input, RowField::Redial2), flags[below(3)]);
+            c.setText(green(input, RowField::Silent), flags[below(3)]);
+            c.setText(green(input, RowField::Light), lights[below(4)]);
+            c.setText(green(input, RowField::Prio), std::to_string(1 + below(6)));
+        }
+        c.setText(ctl::TxtMenuNewPhNr, digits(0, 10));
+        c.setText(ctl::TxtActivitiesNewPhNr, digits(0, 10));
+        c.setText(ctl::TxtMenuActivitiesNewDelay, pick({" ", "", "3", "45"}));
+        c.setText(ctl::TxtNewRoomNr, digits(0, 10));
+        c.setText(ctl::TxtNewSerialNr, text(0, 10));
+        c.setText(ctl::TxtNewFacilityName, text(0, 20));
+        c.setIndex(ctl::ComboNewYear, below(19));
+        c.setIndex(ctl::ComboNewMonth, below(13));
+        c.setIndex(ctl::ComboNewDate, below(32));
+    }
+
+  private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    std::string pick(std::initializer_list<const char*> options) {
+        return *(options.begin() + below(static_cast<int>(options.size())));
+    }
+    std::string digits(int shortest, int longest) {
+        std::string s(static_cast<std::size_t>(shortest + below(longest - shortest + 1)), '0');
+        for (char& ch : s) ch = static_cast<char>('0' + below(10));
+        return s;
+    }
+    // Letters, digits, blanks, a line break and Windows-1252 letters.
+    std::string text(int shortest, int longest) {
+        static const std::string alphabet =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -.,\"'\xE4\xF6\xFC\xE9";
+        std::string s;
+        const int length = shortest + below(longest - shortest + 1);
+        while (static_cast<int>(s.size()) < length) {
+            if (length - static_cast<int>(s.size()) >= 2 && below(12) == 0)
+                s += "\r\n";
+            else
+                s += alphabet[static_cast<std::size_t>(below(static_cast<int>(alphabet.size())))];
+        }
+        return s;
+    }
+
+    std::mt19937 random_;
+};
+
+TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
+    const char* wanted = std::getenv("QUARVO_SOAK_CYCLES");
+    const int cycles = wanted ? std::max(1, std::atoi(wanted)) : 200;
+    startUnit();
+    ApplyInitialContent(controls);
+    RunStartUpSequence(state, controls, clock);
+    GreenValues values(20261212);
+
+    const Memory start = memoryNow();
+    Memory afterFirst;
+    int failures = 0;
+    double totalMs = 0, slowestMs = 0, fastestMs = 1e9;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        values.fill(controls);
+        dialogs.shown.clear();
+        dialogs.answers = {Answer::Yes};
+        const auto begun = std::chrono::steady_clock::now();
+        StoreIntoDevice(ctx);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
+                .count();
+        totalMs += ms;
+        slowestMs = std::max(slowestMs, ms);
+        fastestMs = std::min(fastestMs, ms);
+        const auto texts = dialogs.texts();
+        const bool good = texts.size() == 2 && texts[1] == "VERIFY SUCEEDED !" &&
+                          controls.tag(ctl::CmdVerify) == "true" && !port.isOpen();
+        if (!good) {
+            ++failures;
+            std::printf("cycle %d failed:", cycle);
+            for (const auto& t : texts) std::printf(" [%s]", t.c_str());
+            std::printf("\n");
+        }
+        if (cycle == 1) afterFirst = memoryNow();
+    }
+    const Memory end = memoryNow();
+    std::printf("SOAK cycles=%d failures=%d mean_ms=%.0f fastest_ms=%.0f slowest_ms=%.0f\n", cycles,
+                failures, totalMs / cycles, fastestMs, slowestMs);
+    std::printf(
+        "SOAK memory_kB start VmHWM=%ld VmRSS=%ld | after cycle 1 VmHWM=%ld VmRSS=%ld | "
+        "end VmHWM=%ld VmRSS=%ld\n",
+        start.peakKb, start.residentKb, afterFirst.peakKb, afterFirst.residentKb, end.peakKb,
+        end.residentKb);
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace quarvo::line
