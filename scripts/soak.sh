@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Soak: consecutive STORE -> read-back -> Verify cycles against the simulated
 # unit on a pseudo-terminal, with other green values each cycle. Not part of
-# ctest (about 2.3 s a cycle). Prints failures and memory at start and end.
+# ctest (about 2.3 s a cycle). Prints each failed cycle with the simulator's
+# lines for it, then the count and the memory at start and end.
 #   scripts/soak.sh [cycles]        (default 200; build in $QUARVO_BUILD_DIR or ./build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,6 @@ cmake --build "$build" --target line_tests quarvo-unit-sim >/dev/null
 
 QT_QPA_PLATFORM=offscreen QUARVO_SOAK_CYCLES="$cycles" \
   "$build/tests/line_tests" --gtest_also_run_disabled_tests \
-  --gtest_filter='*DISABLED_SoakStoreReadBackVerify' | tee "$build/soak.log" | grep -E '^(SOAK|cycle )' || true
+  --gtest_filter='*DISABLED_SoakStoreReadBackVerify' | tee "$build/soak.log" | grep -E '^(SOAK|cycle |  unit: |  slot )' || true
 
 grep -q '^SOAK cycles=.* failures=0 ' "$build/soak.log"

@@ -35,6 +35,31 @@ Memory memoryNow() {
     return m;
 }
 
+// The fixture's pump, timing the longest stretch between two poll turns: a
+// stretch longer than the unit's gap between records glues two of them.
+class TimingPump : public EventPump {
+  public:
+    explicit TimingPump(EventPump& inner) : inner_(inner) {}
+    void runPending() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (last_.time_since_epoch().count() != 0) longest = std::max(longest, now - last_);
+        inner_.runPending();
+        last_ = std::chrono::steady_clock::now();
+    }
+    std::chrono::nanoseconds waitForActivity(std::chrono::nanoseconds most) override {
+        return inner_.waitForActivity(most);
+    }
+    void restart() {
+        longest = {};
+        last_ = {};
+    }
+    std::chrono::steady_clock::duration longest{};
+
+  private:
+    EventPump& inner_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
 class GreenValues {
   public:
     explicit GreenValues(unsigned seed) : random_(seed) {}
@@ -92,49 +117,82 @@ class GreenValues {
     std::mt19937 random_;
 };
 
+// The fixture keeps every line the simulator prints, in this process; a fresh
+// simulator every kCyclesPerUnit cycles bounds that store, so memory growth
+// across the run is the program's own.
+constexpr int kCyclesPerUnit = 25;
+
 TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
     const char* wanted = std::getenv("QUARVO_SOAK_CYCLES");
     const int cycles = wanted ? std::max(1, std::atoi(wanted)) : 200;
-    startUnit();
     ApplyInitialContent(controls);
     RunStartUpSequence(state, controls, clock);
     GreenValues values(20261212);
 
+    TimingPump timing(pump);
+    Context timed{state, controls, dialogs, port, timing, clock};
+    double longestTurnGapMs = 0;
+
     const Memory start = memoryNow();
-    Memory afterFirst;
+    Memory afterFirstUnit;
     int failures = 0;
     double totalMs = 0, slowestMs = 0, fastestMs = 1e9;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
+        if ((cycle - 1) % kCyclesPerUnit == 0) {
+            if (cycle > 1) {
+                port.close();
+                const Memory now = memoryNow();
+                std::printf("SOAK memory_kB after cycle %d VmHWM=%ld VmRSS=%ld\n", cycle - 1,
+                            now.peakKb, now.residentKb);
+            }
+            startUnit();
+        }
+        const std::size_t firstLine = unit().lines(std::chrono::milliseconds(0)).size();
         values.fill(controls);
         dialogs.shown.clear();
         dialogs.answers = {Answer::Yes};
         const auto begun = std::chrono::steady_clock::now();
-        StoreIntoDevice(ctx);
+        timing.restart();
+        StoreIntoDevice(timed);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
                 .count();
         totalMs += ms;
         slowestMs = std::max(slowestMs, ms);
         fastestMs = std::min(fastestMs, ms);
+        const double gapMs = std::chrono::duration<double, std::milli>(timing.longest).count();
+
         const auto texts = dialogs.texts();
         const bool good = texts.size() == 2 && texts[1] == "VERIFY SUCEEDED !" &&
                           controls.tag(ctl::CmdVerify) == "true" && !port.isOpen();
+        if (good) longestTurnGapMs = std::max(longestTurnGapMs, gapMs);
         if (!good) {
             ++failures;
-            std::printf("cycle %d failed:", cycle);
+            std::printf(
+                "cycle %d failed after %.0f ms (longest stretch between poll turns %.1f ms):",
+                cycle, ms, gapMs);
             for (const auto& t : texts) std::printf(" [%s]", t.c_str());
             std::printf("\n");
+            const auto lines = unit().lines();
+            for (std::size_t i = firstLine; i < lines.size(); ++i)
+                std::printf("  unit: %s\n", lines[i].c_str());
+            // What the read-back took: a glued or a lost record shows here.
+            for (int slot = 1; slot <= kParameterSlots; ++slot)
+                std::printf("  slot %d: %zu \"%s\"\n", slot, state.Slots[slot].size(),
+                            state.Slots[slot].c_str());
         }
-        if (cycle == 1) afterFirst = memoryNow();
+        if (cycle == kCyclesPerUnit) afterFirstUnit = memoryNow();
     }
     const Memory end = memoryNow();
-    std::printf("SOAK cycles=%d failures=%d mean_ms=%.0f fastest_ms=%.0f slowest_ms=%.0f\n", cycles,
-                failures, totalMs / cycles, fastestMs, slowestMs);
     std::printf(
-        "SOAK memory_kB start VmHWM=%ld VmRSS=%ld | after cycle 1 VmHWM=%ld VmRSS=%ld | "
+        "SOAK cycles=%d failures=%d mean_ms=%.0f fastest_ms=%.0f slowest_ms=%.0f "
+        "longest_turn_gap_in_good_cycles_ms=%.1f\n",
+        cycles, failures, totalMs / cycles, fastestMs, slowestMs, longestTurnGapMs);
+    std::printf(
+        "SOAK memory_kB start VmHWM=%ld VmRSS=%ld | after cycle %d VmHWM=%ld VmRSS=%ld | "
         "end VmHWM=%ld VmRSS=%ld\n",
-        start.peakKb, start.residentKb, afterFirst.peakKb, afterFirst.residentKb, end.peakKb,
-        end.residentKb);
+        start.peakKb, start.residentKb, kCyclesPerUnit, afterFirstUnit.peakKb,
+        afterFirstUnit.residentKb, end.peakKb, end.residentKb);
     EXPECT_EQ(failures, 0);
 }
 
