@@ -207,7 +207,7 @@ TEST_F(ReadLineTest, PortHeldByAnotherProgramGetsOneClearMessage) {
 // characters at 9600 baud both ways plus the simulator's gaps.
 TEST_F(ReadLineTest, CompleteReadTakesLittleMoreThanTheLineNeeds) {
     startUnit();
-    constexpr double kCharMs = 1.042, kGapMs = 15.0;
+    constexpr double kCharMs = 1.042, kGapMs = kUnitGapMs;
     const int unitChars = 1 + 10 + 10 + 1 + 59 * 10 + 10;  // "!", version, terminator, "!", records
     const int pcChars = 4;                                 // "?^?>"
     const int gaps = 2 + 60;  // before and between the version records, the same for the read

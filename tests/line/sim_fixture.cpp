@@ -1,5 +1,6 @@
 #include "sim_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,7 +34,10 @@ void SimLineTest::TearDown() {
 }
 
 void SimLineTest::startUnit(const std::vector<std::string>& options, int com) {
-    unit_ = std::make_unique<UnitSimProcess>(home_, com, options);
+    std::vector<std::string> withGap = options;
+    if (std::find(options.begin(), options.end(), "--gap-ms") == options.end())
+        withGap.insert(withGap.end(), {"--gap-ms", std::to_string(kUnitGapMs)});
+    unit_ = std::make_unique<UnitSimProcess>(home_, com, withGap);
     ASSERT_TRUE(unit_->running());
     state.PortNumber = com;
 }

@@ -36,6 +36,14 @@ class SteadyClock : public Clock {
 
 class SimLineTest : public ::testing::Test {
   protected:
+    // The unit's quiet time between records. The PC takes a record only when
+    // it next polls, so a record is lost or glued to the next when the PC
+    // process is not scheduled for longer than this gap. Shared test machines
+    // stall a process for up to about 70 ms now and then (a plain 1 ms sleep
+    // loop overshoots that far), so the line tests give the unit more room
+    // than its default 15 ms unless a test sets --gap-ms itself.
+    static constexpr int kUnitGapMs = 100;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -241,7 +241,7 @@ TEST_F(StoreLineTest, PortThatDoesNotExistShowsOnlyTheStoresOwnBox) {
 // characters plus the quiet times; a real line would also carry the PC's.
 TEST_F(StoreLineTest, StoreReadBackVerifyTakesLittleMoreThanTheLineNeeds) {
     startUnit();
-    constexpr double kCharMs = 1.042, kGapMs = 15.0, kSettleMs = 10.0;
+    constexpr double kCharMs = 1.042, kGapMs = kUnitGapMs, kSettleMs = 10.0;
     const int unitChars = (1 + 10 + 10) + (1 + 59) + (1 + 59 * 10 + 10);
     const int pcChars = (1 + 1) + (1 + 1 + 590) + (1 + 1);
     const double quietMs = 2 * kGapMs  // before the version record and its terminator
