@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/control_id.h"
+#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
@@ -24,24 +25,6 @@ using test::FakeControls;
 using test::FakeDialogs;
 using test::FakePump;
 
-// Only whether the port is open matters here.
-class OpenClosePort : public SerialPort {
-  public:
-    void setPortNumber(int) override {}
-    void setSettings(const std::string&) override {}
-    void setReceiveBufferSize(int) override {}
-    void open() override { open_ = true; }
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    PortOpenError lastOpenError() const override { return {}; }
-    int waiting() const override { return 0; }
-    void discardInput() override {}
-    std::string readAll() override { return {}; }
-    void write(const std::string&) override {}
-
-  private:
-    bool open_ = false;
-};
 
 using Window = std::map<std::string, ControlState>;
 
@@ -113,7 +96,7 @@ class ClearAreas : public ::testing::TestWithParam<CancelCase> {
     ModVelmora state;
     FakeControls window;
     FakeDialogs dialogs;
-    OpenClosePort port;
+    test::SilentPort port;
     FakeClock clock;
     FakePump pump{clock};
     Context ctx{state, window, dialogs, port, pump, clock};
@@ -185,7 +168,7 @@ TEST(CancelGreenArea, ClosesAPortOpenedWhileTheQuestionWasUp) {
     ModVelmora state;
     FakeControls window;
     FakeDialogs dialogs;
-    OpenClosePort port;
+    test::SilentPort port;
     FakeClock clock;
     FakePump pump{clock};
     Context ctx{state, window, dialogs, port, pump, clock};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "device/verify_checks.h"
+#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
@@ -86,19 +87,7 @@ struct Harness {
     test::FakeDialogs dialogs;
     test::FakeClock clock;
     test::FakePump pump{clock};
-    class NoPort : public SerialPort {
-        void setPortNumber(int) override {}
-        void setSettings(const std::string&) override {}
-        void setReceiveBufferSize(int) override {}
-        void open() override {}
-        void close() override {}
-        bool isOpen() const override { return false; }
-        PortOpenError lastOpenError() const override { return {}; }
-        int waiting() const override { return 0; }
-        void discardInput() override {}
-        std::string readAll() override { return {}; }
-        void write(const std::string&) override {}
-    } port;
+    test::SilentPort port;
     Context ctx{state, controls, dialogs, port, pump, clock};
 
     Harness() {

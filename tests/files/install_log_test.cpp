@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
@@ -150,20 +151,6 @@ TEST_F(InstallLog, LogThatIsAFolderIsNotReplaced) {
 }
 
 // The offer as the store makes it after a good Verify.
-class IdlePort : public SerialPort {
-  public:
-    void setPortNumber(int) override {}
-    void setSettings(const std::string&) override {}
-    void setReceiveBufferSize(int) override {}
-    void open() override {}
-    void close() override {}
-    bool isOpen() const override { return false; }
-    PortOpenError lastOpenError() const override { return {}; }
-    int waiting() const override { return 0; }
-    void discardInput() override {}
-    std::string readAll() override { return {}; }
-    void write(const std::string&) override {}
-};
 
 class OfferLog : public InstallLog {
   protected:
@@ -172,7 +159,7 @@ class OfferLog : public InstallLog {
     test::FakeDialogs dialogs;
     test::FakeClock clock;
     test::FakePump pump{clock};
-    IdlePort port;
+    test::SilentPort port;
     Context ctx{state, controls, dialogs, port, pump, clock};
 
     void SetUp() override {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editing/clear_areas.h"
+#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
@@ -259,27 +260,13 @@ TEST_F(PaletteTest, ReadTakesTheFirst65FieldsOfALongerFile) {
     expectSameGreenArea(target.controls, source.controls);
 }
 
-class NoPort : public SerialPort {
-public:
-    void setPortNumber(int) override {}
-    void setSettings(const std::string&) override {}
-    void setReceiveBufferSize(int) override {}
-    void open() override {}
-    void close() override {}
-    bool isOpen() const override { return false; }
-    PortOpenError lastOpenError() const override { return {}; }
-    int waiting() const override { return 0; }
-    void discardInput() override {}
-    std::string readAll() override { return {}; }
-    void write(const std::string&) override {}
-};
 
 TEST_F(PaletteTest, ReadRefillsThePcVersionAfterCancelGreenArea) {
     Window window({2026, 3, 15});
     FakeDialogs dialogs;
     store(window.controls, dialogs, file_);
 
-    NoPort port;
+    test::SilentPort port;
     test::FakePump pump(window.clock);
     Context ctx{window.state, window.controls, dialogs, port, pump, window.clock};
     dialogs.answers.push_back(Answer::Yes);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/quarvo_application.h"
+#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
@@ -25,24 +26,6 @@
 namespace quarvo::ui {
 namespace {
 
-// A unit that never answers: the port opens and stays silent.
-class SilentPort : public SerialPort {
-  public:
-    void setPortNumber(int) override {}
-    void setSettings(const std::string&) override {}
-    void setReceiveBufferSize(int) override {}
-    void open() override { open_ = true; }
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    PortOpenError lastOpenError() const override { return {}; }
-    int waiting() const override { return 0; }
-    void discardInput() override {}
-    std::string readAll() override { return {}; }
-    void write(const std::string&) override {}
-
-  private:
-    bool open_ = false;
-};
 
 // The program with fakes around it; `endings` counts how often it ended.
 struct Program {
@@ -53,7 +36,7 @@ struct Program {
         auto ownedPump = std::make_unique<test::FakePump>(*clock);
         pump = ownedPump.get();
         pump->timePerTurn = std::chrono::microseconds(50);
-        auto ownedPort = std::make_unique<SilentPort>();
+        auto ownedPort = std::make_unique<test::SilentPort>();
         port = ownedPort.get();
         auto ownedDialogs = std::make_unique<test::FakeDialogs>();
         dialogs = ownedDialogs.get();
@@ -76,7 +59,7 @@ struct Program {
 
     test::FakeClock* clock = nullptr;
     test::FakePump* pump = nullptr;
-    SilentPort* port = nullptr;
+    test::SilentPort* port = nullptr;
     test::FakeDialogs* dialogs = nullptr;
     int endings = 0;
     std::function<void()> onEnd;

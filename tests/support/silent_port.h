@@ -1,0 +1,29 @@
+#pragma once
+// A port with nothing on the line: it opens when asked, nothing ever arrives,
+// and what is written goes nowhere. For tests where only "is it open" matters.
+
+#include <string>
+
+#include "platform/serial_port.h"
+
+namespace quarvo::test {
+
+class SilentPort : public SerialPort {
+public:
+    void setPortNumber(int) override {}
+    void setSettings(const std::string&) override {}
+    void setReceiveBufferSize(int) override {}
+    void open() override { open_ = true; }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    PortOpenError lastOpenError() const override { return {}; }
+    int waiting() const override { return 0; }
+    void discardInput() override {}
+    std::string readAll() override { return {}; }
+    void write(const std::string&) override {}
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace quarvo::test
