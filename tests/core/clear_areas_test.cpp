@@ -7,11 +7,11 @@
 #include <string>
 
 #include "controls/control_id.h"
-#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
+#include "silent_port.h"
 #include "state/initial_content.h"
 #include "state/start_up.h"
 #include "text/colour.h"
@@ -24,7 +24,6 @@ using test::FakeClock;
 using test::FakeControls;
 using test::FakeDialogs;
 using test::FakePump;
-
 
 using Window = std::map<std::string, ControlState>;
 

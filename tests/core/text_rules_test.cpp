@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 
 #include "text/colour.h"
@@ -19,7 +18,8 @@ struct NumericCase {
 class NumericValue : public ::testing::TestWithParam<NumericCase> {};
 
 TEST_P(NumericValue, ReadsAsFarAsTheNumberGoes) {
-    EXPECT_DOUBLE_EQ(numericValue(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_DOUBLE_EQ(numericValue(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,10 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextRules, ComparisonKeyDropsEveryCodeUpTo32) {
     EXPECT_EQ(comparisonKey("VER_ORIR-3 \r\n \r\n       \r\n"), "VER_ORIR-3");
     EXPECT_EQ(comparisonKey(" AB 12 "), "AB12");
-    const std::string withControls = "a\x01\x1f\x7f"
-                                     "b\xe9";
-    EXPECT_EQ(comparisonKey(withControls), "a\x7f"
-                                           "b\xe9");
+    const std::string withControls =
+        "a\x01\x1f\x7f"
+        "b\xe9";
+    EXPECT_EQ(comparisonKey(withControls),
+              "a\x7f"
+              "b\xe9");
     EXPECT_EQ(comparisonKey(""), "");
 }
 

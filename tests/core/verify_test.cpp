@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "device/verify_checks.h"
-#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
+#include "silent_port.h"
 
 namespace quarvo {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "install_log/install_log_file.h"
 #include "install_log/offer_installation_log.h"
+#include "silent_port.h"
 
 namespace quarvo {
 namespace {

@@ -1,6 +1,8 @@
 // STORE in Palette and READ from Palette on a real file system, against a
 // window of fake controls that starts as the program's own window does.
 
+#include "palette/palette_operations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,14 +14,13 @@
 #include <vector>
 
 #include "editing/clear_areas.h"
-#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "palette/palette_fields.h"
-#include "palette/palette_operations.h"
 #include "platform/serial_port.h"
+#include "silent_port.h"
 #include "state/initial_content.h"
 #include "state/start_up.h"
 
@@ -96,7 +97,8 @@ void expectSameGreenArea(const Controls& actual, const Controls& expected) {
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
         const PaletteField& field = kPaletteFields[i];
         if (field.value == PaletteValue::Text) {
-            EXPECT_EQ(actual.text(field.control), expected.text(field.control)) << field.control.name();
+            EXPECT_EQ(actual.text(field.control), expected.text(field.control))
+                << field.control.name();
         } else if (field.value == PaletteValue::Colour) {
             EXPECT_EQ(actual.background(field.control), expected.background(field.control))
                 << field.control.name();
@@ -119,7 +121,7 @@ bool sameControls(const FakeControls& a, const FakeControls& b) {
 }
 
 class PaletteTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device seed;
         dir_ = fs::temp_directory_path() /
@@ -212,7 +214,8 @@ TEST_F(PaletteTest, RoundTripsKeepWhatTheAreaHeld) {
     const Case cases[] = {
         {"comma and line break in the facility name",
          [](Controls& c) { c.setText(ctl::TxtNewFacilityName, "A, B\r\nC, D"); }},
-        {"comma in the serial number", [](Controls& c) { c.setText(ctl::TxtNewSerialNr, "12,34"); }},
+        {"comma in the serial number",
+         [](Controls& c) { c.setText(ctl::TxtNewSerialNr, "12,34"); }},
         {"every text empty",
          [](Controls& c) {
              for (const PaletteField& f : kPaletteFields) {
@@ -226,7 +229,8 @@ TEST_F(PaletteTest, RoundTripsKeepWhatTheAreaHeld) {
              c.setText(green(Input::RF1, RowField::Light), "Q");
              c.setBackground(green(Input::RF1, RowField::Light), 0);
          }},
-        {"leading blanks and line breaks", [](Controls& c) {
+        {"leading blanks and line breaks",
+         [](Controls& c) {
              c.setText(ctl::TxtNewRoomNr, "  \r\n 7");
              c.setText(ctl::TxtMenuNewPhNr, "\r\n");
          }},
@@ -259,7 +263,6 @@ TEST_F(PaletteTest, ReadTakesTheFirst65FieldsOfALongerFile) {
     read(target.controls, dialogs, file_);
     expectSameGreenArea(target.controls, source.controls);
 }
-
 
 TEST_F(PaletteTest, ReadRefillsThePcVersionAfterCancelGreenArea) {
     Window window({2026, 3, 15});

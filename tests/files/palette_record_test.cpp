@@ -1,12 +1,12 @@
 // The palette record's bytes: the writer, the field reader and its checks.
 
+#include "palette/palette_record.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
-
-#include "palette/palette_record.h"
 
 namespace quarvo {
 namespace {
@@ -18,7 +18,9 @@ std::string repeat(const std::string& piece, std::size_t times) {
 }
 
 // "0" suits every field, the colour fields too.
-std::string zeroFields(std::size_t count) { return repeat("0,", count); }
+std::string zeroFields(std::size_t count) {
+    return repeat("0,", count);
+}
 
 struct ScanCase {
     const char* name;
@@ -26,7 +28,9 @@ struct ScanCase {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScanCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PaletteFieldScan : public testing::TestWithParam<ScanCase> {};
 
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
 TEST(PaletteRecordReader, IgnoresEverythingAfterField65) {
-    const std::string bytes = zeroFields(64) + "\"last\",\"extra\",\"more\"\r\n\"a second line\"\r\n";
+    const std::string bytes =
+        zeroFields(64) + "\"last\",\"extra\",\"more\"\r\n\"a second line\"\r\n";
     const PaletteParse parse = parsePaletteRecord(bytes);
     ASSERT_TRUE(parse.ok());
     EXPECT_EQ(parse.record[64], "last");
@@ -123,16 +128,28 @@ TEST(PaletteColourField, AcceptsOnlyColourWordsInDecimal) {
         std::optional<ColourWord> value;
     };
     const std::vector<Case> cases{
-        {"8421631", 8421631u},     {"12648384", 12648384u}, {"0", 0u},
-        {"16777215", 16777215u},   {" 16744576 ", 16744576u}, {"007", 7u},
-        {"16777216", std::nullopt}, {"4294967296", std::nullopt},
+        {"8421631", 8421631u},
+        {"12648384", 12648384u},
+        {"0", 0u},
+        {"16777215", 16777215u},
+        {" 16744576 ", 16744576u},
+        {"007", 7u},
+        {"16777216", std::nullopt},
+        {"4294967296", std::nullopt},
         {"99999999999999999999999", std::nullopt},
-        {"", std::nullopt},         {"  ", std::nullopt},     {"abc", std::nullopt},
-        {"12a", std::nullopt},      {"-1", std::nullopt},     {"+5", std::nullopt},
-        {"1.5", std::nullopt},      {"&HFF", std::nullopt},   {"1 2", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"&HFF", std::nullopt},
+        {"1 2", std::nullopt},
         {"12\r\n", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseColourField(c.text), c.value) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(parseColourField(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(PaletteRecordWriter, QuotesEveryFieldAndEndsWithCrLf) {

@@ -23,17 +23,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PaletteParse parse = parsePaletteRecord(bytes);
 
     switch (parse.error) {
-        case PaletteParseError::TooLarge: check(size > kMaxPaletteBytes); return 0;
-        case PaletteParseError::TooFewFields: check(parse.fieldsFound < kPaletteFieldCount); return 0;
+        case PaletteParseError::TooLarge:
+            check(size > kMaxPaletteBytes);
+            return 0;
+        case PaletteParseError::TooFewFields:
+            check(parse.fieldsFound < kPaletteFieldCount);
+            return 0;
         case PaletteParseError::BadColour:
             check(kPaletteFields[parse.badField].value == PaletteValue::Colour);
             check(!parseColourField(parse.record[parse.badField]));
             return 0;
-        case PaletteParseError::None: break;
+        case PaletteParseError::None:
+            break;
     }
 
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
-        if (kPaletteFields[i].value == PaletteValue::Colour) check(parseColourField(parse.record[i]).has_value());
+        if (kPaletteFields[i].value == PaletteValue::Colour)
+            check(parseColourField(parse.record[i]).has_value());
     }
 
     if (firstFieldWithQuote(parse.record)) return 0;

@@ -8,7 +8,7 @@
 namespace quarvo::test {
 
 class FakeClock : public Clock {
-public:
+  public:
     std::chrono::steady_clock::time_point now() const override { return now_; }
     CalendarDate today() const override { return date; }
 
@@ -16,7 +16,7 @@ public:
 
     CalendarDate date{2026, 3, 15};
 
-private:
+  private:
     std::chrono::steady_clock::time_point now_{};
 };
 

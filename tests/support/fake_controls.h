@@ -19,7 +19,7 @@ struct ControlState {
 };
 
 class FakeControls : public Controls {
-public:
+  public:
     std::string text(const ControlId& id) const override { return get(id).text; }
     void setText(const ControlId& id, const std::string& t) override { at(id).text = t; }
     ColourWord background(const ControlId& id) const override { return get(id).background; }
@@ -38,7 +38,7 @@ public:
     ControlState& at(const ControlId& id) { return controls_[id.str()]; }
     const std::map<std::string, ControlState>& all() const { return controls_; }
 
-private:
+  private:
     ControlState get(const ControlId& id) const {
         const auto found = controls_.find(id.str());
         return found == controls_.end() ? ControlState{} : found->second;

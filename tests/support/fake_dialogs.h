@@ -17,7 +17,7 @@ struct ShownBox {
 };
 
 class FakeDialogs : public Dialogs {
-public:
+  public:
     void message(const std::string& text, const std::string& title) override {
         shown.push_back({text, title, false});
         if (onShow) onShow();

@@ -12,7 +12,7 @@
 namespace quarvo::test {
 
 class FakePump : public EventPump {
-public:
+  public:
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
 
     void runPending() override {
@@ -38,7 +38,7 @@ public:
     std::chrono::nanoseconds timePerTurn{0};
     std::function<void(long)> everyTurn;
 
-private:
+  private:
     FakeClock& clock_;
     std::map<long, std::function<void()>> actions_;
 };

@@ -9,7 +9,7 @@
 namespace quarvo::test {
 
 class SilentPort : public SerialPort {
-public:
+  public:
     void setPortNumber(int) override {}
     void setSettings(const std::string&) override {}
     void setReceiveBufferSize(int) override {}
@@ -22,7 +22,7 @@ public:
     std::string readAll() override { return {}; }
     void write(const std::string&) override {}
 
-private:
+  private:
     bool open_ = false;
 };
 

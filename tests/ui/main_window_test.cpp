@@ -14,18 +14,17 @@
 #include <vector>
 
 #include "app/quarvo_application.h"
-#include "silent_port.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "main_window/velmora_main_form.h"
 #include "platform/qt_controls.h"
+#include "silent_port.h"
 #include "widgets/caption_button.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
 namespace {
-
 
 // The program with fakes around it; `endings` counts how often it ended.
 struct Program {

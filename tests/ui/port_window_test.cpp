@@ -23,7 +23,7 @@ namespace quarvo::ui {
 namespace {
 
 class OpenOrClosedPort : public SerialPort {
-public:
+  public:
     void setPortNumber(int) override {}
     void setSettings(const std::string&) override {}
     void setReceiveBufferSize(int) override {}
@@ -41,20 +41,22 @@ public:
 
     int closes = 0;
 
-private:
+  private:
     bool open_ = false;
 };
 
 // HOME pointed at an empty temporary folder for the life of the object.
 class TemporaryHome {
-public:
+  public:
     TemporaryHome() {
         if (const char* home = std::getenv("HOME")) saved_ = home;
         ::setenv("HOME", folder_.path().toLocal8Bit().constData(), 1);
     }
     ~TemporaryHome() {
-        if (saved_) ::setenv("HOME", saved_->c_str(), 1);
-        else ::unsetenv("HOME");
+        if (saved_)
+            ::setenv("HOME", saved_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
     }
     void link(int portNumber, const QString& target) {
         QDir(folder_.path()).mkpath(QStringLiteral(".quarvo"));
@@ -63,7 +65,7 @@ public:
         ASSERT_TRUE(QFile::link(target, link));
     }
 
-private:
+  private:
     QTemporaryDir folder_;
     std::optional<std::string> saved_;
 };
@@ -117,7 +119,8 @@ TEST_F(PortSelection, FirstShowingSelectsTheCurrentPortOnly) {
         ComSelect select(main, fresh, port, controls);
         select.SelectPort();
         const int expected = portNumber >= 1 && portNumber <= 3 ? portNumber : 0;
-        for (int n = 1; n <= 3; ++n) EXPECT_EQ(select.portWindow().option(n)->isChecked(), n == expected);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(select.portWindow().option(n)->isChecked(), n == expected);
         EXPECT_EQ(fresh.PortNumber, portNumber);
     }
 }

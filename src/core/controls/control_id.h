@@ -17,7 +17,7 @@ enum class Area { Yellow, Green };
 
 // The six call inputs, in slot and screen order.
 enum class Input { Red, Bed, Wired, RF1, RF2, RF3 };
-inline constexpr std::array<Input, 6> kInputs{Input::Red, Input::Bed,  Input::Wired,
+inline constexpr std::array<Input, 6> kInputs{Input::Red, Input::Bed, Input::Wired,
                                               Input::RF1, Input::RF2, Input::RF3};
 
 // The eight fields of an input row, left to right.
@@ -43,7 +43,7 @@ constexpr bool isTextField(RowField field) {
 }
 
 class ControlId {
-public:
+  public:
     static constexpr std::size_t kMaxLength = 31;
 
     constexpr ControlId() = default;
@@ -79,12 +79,13 @@ public:
         return a.name() <=> b.name();
     }
 
-private:
+  private:
     constexpr void append(std::string_view text) {
         for (char c : text) appendChar(c);
     }
     constexpr void appendChar(char c) {
-        if (length_ >= kMaxLength) throw "control name too long";  // compile-time error in constexpr
+        if (length_ >= kMaxLength)
+            throw "control name too long";  // compile-time error in constexpr
         chars_[length_++] = c;
     }
 
@@ -155,12 +156,12 @@ constexpr ControlId PictureStoreInDevice(int index) {
 
 // The eight operation buttons in the order a device operation disables them.
 inline constexpr std::array<ControlId, 8> kOperationButtonsDisableOrder{
-    CmdStoreNextValues, CmdReadPalette, CommStorePalette, Com_Cancel,
-    CommClearYellowArea, CmdPortSelect, CmdVerify, CmdReadDevice};
+    CmdStoreNextValues,  CmdReadPalette, CommStorePalette, Com_Cancel,
+    CommClearYellowArea, CmdPortSelect,  CmdVerify,        CmdReadDevice};
 // ... and the order the common end enables them again.
 inline constexpr std::array<ControlId, 8> kOperationButtonsEnableOrder{
-    CmdReadDevice, CmdStoreNextValues, CmdReadPalette, CommStorePalette,
-    Com_Cancel, CommClearYellowArea, CmdPortSelect, CmdVerify};
+    CmdReadDevice, CmdStoreNextValues,  CmdReadPalette, CommStorePalette,
+    Com_Cancel,    CommClearYellowArea, CmdPortSelect,  CmdVerify};
 }  // namespace ctl
 
 }  // namespace quarvo

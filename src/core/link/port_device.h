@@ -9,7 +9,7 @@
 namespace quarvo {
 
 struct PortDevice {
-    std::string device;  // what to open
+    std::string device;   // what to open
     bool linked = false;  // true when it comes from ~/.quarvo/comN
 };
 

@@ -25,7 +25,7 @@ extern std::chrono::nanoseconds kTurnFloor;
 inline constexpr std::chrono::milliseconds kIdleWait{1};
 
 class TurnBudget {
-public:
+  public:
     TurnBudget(long turns, const Clock& clock)
         : clock_(&clock), left_(turns), deadline_(clock.now() + turns * kTurnFloor) {}
 
@@ -47,7 +47,7 @@ public:
 
     long turnsLeft() const { return left_; }
 
-private:
+  private:
     const Clock* clock_;
     long left_;
     std::chrono::steady_clock::time_point deadline_;

@@ -11,7 +11,7 @@
 namespace quarvo {
 
 class Controls {
-public:
+  public:
     virtual ~Controls() = default;
 
     // Text of a text box or label, caption of a button.

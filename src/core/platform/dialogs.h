@@ -11,7 +11,7 @@ inline const std::string kAppTitle = "Quarvo";
 enum class Answer { Yes, No };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A box with OK alone; returns when it is closed.
     virtual void message(const std::string& text, const std::string& title = kAppTitle) = 0;

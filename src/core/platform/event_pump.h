@@ -7,7 +7,7 @@
 namespace quarvo {
 
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     // Let pending window events run once (timer ticks, clicks, arriving bytes).
     virtual void runPending() = 0;

@@ -14,10 +14,10 @@ struct PortOpenError {
 };
 
 class SerialPort {
-public:
+  public:
     virtual ~SerialPort() = default;
 
-    virtual void setPortNumber(int portNumber) = 0;          // 1 = COM1 ...
+    virtual void setPortNumber(int portNumber) = 0;             // 1 = COM1 ...
     virtual void setSettings(const std::string& settings) = 0;  // "9600,N,8,1"
     virtual void setReceiveBufferSize(int characters) = 0;
 

@@ -11,7 +11,9 @@ using ColourWord = std::uint32_t;
 constexpr ColourWord colourWord(std::uint32_t rrggbb) {
     return ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
 }
-constexpr std::uint32_t rgbOf(ColourWord word) { return colourWord(word); }  // the swap is its own inverse
+constexpr std::uint32_t rgbOf(ColourWord word) {
+    return colourWord(word);
+}  // the swap is its own inverse
 
 namespace colour {
 inline constexpr ColourWord kYellowArea = colourWord(0xFFFFC0);  // 0x00C0FFFF

@@ -8,7 +8,9 @@ namespace quarvo {
 
 namespace {
 
-bool skippedInNumbers(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool skippedInNumbers(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 std::string withoutSkippedCharacters(std::string_view text) {
     std::string compact;
@@ -22,16 +24,21 @@ double radixValue(std::string_view digits, int radix) {
     double value = 0;
     for (char c : digits) {
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
         if (digit < 0 || digit >= radix) break;
         value = value * radix + digit;
     }
     return value;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -67,7 +74,8 @@ double numericValue(std::string_view text) {
     }
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)  // beyond a double: as large or as small as it gets
+    if (result.ec ==
+        std::errc::result_out_of_range)  // beyond a double: as large or as small as it gets
         value = number.find("e-") == std::string::npos ? HUGE_VAL : 0.0;
     return negative ? -value : value;
 }

@@ -35,7 +35,9 @@ constexpr PaletteFieldTable buildPaletteFields() {
     PaletteFieldTable table{};
     std::size_t n = 0;
     auto add = [&](ControlId id, PaletteValue value, std::optional<Input> input,
-                   std::string_view what) { table[n++] = PaletteField{id, value, input, what}; };
+                   std::string_view what) {
+        table[n++] = PaletteField{id, value, input, what};
+    };
 
     for (Input input : kInputs) {
         add(green(input, RowField::PhNr1), PaletteValue::Text, input, "phone number 1");

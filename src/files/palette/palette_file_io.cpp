@@ -15,7 +15,9 @@ namespace quarvo {
 
 namespace {
 
-std::string errnoReason(int error) { return std::generic_category().message(error); }
+std::string errnoReason(int error) {
+    return std::generic_category().message(error);
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const {

@@ -19,7 +19,9 @@ PaletteRecord takeGreenArea(const Controls& controls) {
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
         const PaletteField& field = kPaletteFields[i];
         switch (field.value) {
-            case PaletteValue::Text: record[i] = controls.text(field.control); break;
+            case PaletteValue::Text:
+                record[i] = controls.text(field.control);
+                break;
             case PaletteValue::Colour:
                 record[i] = std::to_string(controls.background(field.control));
                 break;
@@ -36,11 +38,14 @@ void putIntoGreenArea(Controls& controls, const PaletteRecord& record) {
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
         const PaletteField& field = kPaletteFields[i];
         switch (field.value) {
-            case PaletteValue::Text: controls.setText(field.control, record[i]); break;
+            case PaletteValue::Text:
+                controls.setText(field.control, record[i]);
+                break;
             case PaletteValue::Colour:
                 controls.setBackground(field.control, parseColourField(record[i]).value_or(0));
                 break;
-            case PaletteValue::ListIndex: break;  // the date lists keep their selection
+            case PaletteValue::ListIndex:
+                break;  // the date lists keep their selection
         }
     }
 }
@@ -65,7 +70,8 @@ std::string parseFailureReason(const PaletteParse& parse) {
         case PaletteParseError::BadColour:
             return fieldName(parse.badField) + " is " + shownValue(parse.record[parse.badField]) +
                    ", not a colour number";
-        case PaletteParseError::None: break;
+        case PaletteParseError::None:
+            break;
     }
     return "";
 }

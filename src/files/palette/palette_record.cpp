@@ -7,9 +7,15 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kComma = ',';
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isSkippedBeforeField(char c) { return c == ' ' || isLineEnd(c); }
-bool isFieldDelimiter(char c) { return c == kComma || isLineEnd(c); }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool isSkippedBeforeField(char c) {
+    return c == ' ' || isLineEnd(c);
+}
+bool isFieldDelimiter(char c) {
+    return c == kComma || isLineEnd(c);
+}
 
 // Scans one field starting at pos; returns nothing when the bytes end first.
 std::optional<std::string> scanField(std::string_view bytes, std::size_t& pos) {

@@ -12,7 +12,9 @@ namespace quarvo::ui {
 
 namespace {
 
-int heldLength(QChar c) { return c == u'\n' ? 2 : 1; }
+int heldLength(QChar c) {
+    return c == u'\n' ? 2 : 1;
+}
 
 // Clipboard texts come with CR LF, CR or Unicode separators; the box keeps
 // one kind of line break.
@@ -69,7 +71,9 @@ QString insertedText(char32_t code) {
     return QString::fromUcs4(&code, 1);
 }
 
-bool storable(char32_t code) { return code <= 0xFFFF && representable(QChar(code)); }
+bool storable(char32_t code) {
+    return code <= 0xFFFF && representable(QChar(code));
+}
 
 TypedOutcome filterTyped(const QTextEdit& box, const BoxRule& rule,
                          const std::vector<char32_t>& codes, Dialogs& dialogs) {

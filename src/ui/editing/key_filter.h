@@ -21,14 +21,14 @@ void installKeyFilters(QWidget* root, Dialogs& dialogs);
 class KeyFilter : public QObject {
     Q_OBJECT
 
-public:
+  public:
     KeyFilter(Dialogs& dialogs, QObject* parent);
     void watch(QTextEdit* box, const BoxRule& rule);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool onKeyPress(QTextEdit& box, const BoxRule& rule, QKeyEvent& event);
     void onInputMethod(QTextEdit& box, const BoxRule& rule, QInputMethodEvent& event);
 

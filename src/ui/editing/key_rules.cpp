@@ -28,11 +28,15 @@ constexpr std::array<BoxRule, 25> makeTable() {
 
 constexpr std::array<BoxRule, 25> kTable = makeTable();
 
-bool isDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+bool isDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
 
 }  // namespace
 
-const std::array<BoxRule, 25>& greenBoxRules() { return kTable; }
+const std::array<BoxRule, 25>& greenBoxRules() {
+    return kTable;
+}
 
 bool acceptsTyped(KeyRule rule, char32_t code) {
     switch (rule) {

@@ -29,7 +29,8 @@ std::vector<char32_t> typedCharacters(const QKeyEvent& event, bool tabMovesFocus
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);  // Ctrl+Alt is AltGr on Windows
     if (control && !alt) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) return {static_cast<char32_t>(key - Qt::Key_A + 1)};
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return {static_cast<char32_t>(key - Qt::Key_A + 1)};
         return {};
     }
     // Function, navigation and editing keys; Delete carries a DEL "text" on

@@ -13,7 +13,7 @@
 namespace quarvo::ui {
 
 class ComSelect {
-public:
+  public:
     ComSelect(QWidget& mainWindow, ModVelmora& state, SerialPort& port, Controls& controls);
 
     // The CmdPortSelect click.
@@ -22,7 +22,7 @@ public:
     // The port window, loaded on first use and kept for the run.
     FormComPort& portWindow();
 
-private:
+  private:
     QWidget& mainWindow_;
     ModVelmora& state_;
     SerialPort& port_;

@@ -50,7 +50,8 @@ TextBox* makeHeading(QWidget* parent) {
     setBackground(heading, QPalette::Base, kHeadingColour);
     // Disabled, as a heading, but readable.
     QPalette palette = heading->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
     heading->setPalette(palette);
     heading->setEnabled(false);
     heading->setFixedSize(300, 44);
@@ -112,8 +113,12 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
     connect(back_, &QPushButton::clicked, this, &FormComPort::backToMain);
 }
 
-QRadioButton* FormComPort::option(int portNumber) const { return options_.at(portNumber - 1); }
-QLabel* FormComPort::deviceLabel(int portNumber) const { return devices_.at(portNumber - 1); }
+QRadioButton* FormComPort::option(int portNumber) const {
+    return options_.at(portNumber - 1);
+}
+QLabel* FormComPort::deviceLabel(int portNumber) const {
+    return devices_.at(portNumber - 1);
+}
 
 void FormComPort::backToMain() {
     if (mainWindow_) mainWindow_->show();

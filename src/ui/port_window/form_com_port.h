@@ -18,24 +18,24 @@ namespace quarvo::ui {
 class FormComPort : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // `mainWindow` is shown again when the installer goes back; it also owns
     // this window.
     FormComPort(ModVelmora& state, QWidget* mainWindow);
 
-    QRadioButton* option(int portNumber) const;   // 1..3
-    QLabel* deviceLabel(int portNumber) const;    // 1..3
+    QRadioButton* option(int portNumber) const;  // 1..3
+    QLabel* deviceLabel(int portNumber) const;   // 1..3
     QPushButton* backButton() const { return back_; }
 
     // Shows the main window again and hides this one (it stays loaded).
     void backToMain();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void loadOnce();
     void refreshDevices();
 

@@ -44,7 +44,9 @@ std::string toWindows1252(const QString& text) {
     return bytes;
 }
 
-bool representable(QChar c) { return byteOf(c) >= 0; }
+bool representable(QChar c) {
+    return byteOf(c) >= 0;
+}
 
 bool representable(const QString& text) {
     for (QChar c : text)
