@@ -1,5 +1,6 @@
 #include "platform/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "text/windows1252.h"
@@ -21,6 +22,12 @@ void prepare(QMessageBox& box, const std::string& text, const std::string& title
     box.setWindowTitle(shown(title));
 }
 
+// Plain boxes: some styles put a tick or a cross on the standard buttons.
+int run(QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+    return box.exec();
+}
+
 }  // namespace
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
@@ -28,7 +35,7 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
     prepare(box, text, title);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    run(box);
 }
 
 Answer QtDialogs::ask(const std::string& text, const std::string& title, Answer defaultButton) {
@@ -37,7 +44,7 @@ Answer QtDialogs::ask(const std::string& text, const std::string& title, Answer 
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return run(box) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 }  // namespace quarvo::ui
