@@ -1,6 +1,7 @@
 #pragma once
 // A port with nothing on the line: it opens when asked, nothing ever arrives,
-// and what is written goes nowhere. For tests where only "is it open" matters.
+// and what is written goes nowhere. For tests where only "is it open" (and
+// how often it was closed) matters.
 
 #include <string>
 
@@ -14,13 +15,18 @@ class SilentPort : public SerialPort {
     void setSettings(const std::string&) override {}
     void setReceiveBufferSize(int) override {}
     void open() override { open_ = true; }
-    void close() override { open_ = false; }
+    void close() override {
+        open_ = false;
+        ++closes;
+    }
     bool isOpen() const override { return open_; }
     PortOpenError lastOpenError() const override { return {}; }
     int waiting() const override { return 0; }
     void discardInput() override {}
     std::string readAll() override { return {}; }
     void write(const std::string&) override {}
+
+    int closes = 0;
 
   private:
     bool open_ = false;

@@ -18,32 +18,10 @@
 #include "fake_controls.h"
 #include "port_window/com_select.h"
 #include "port_window/form_com_port.h"
+#include "silent_port.h"
 
 namespace quarvo::ui {
 namespace {
-
-class OpenOrClosedPort : public SerialPort {
-  public:
-    void setPortNumber(int) override {}
-    void setSettings(const std::string&) override {}
-    void setReceiveBufferSize(int) override {}
-    void open() override { open_ = true; }
-    void close() override {
-        open_ = false;
-        ++closes;
-    }
-    bool isOpen() const override { return open_; }
-    PortOpenError lastOpenError() const override { return {}; }
-    int waiting() const override { return 0; }
-    void discardInput() override {}
-    std::string readAll() override { return {}; }
-    void write(const std::string&) override {}
-
-    int closes = 0;
-
-  private:
-    bool open_ = false;
-};
 
 // HOME pointed at an empty temporary folder for the life of the object.
 class TemporaryHome {
@@ -86,7 +64,7 @@ struct PortSelection : ::testing::Test {
 
     QWidget mainWindow;
     ModVelmora state;
-    OpenOrClosedPort port;
+    test::SilentPort port;
     test::FakeControls controls;
     ComSelect comSelect{mainWindow, state, port, controls};
 };
