@@ -25,6 +25,12 @@ std::vector<char32_t> typedCharacters(const QKeyEvent& event, bool tabMovesFocus
         default:
             break;
     }
+    // The editing shortcuts edit rather than type; a paste still goes through
+    // the box's rule as pasted text.
+    for (QKeySequence::StandardKey shortcut :
+         {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo})
+        if (event.matches(shortcut)) return {};
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);  // Ctrl+Alt is AltGr on Windows
