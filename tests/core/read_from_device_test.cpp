@@ -20,14 +20,19 @@ const std::string kPcStart = "VER_ORIR-3 \r\n \r\n       \r\n";
 const std::string kOld = "(as before)";
 const std::string T = kTerminatorRecord;
 
-// Records the order in which buttons are enabled.
+// Records the order in which buttons are enabled, and every status text.
 class RecordingControls : public FakeControls {
   public:
     void setEnabled(const ControlId& id, bool e) override {
         if (e) enabledOrder.push_back(id.str());
         FakeControls::setEnabled(id, e);
     }
+    void setText(const ControlId& id, const std::string& t) override {
+        if (id == ctl::LabelStatus) statusTexts.push_back(t);
+        FakeControls::setText(id, t);
+    }
     std::vector<std::string> enabledOrder;
+    std::vector<std::string> statusTexts;
 };
 
 class ReadFromDeviceTest : public LinkWorld {
@@ -215,6 +220,24 @@ INSTANTIATE_TEST_SUITE_P(
                  Yellow::Unchanged,
                  kOld}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadFromDeviceTest, StatusLineFollowsACompleteReadStepByStep) {
+    ReadFromDevice(readCtx);
+
+    std::vector<std::string> expected{
+        "Trying to Connect (Device Soft Version Read-Button) !",
+        "Uploading Device Soft Version  (Read-Button)..",
+        "Uploading Device Soft Version ",
+        "",
+        "Device Soft Version OK !  (Read-Button) ",
+        "Trying to Connect! ",
+        "Uploading Data..",
+    };
+    for (int slot = 1; slot <= kParameterSlots; ++slot)
+        expected.push_back("Uploading Parameter = " + std::to_string(slot));
+    expected.push_back("");
+    EXPECT_EQ(window.statusTexts, expected);
+}
 
 TEST_F(ReadFromDeviceTest, SecondReadAfterASkippedOneChecksTheVersionAgain) {
     state.VersionChecked = true;

@@ -46,13 +46,7 @@ void commonEnd(Context& ctx) {
     setStatus(ctx, "");
     ctx.state.ReadChainActive = false;
     ctx.state.YellowHandActive = false;
-    for (const ControlId& id :
-         {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen})
-        ctx.controls.setVisible(id, true);
-    for (int i = 0; i < ctl::kChainLength; ++i) {
-        ctx.controls.setVisible(ctl::PictureStoreInDevice(i), true);
-        ctx.controls.setVisible(ctl::PictureReadDevice(i), true);
-    }
+    ShowAllIndicators(ctx.controls);  // the green hand keeps its place
     ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
     EnableOperationButtons(ctx.controls);
 }

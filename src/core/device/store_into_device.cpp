@@ -48,25 +48,10 @@ void setStatus(Context& ctx, const std::string& text) {
     ctx.controls.setText(ctl::LabelStatus, text);
 }
 
-void showAllIndicators(Controls& controls) {
-    for (const ControlId& id :
-         {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen})
-        controls.setVisible(id, true);
-    for (int i = 0; i < ctl::kChainLength; ++i) {
-        controls.setVisible(ctl::PictureReadDevice(i), true);
-        controls.setVisible(ctl::PictureStoreInDevice(i), true);
-    }
-}
-
 // Every path ends here, with the window at rest.
 void finalState(Context& ctx) {
-    ctx.state.YellowHandActive = false;
-    ctx.state.ReadChainActive = false;
-    ctx.state.GreenHandActive = false;
-    ctx.state.StoreChainActive = false;
-    showAllIndicators(ctx.controls);
+    ReturnIndicatorsToRest(ctx.state, ctx.controls);
     EnableOperationButtons(ctx.controls);
-    ctx.controls.setLeft(ctl::ImgGreenHand, hand::kGreenHome);
 }
 
 // The version could not be fetched.
@@ -74,7 +59,7 @@ void failureSection(Context& ctx) {
     setStatus(ctx, kNotUploadedStatus);
     ctx.state.ReadChainActive = false;
     ctx.state.YellowHandActive = false;
-    showAllIndicators(ctx.controls);
+    ShowAllIndicators(ctx.controls);
     ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
     EnableOperationButtons(ctx.controls);
     ctx.dialogs.message(kNotUploadedMessage);

@@ -20,17 +20,21 @@ void EnableOperationButtons(Controls& controls) {
     for (const ControlId& id : ctl::kOperationButtonsEnableOrder) controls.setEnabled(id, true);
 }
 
-void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls) {
-    state.YellowHandActive = false;
-    state.ReadChainActive = false;
-    state.GreenHandActive = false;
-    state.StoreChainActive = false;
+void ShowAllIndicators(Controls& controls) {
     for (const ControlId& id :
          {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen}) {
         controls.setVisible(id, true);
     }
     setChainVisible(controls, ctl::PictureReadDevice, true);
     setChainVisible(controls, ctl::PictureStoreInDevice, true);
+}
+
+void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls) {
+    state.YellowHandActive = false;
+    state.ReadChainActive = false;
+    state.GreenHandActive = false;
+    state.StoreChainActive = false;
+    ShowAllIndicators(controls);
     controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
     controls.setLeft(ctl::ImgGreenHand, hand::kGreenHome);
 }

@@ -12,6 +12,9 @@ namespace quarvo {
 void DisableOperationButtons(Controls& controls);
 void EnableOperationButtons(Controls& controls);
 
+// Both hands, both shapes and all sixteen chain boxes visible.
+void ShowAllIndicators(Controls& controls);
+
 // All four flags false; both hands home and visible; shapes and all sixteen
 // chain boxes visible.
 void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls);
