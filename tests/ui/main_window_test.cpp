@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QTextCursor>
@@ -352,6 +354,21 @@ TEST(QtControlsText, ProgramSetTextsComeBackUnchanged) {
     controls.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
     EXPECT_EQ(qobject_cast<TextBox*>(controls.widget(ctl::TxtCancelNewPhNr))->toPlainText(),
               "Release\n");
+}
+
+// Qt reports a change when an input method ends an empty edit; nothing was
+// edited, so a palette's lone CR or LF must survive it.
+TEST(QtControlsText, AChangeThatChangesNothingKeepsTheBytes) {
+    VelmoraMainForm form;
+    QtControls controls;
+    controls.registerWindow(&form);
+    const ControlId id = ctl::TxtNewFacilityName;
+    const std::string bytes = "A\rB\nC\r\r\nD  \x80\x81 ";
+    controls.setText(id, bytes);
+    auto* box = qobject_cast<TextBox*>(controls.widget(id));
+    QInputMethodEvent nothing;
+    QCoreApplication::sendEvent(box, &nothing);
+    EXPECT_EQ(controls.text(id), bytes);
 }
 
 TEST(QtControlsText, AUserEditIsReadBackWithCrLfLineBreaks) {

@@ -100,7 +100,7 @@ QtControls::Entry* QtControls::entry(const ControlId& id) const {
         return nullptr;
     }
     Entry& e = entries_[name];
-    e = Entry{widget, std::nullopt, std::nullopt};
+    e = Entry{widget, std::nullopt, QString(), std::nullopt};
     watchEdits(widget, name);
     return &e;
 }
@@ -108,12 +108,14 @@ QtControls::Entry* QtControls::entry(const ControlId& id) const {
 void QtControls::watchEdits(QWidget* widget, const std::string& name) const {
     auto* box = qobject_cast<TextBox*>(widget);
     if (box == nullptr) return;
-    // An edit by the user (any change the program did not make) drops the
-    // held bytes; from then on the box's own text counts.
-    QObject::connect(box, &QTextEdit::textChanged, &edits_, [this, name] {
+    // An edit by the user drops the held bytes; from then on the box's own
+    // text counts. Qt also reports changes that change nothing (an input
+    // method closing an empty edit, say), which must not cost the bytes.
+    QObject::connect(box, &QTextEdit::textChanged, &edits_, [this, name, box] {
         if (settingText_) return;
         auto found = entries_.find(name);
-        if (found != entries_.end()) found->second.heldText.reset();
+        if (found == entries_.end() || !found->second.heldText) return;
+        if (box->document()->toRawText() != found->second.shownText) found->second.heldText.reset();
     });
 }
 
@@ -135,6 +137,8 @@ void QtControls::setText(const ControlId& id, const std::string& text) {
     showText(e->widget, text);
     settingText_ = false;
     e->heldText = text;
+    if (auto* box = qobject_cast<TextBox*>(e->widget.data()))
+        e->shownText = box->document()->toRawText();
 }
 
 ColourWord QtControls::background(const ControlId& id) const {

@@ -49,6 +49,7 @@ class QtControls : public Controls {
     struct Entry {
         QPointer<QWidget> widget;
         std::optional<std::string> heldText;  // unset: read the widget
+        QString shownText;                    // the widget's text when heldText was set
         std::optional<int> heldLeft;          // twips last set, while the widget stays there
     };
 
