@@ -1,6 +1,8 @@
 #pragma once
 // Everything an operation works with: the shared state and the platform.
 
+#include <chrono>
+
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -17,6 +19,10 @@ struct Context {
     SerialPort& port;
     EventPump& pump;
     Clock& clock;
+    // The least monotonic time one poll turn of a waiting budget stands for
+    // (see TurnBudget). Line tests lower it to keep timeouts short; zero
+    // gives budgets of pure counted turns.
+    std::chrono::nanoseconds turnFloor = std::chrono::microseconds(25);
 };
 
 }  // namespace quarvo

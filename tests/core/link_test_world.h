@@ -64,12 +64,10 @@ struct ScriptedUnit {
 class LinkWorld : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedFloor_ = kTurnFloor;
-        kTurnFloor = std::chrono::nanoseconds(0);
+        ctx.turnFloor = std::chrono::nanoseconds(0);
         port.attach(pump);
         unit.answerOn(port);
     }
-    void TearDown() override { kTurnFloor = savedFloor_; }
 
     FakeClock clock;
     FakePump pump{clock};
@@ -79,9 +77,6 @@ class LinkWorld : public ::testing::Test {
     FakeDialogs dialogs;
     ModVelmora state;
     Context ctx{state, controls, dialogs, port, pump, clock};
-
-  private:
-    std::chrono::nanoseconds savedFloor_{};
 };
 
 }  // namespace quarvo::test

@@ -45,6 +45,7 @@ class ReadFromDeviceTest : public LinkWorld {
   protected:
     void SetUp() override {
         LinkWorld::SetUp();
+        readCtx.turnFloor = ctx.turnFloor;
         window.setText(ctl::TxtPCSoftVersion, kPcStart);
         window.setText(ctl::TxtDeviceSoftVersion, kOld);
         for (const SlotBinding& b : kSlotTable) window.setText(b.yellow, kOld);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -123,7 +124,7 @@ TEST_P(ReceiveRecordTest, TakesTenOrMoreWaitingCharactersAsOneRecord) {
     openPort();
     port.arriveNow("left over");  // flushed before the wait
     port.arriveIn(3, c.arriving);
-    TurnBudget budget(50, clock);
+    TurnBudget budget(50, clock, ctx.turnFloor);
     const RecordResult result = ReceiveRecord(ctx, budget);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.text, c.text);
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SerialLinkTest, RecordBudgetIsSharedAndTestedBeforeThePort) {
     openPort();
-    TurnBudget budget(10, clock);
+    TurnBudget budget(10, clock, ctx.turnFloor);
     port.arriveIn(4, "0123456789");
     ASSERT_EQ(ReceiveRecord(ctx, budget).outcome, RecordOutcome::Received);
     EXPECT_EQ(budget.turnsLeft(), 6);
@@ -154,7 +155,7 @@ TEST_F(SerialLinkTest, RecordBudgetIsSharedAndTestedBeforeThePort) {
 TEST_F(SerialLinkTest, RecordWaitEndsWhenThePortIsFoundClosed) {
     openPort();
     pump.at(3, [&] { port.close(); });
-    TurnBudget budget(100, clock);
+    TurnBudget budget(100, clock, ctx.turnFloor);
     EXPECT_EQ(ReceiveRecord(ctx, budget).outcome, RecordOutcome::PortClosed);
     EXPECT_EQ(pump.turns, 3);
 }
@@ -291,12 +292,12 @@ class TurnFloorTest : public SerialLinkTest {
   protected:
     void SetUp() override {
         SerialLinkTest::SetUp();
-        kTurnFloor = 25us;
+        ctx.turnFloor = 25us;
     }
 };
 
 TEST_F(TurnFloorTest, BudgetLastsAtLeastItsTurnsTimesTheFloor) {
-    TurnBudget budget(1000, clock);
+    TurnBudget budget(1000, clock, ctx.turnFloor);
     for (int i = 0; i < 5000; ++i) ASSERT_TRUE(budget.take());  // no time has passed
     clock.advance(25ms - 1ns);
     EXPECT_TRUE(budget.take());
@@ -322,8 +323,55 @@ TEST_F(TurnFloorTest, SilentHandshakeLastsTenSecondsAndResendsEvery25ms) {
     EXPECT_LT(pump.turns, 20000);
 }
 
+// A message box opened by a key press inside a wait runs its own event loop;
+// while it is open no poll turn is made. The answer arrives meanwhile and is
+// taken on the next turn, however long the box stayed open.
+struct BoxDuringWaitCase {
+    const char* name;
+    std::string answer;
+    std::function<bool(Context&)> waitEndsWithTheAnswer;
+};
+
+std::ostream& operator<<(std::ostream& os, const BoxDuringWaitCase& c) {
+    return os << c.name;
+}
+
+class BoxDuringWaitTest : public TurnFloorTest,
+                          public ::testing::WithParamInterface<BoxDuringWaitCase> {};
+
+TEST_P(BoxDuringWaitTest, ABoxOpenFor15sDoesNotUseUpTheWait) {
+    const BoxDuringWaitCase& c = GetParam();
+    openPort();
+    pump.nestedLoopInWait(3, 15s, [&] { port.arriveNow(c.answer); });
+    EXPECT_TRUE(c.waitEndsWithTheAnswer(ctx));
+    EXPECT_TRUE(port.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, BoxDuringWaitTest,
+    ::testing::Values(BoxDuringWaitCase{"handshake", "!",
+                                        [](Context& ctx) {
+                                            return Handshake(ctx, kResendTurns) ==
+                                                   HandshakeOutcome::Connected;
+                                        }},
+                      BoxDuringWaitCase{"record", "0123456789",
+                                        [](Context& ctx) {
+                                            TurnBudget budget(kReadTurns, ctx.clock, ctx.turnFloor);
+                                            const RecordResult r = ReceiveRecord(ctx, budget);
+                                            return r.outcome == RecordOutcome::Received &&
+                                                   r.text == "0123456789";
+                                        }},
+                      BoxDuringWaitCase{"ready", "!",
+                                        [](Context& ctx) {
+                                            ctx.state.ReadyReceived = false;
+                                            WaitForReady(ctx);
+                                            return ctx.state.ReadyReceived &&
+                                                   !ctx.state.ReadyTimedOut;
+                                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TurnFloorTest, TurnsSlowerThanTheFloorCountAsWritten) {
-    TurnBudget budget(50, clock);
+    TurnBudget budget(50, clock, ctx.turnFloor);
     int taken = 0;
     while (budget.take()) {
         ++taken;

@@ -9,7 +9,6 @@
 namespace quarvo::line {
 
 void SimLineTest::SetUp() {
-    savedFloor_ = kTurnFloor;
     const char* oldHome = std::getenv("HOME");
     hadHome_ = oldHome != nullptr;
     if (hadHome_) savedHome_ = oldHome;
@@ -23,7 +22,6 @@ void SimLineTest::SetUp() {
 void SimLineTest::TearDown() {
     port.close();
     unit_.reset();
-    kTurnFloor = savedFloor_;
     if (hadHome_) {
         setenv("HOME", savedHome_.c_str(), 1);
     } else {
@@ -40,6 +38,11 @@ void SimLineTest::startUnit(const std::vector<std::string>& options, int com) {
     unit_ = std::make_unique<UnitSimProcess>(home_, com, withGap);
     ASSERT_TRUE(unit_->running());
     state.PortNumber = com;
+}
+
+std::string SimLineTest::lostLineBox() {
+    return "The connection to COM1 (" + unit().ptyPath() +
+           ") was lost: the line was hung up or the device stopped answering.";
 }
 
 bool SimLineTest::operationButtonsEnabled() const {

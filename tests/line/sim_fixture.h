@@ -53,13 +53,16 @@ class SimLineTest : public ::testing::Test {
 
     // Budgets on a floor of `floor` a turn until the test ends (the default
     // makes a silent unit take 10 s).
-    void lowerTurnFloor(std::chrono::nanoseconds floor) { kTurnFloor = floor; }
+    void lowerTurnFloor(std::chrono::nanoseconds floor) { ctx.turnFloor = floor; }
 
     // The private home folder (~/.quarvo lives in it).
     const std::string& home() const { return home_; }
 
     // Every operation button enabled.
     bool operationButtonsEnabled() const;
+
+    // The box for the simulator's line lost under COM1.
+    std::string lostLineBox();
 
     ModVelmora state;
     test::FakeControls controls;
@@ -73,7 +76,6 @@ class SimLineTest : public ::testing::Test {
     std::string home_;
     std::string savedHome_;
     bool hadHome_ = false;
-    std::chrono::nanoseconds savedFloor_{};
     std::unique_ptr<UnitSimProcess> unit_;
 };
 

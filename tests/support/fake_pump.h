@@ -23,15 +23,28 @@ class FakePump : public EventPump {
         if (everyTurn) everyTurn(turns);
     }
 
-    // Nothing arrives in a fake wait: the clock simply moves on.
+    // Nothing arrives in a fake wait: the clock simply moves on, unless a
+    // nested event loop was scripted for this wait.
     std::chrono::nanoseconds waitForActivity(std::chrono::nanoseconds longest) override {
         ++waits;
-        clock_.advance(longest);
-        return longest;
+        const auto nested = nested_.find(waits);
+        if (nested == nested_.end()) {
+            clock_.advance(longest);
+            return longest;
+        }
+        nested->second.during();
+        clock_.advance(nested->second.lasts);
+        return nested->second.lasts;
     }
 
     // Run `action` in the event step of turn `turn` (1-based).
     void at(long turn, std::function<void()> action) { actions_[turn] = std::move(action); }
+
+    // The wait number `wait` (1-based) runs a nested event loop, as a message
+    // box opened by a key press does: it lasts `lasts` and `during` runs in it.
+    void nestedLoopInWait(long wait, std::chrono::nanoseconds lasts, std::function<void()> during) {
+        nested_[wait] = {lasts, std::move(during)};
+    }
 
     long turns = 0;
     long waits = 0;
@@ -39,8 +52,13 @@ class FakePump : public EventPump {
     std::function<void(long)> everyTurn;
 
   private:
+    struct NestedLoop {
+        std::chrono::nanoseconds lasts{};
+        std::function<void()> during;
+    };
     FakeClock& clock_;
     std::map<long, std::function<void()>> actions_;
+    std::map<long, NestedLoop> nested_;
 };
 
 }  // namespace quarvo::test

@@ -56,7 +56,7 @@ class ScriptedPort : public SerialPort {
     bool isOpen() const override { return open_; }
     PortOpenError lastOpenError() const override { return openError; }
 
-    int waiting() const override { return static_cast<int>(input.size()); }
+    int waiting() override { return static_cast<int>(input.size()); }
     void discardInput() override {
         ++flushes;
         input.clear();

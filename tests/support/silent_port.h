@@ -21,7 +21,7 @@ class SilentPort : public SerialPort {
     }
     bool isOpen() const override { return open_; }
     PortOpenError lastOpenError() const override { return {}; }
-    int waiting() const override { return 0; }
+    int waiting() override { return 0; }
     void discardInput() override {}
     std::string readAll() override { return {}; }
     void write(const std::string&) override {}

@@ -6,7 +6,7 @@ namespace quarvo {
 
 SequenceResult ReceiveRecordSequence(Context& ctx, int firstPosition, int terminatorPosition,
                                      long turns, const std::function<void(int)>& onStored) {
-    TurnBudget budget(turns, ctx.clock);
+    TurnBudget budget(turns, ctx.clock, ctx.turnFloor);
     for (int position = firstPosition;; ++position) {
         const RecordResult record = ReceiveRecord(ctx, budget);
         if (record.outcome == RecordOutcome::TimedOut) return {SequenceOutcome::TimedOut, position};

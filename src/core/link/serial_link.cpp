@@ -1,5 +1,6 @@
 #include "link/serial_link.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace quarvo {
@@ -7,10 +8,17 @@ namespace quarvo {
 namespace {
 
 // A turn that found nothing to take waits for activity instead of spinning;
-// the time waited stands for the turns it replaced.
+// the time waited stands for the turns it replaced. When the line has already
+// delivered more than the last look showed, the next turn looks at once.
+// The wait never outlasts the time the running budgets still stand for, so a
+// resend comes when its budget is spent, not at the next idle wake-up.
 void waitBetweenTurns(Context& ctx, std::initializer_list<TurnBudget*> running) {
-    const auto waited = ctx.pump.waitForActivity(kIdleWait);
-    for (TurnBudget* budget : running) budget->creditWait(waited);
+    if (ctx.port.hasUnseenInput()) return;
+    std::chrono::nanoseconds asked = kIdleWait;
+    for (const TurnBudget* budget : running) asked = std::min(asked, budget->timeLeft());
+    asked = std::max<std::chrono::nanoseconds>(asked, kShortestWait);
+    const auto waited = ctx.pump.waitForActivity(asked);
+    for (TurnBudget* budget : running) budget->creditWait(waited, asked);
 }
 
 }  // namespace
@@ -38,12 +46,12 @@ void SendText(Context& ctx, const std::string& text) {
 }
 
 HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush) {
-    TurnBudget turns(kHandshakeTurns, ctx.clock);
+    TurnBudget turns(kHandshakeTurns, ctx.clock, ctx.turnFloor);
     FlushInput(ctx);
     if (dropInputAfterFlush) (void)ctx.port.readAll();
 
     for (;;) {
-        TurnBudget resend(resendTurns, ctx.clock);
+        TurnBudget resend(resendTurns, ctx.clock, ctx.turnFloor);
         SendText(ctx, kConnectRequest);
         for (;;) {
             ctx.pump.runPending();
@@ -82,7 +90,7 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
 
 void WaitForReady(Context& ctx, bool endWhenPortCloses) {
     ctx.state.ReadyTimedOut = false;
-    TurnBudget budget(kReadyTurns, ctx.clock);
+    TurnBudget budget(kReadyTurns, ctx.clock, ctx.turnFloor);
     for (;;) {
         ctx.pump.runPending();
         if (endWhenPortCloses && !ctx.port.isOpen()) return;

@@ -4,30 +4,32 @@
 // The protocol counts turns (400000, 700000, 1000, 300). On a modern PC a
 // turn with nothing pending costs under a microsecond, so counted turns alone
 // would time out before the unit can answer at 9600 baud. A budget of N turns
-// therefore runs out only when N turns have been taken AND N x kTurnFloor of
-// monotonic time has passed. On a PC whose turns are slower than the floor the
-// count rules as written.
+// therefore runs out only when N turns have been taken AND N x the turn floor
+// (Context::turnFloor) of monotonic time has passed. On a PC whose turns are
+// slower than the floor the count rules as written.
 //
 // Between turns the loops wait briefly for input instead of spinning; such a
-// wait stands for the turns it replaced, so it is credited to the budget.
+// wait stands for the turns it replaced, so it is credited to the budget, but
+// never for more than the wait that was asked for: time spent in a nested
+// event loop during the wait (a message box, a drag) is no turns.
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/clock.h"
 
 namespace quarvo {
 
-// The time one poll turn stands for. Tests may lower it to keep line tests short;
-// zero gives the pure counted-turn behaviour.
-extern std::chrono::nanoseconds kTurnFloor;
-
-// The longest a loop waits for input between two turns.
-inline constexpr std::chrono::milliseconds kIdleWait{1};
+// The longest a loop waits for input between two turns. Arriving input and
+// window events end the wait at once, so this only sets how often an idle
+// wait wakes up; a budget about to run out shortens it, down to kShortestWait.
+inline constexpr std::chrono::milliseconds kIdleWait{10};
+inline constexpr std::chrono::milliseconds kShortestWait{1};
 
 class TurnBudget {
   public:
-    TurnBudget(long turns, const Clock& clock)
-        : clock_(&clock), left_(turns), deadline_(clock.now() + turns * kTurnFloor) {}
+    TurnBudget(long turns, const Clock& clock, std::chrono::nanoseconds floor)
+        : clock_(&clock), floor_(floor), left_(turns), deadline_(clock.now() + turns * floor) {}
 
     // One poll turn's test: "if the budget is above 0, lower it by 1;
     // otherwise it has run out".
@@ -39,16 +41,19 @@ class TurnBudget {
         return clock_->now() < deadline_;
     }
 
-    // A wait between turns counts as the turns it stood for.
-    void creditWait(std::chrono::nanoseconds waited) {
-        if (kTurnFloor.count() > 0) left_ -= waited / kTurnFloor;
+    // A wait of `asked` that took `waited` counts as the turns it stood for.
+    void creditWait(std::chrono::nanoseconds waited, std::chrono::nanoseconds asked) {
+        if (floor_.count() > 0) left_ -= std::min(waited, asked) / floor_;
         if (left_ < 0) left_ = 0;
     }
 
     long turnsLeft() const { return left_; }
+    // The time the turns left stand for on the floor.
+    std::chrono::nanoseconds timeLeft() const { return left_ * floor_; }
 
   private:
     const Clock* clock_;
+    std::chrono::nanoseconds floor_;
     long left_;
     std::chrono::steady_clock::time_point deadline_;
 };

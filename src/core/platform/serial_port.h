@@ -1,6 +1,7 @@
 #pragma once
 // What the link needs of the serial port. Bytes in, bytes out, no text mode.
 
+#include <optional>
 #include <string>
 
 namespace quarvo {
@@ -11,6 +12,13 @@ struct PortOpenError {
     Kind kind = Kind::None;
     std::string device;  // e.g. "/dev/ttyS0" or "COM1"
     std::string reason;  // the system's own words
+};
+
+// Why an open port closed by itself: the line was lost (adapter pulled, unit
+// gone). A port closed on purpose has no loss.
+struct LineLoss {
+    std::string device;  // e.g. "/dev/ttyUSB0"
+    std::string reason;  // what the system said, e.g. "the device was removed"
 };
 
 class SerialPort {
@@ -28,10 +36,21 @@ class SerialPort {
     virtual bool isOpen() const = 0;
     virtual PortOpenError lastOpenError() const = 0;
 
-    virtual int waiting() const = 0;  // characters in the receive buffer
+    // One look at the line: the characters waiting now. A port that reads on
+    // a thread of its own answers as a PC that never stalled would have seen
+    // the line (see ArrivalBuffer), so each look may show one more burst.
+    virtual int waiting() = 0;
     virtual void discardInput() = 0;
     virtual std::string readAll() = 0;  // every character waiting now
     virtual void write(const std::string& bytes) = 0;
+
+    // Input has arrived that no look has reached yet: the next look shows
+    // more, so a waiting loop should not sleep before it.
+    virtual bool hasUnseenInput() const { return false; }
+
+    // The loss that closed the port since the last call, if any; forgotten
+    // once taken, so an operation reports it once.
+    virtual std::optional<LineLoss> takeLineLoss() { return std::nullopt; }
 };
 
 }  // namespace quarvo
