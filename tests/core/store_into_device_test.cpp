@@ -50,6 +50,11 @@ struct StoringUnit {
     int readyFor = 59;                 // "!" for slots 1..readyFor, then silence
     int dropAfterSlot = 0;             // the line goes dead as this slot arrives
     int dropWhileAskingAfterSlot = 0;  // ... or a few turns later, before its next "!"
+    // How it answers ">": this many records, then `readEnd` (empty: silence),
+    // or with `dropOnRead` the line goes dead after them.
+    int readRecords = 59;
+    std::string readEnd = "----------";
+    bool dropOnRead = false;
     test::FakePump* pump = nullptr;
     std::array<std::string, 60> held{};
     int received = 0;
@@ -71,8 +76,11 @@ struct StoringUnit {
                 if (readyFor > 0) port.arriveIn(2, "!");
             }
             if (bytes == ">") {
-                for (int slot = 1; slot <= 59; ++slot) port.arriveIn(2 * slot, held[slot]);
-                port.arriveIn(120, "----------");
+                for (int slot = 1; slot <= readRecords; ++slot) port.arriveIn(2 * slot, held[slot]);
+                if (dropOnRead)
+                    pump->at(pump->turns + 2 * readRecords + 3, [&port] { port.setOpen(false); });
+                else if (!readEnd.empty())
+                    port.arriveIn(2 * readRecords + 2, readEnd);
             }
         };
     }
@@ -98,8 +106,7 @@ struct StoringUnit {
 class Store : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedFloor_ = kTurnFloor;
-        kTurnFloor = std::chrono::nanoseconds(0);
+        ctx.turnFloor = std::chrono::nanoseconds(0);
         port.attach(pump);
         unit.pump = &pump;
         unit.answerOn(port);
@@ -112,7 +119,6 @@ class Store : public ::testing::Test {
         controls.setText(green(Input::Bed, RowField::PhNr1), "5550100");
         controls.statuses.clear();
     }
-    void TearDown() override { kTurnFloor = savedFloor_; }
 
     bool sent(const std::string& frame) const {
         for (const auto& w : port.writes)
@@ -142,9 +148,6 @@ class Store : public ::testing::Test {
     Context ctx{state, controls, dialogs, port, pump, clock};
     int logOffers = 0;
     std::function<void(Context&)> offerLog = [this](Context&) { ++logOffers; };
-
-  private:
-    std::chrono::nanoseconds savedFloor_{};
 };
 
 TEST_F(Store, CompleteStoreReadsBackAndVerifies) {
@@ -355,6 +358,67 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A unit already programmed with the green values and read back once (so the
+// yellow area agrees with the green), stored again; this time the read-back
+// ends early. The yellow area must not go on standing for the unit.
+struct CutReadBack {
+    const char* name;
+    void (*script)(StoringUnit&);
+    std::string readBackBox;  // empty: the read shows none
+};
+void PrintTo(const CutReadBack& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoreWithCutReadBack : public Store, public ::testing::WithParamInterface<CutReadBack> {};
+
+TEST_P(StoreWithCutReadBack, NeverVerifiesAndOffersNoLog) {
+    dialogs.answers = {Answer::Yes};
+    StoreIntoDevice(ctx, offerLog);
+    ASSERT_EQ(dialogs.texts().back(), "VERIFY SUCEEDED !");
+
+    GetParam().script(unit);
+    dialogs.shown.clear();
+    logOffers = 0;
+    dialogs.answers = {Answer::Yes};
+    StoreIntoDevice(ctx, offerLog);
+
+    std::vector<std::string> boxes{"STORE in DEVICE !  Device Soft Version Is Correct !"};
+    if (!GetParam().readBackBox.empty()) boxes.push_back(GetParam().readBackBox);
+    const std::vector<std::string> shown = dialogs.texts();
+    ASSERT_GE(shown.size(), boxes.size() + 1);
+    EXPECT_EQ(
+        std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(boxes.size())),
+        boxes);
+    EXPECT_EQ(shown.back(), "VERIFY FAILED!");
+    EXPECT_EQ(logOffers, 0);
+    EXPECT_EQ(controls.text(ctl::TxtMenuPhNr), "");
+    EXPECT_EQ(controls.text(ctl::TxtDeviceSoftVersion), "VER_ORIR-3");  // checked by this store
+    expectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StoreWithCutReadBack,
+    ::testing::Values(
+        CutReadBack{"PortGone",
+                    [](StoringUnit& u) {
+                        u.readRecords = 20;
+                        u.dropOnRead = true;
+                    },
+                    ""},
+        CutReadBack{"TimedOut",
+                    [](StoringUnit& u) {
+                        u.readRecords = 20;
+                        u.readEnd.clear();
+                    },
+                    "TIMEOUT !    Check Serial Connection ! Lost connection 1111111111 "},
+        CutReadBack{"TerminatorTooEarly", [](StoringUnit& u) { u.readRecords = 20; },
+                    "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading "
+                    "Parameters)222222"},
+        CutReadBack{"TerminatorMissing", [](StoringUnit& u) { u.readEnd = "Record 60 "; },
+                    "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading Parameters)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, ReopenBeforeTheTransferIsTriedOnceAndFailsQuietly) {

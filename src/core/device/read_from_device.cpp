@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "device/lost_line.h"
 #include "device/port_open_message.h"
 #include "device/version_check.h"
 #include "indicators/indicator_positions.h"
@@ -100,10 +101,12 @@ bool transferParameters(Context& ctx) {
 }  // namespace
 
 void ReadFromDevice(Context& ctx) {
+    ForgetEarlierLineLoss(ctx);
     if (!ctx.state.VersionChecked) {
         prepareForData(ctx);
         if (ReadSoftVersion(ctx, kReadSoftVersionTexts) != VersionOutcome::Compatible) {
             commonEnd(ctx);
+            ReportLineLoss(ctx);
             return;
         }
     }
@@ -115,6 +118,7 @@ void ReadFromDevice(Context& ctx) {
         ClosePort(ctx);
     }
     commonEnd(ctx);
+    ReportLineLoss(ctx);
 }
 
 }  // namespace quarvo

@@ -1,10 +1,13 @@
 #include "device/store_into_device.h"
 
+#include <optional>
 #include <string>
 
+#include "device/lost_line.h"
 #include "device/read_from_device.h"
 #include "device/verify.h"
 #include "device/version_check.h"
+#include "editing/clear_areas.h"
 #include "indicators/indicator_positions.h"
 #include "indicators/operation_buttons.h"
 #include "link/serial_link.h"
@@ -154,6 +157,7 @@ void transfer(Context& ctx) {
 }  // namespace
 
 void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVerifySucceeded) {
+    ForgetEarlierLineLoss(ctx);
     ctx.state.VersionChecked = false;
     ctx.state.YellowHandActive = false;
     ctx.state.ReadChainActive = false;
@@ -167,21 +171,28 @@ void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVer
         case VersionStep::Incompatible:
         case VersionStep::Declined:
             finalState(ctx);
+            ReportLineLoss(ctx);
             return;
         case VersionStep::Confirmed:
             break;
     }
 
     transfer(ctx);
+    const std::optional<LineLoss> lostInTransfer = ctx.port.takeLineLoss();
 
     setStatus(ctx, "");
     ctx.state.GreenHandActive = false;
     ctx.state.StoreChainActive = false;
     if (!ctx.state.StoreFailed) {
+        // From here the yellow area no longer shows what the unit holds: only
+        // a read-back that completes fills it again, so a read-back cut short
+        // leaves Verify nothing to agree with.
+        EmptyYellowParameters(ctx.controls);
         ReadFromDevice(ctx);
         if (Verify(ctx) && afterVerifySucceeded) afterVerifySucceeded(ctx);
     }
     finalState(ctx);
+    if (lostInTransfer) ctx.dialogs.message(LostLineMessage(ctx.state.PortNumber, *lostInTransfer));
 }
 
 }  // namespace quarvo

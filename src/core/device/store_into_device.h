@@ -9,7 +9,9 @@
 // skip its version phase). StoreFailed: true when the transfer ends by a
 // timeout, which skips the read-back and Verify. A port that cannot be set up,
 // opened or written gets no box of its own; the waits that follow find it
-// closed and decide.
+// closed and decide. Before the read-back the yellow parameters are emptied,
+// so Verify can only succeed on values the read-back brought. A line lost on
+// the way is said in a box of its own at the very end.
 
 #include <functional>
 

@@ -26,8 +26,11 @@ void enableIfDisabled(Controls& controls, const ControlId& id) {
 
 void CancelYellowArea(Context& ctx) {
     if (!confirmed(ctx, "        CANCEL YELLOW Area.")) return;
-    Controls& c = ctx.controls;
+    EmptyYellowParameters(ctx.controls);
+    ctx.controls.setText(ctl::TxtDeviceSoftVersion, "");
+}
 
+void EmptyYellowParameters(Controls& c) {
     for (const ControlId& id : {ctl::TxtMenuPhNr, ctl::TxtActivitiesPhNr,
                                 ctl::TxtMenuActivitiesDelay, ctl::TxtCancelPhNr}) {
         c.setText(id, "");
@@ -41,7 +44,7 @@ void CancelYellowArea(Context& ctx) {
         c.setText(yellow(input, RowField::Prio), "");
     }
     for (const ControlId& id : {ctl::TxtFacilityName, ctl::TxtRoomNr, ctl::TxtYear, ctl::TxtMonth,
-                                ctl::TxtDate, ctl::TxtSerialNr, ctl::TxtDeviceSoftVersion}) {
+                                ctl::TxtDate, ctl::TxtSerialNr}) {
         c.setText(id, "");
     }
 }

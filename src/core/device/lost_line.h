@@ -1,0 +1,22 @@
+#pragma once
+// A line lost in the middle of an operation is always said. The port closes
+// itself when the line dies, and the waits then end by the protocol's quiet
+// "port found closed" path, which is meant for a port closed on purpose; so
+// the operation that saw it shows this box once, after its own texts.
+
+#include <string>
+
+#include "context.h"
+
+namespace quarvo {
+
+// "The connection to COM1 (/dev/ttyUSB0) was lost: <the system's reason>."
+std::string LostLineMessage(int portNumber, const LineLoss& loss);
+
+// Forgets a loss from before the operation (the line died while idle).
+void ForgetEarlierLineLoss(Context& ctx);
+
+// Shows the box when the port lost its line since the last call.
+void ReportLineLoss(Context& ctx);
+
+}  // namespace quarvo
