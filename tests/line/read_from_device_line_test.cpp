@@ -71,6 +71,9 @@ TEST_F(ReadLineTest, CompleteReadFillsTheYellowAreaAndClosesThePort) {
     expectCommonEnd();
 }
 
+// Stands for the box that says the line was lost, which names the terminal.
+const std::string kLostLine = "(line lost)";
+
 struct FailingUnit {
     const char* name;
     Lines options;
@@ -96,7 +99,10 @@ TEST_P(FailingUnitLineTest, EndsWithItsMessageAndTheButtonsEnabled) {
 
     ReadFromDevice(ctx);
 
-    EXPECT_EQ(dialogs.texts(), c.messages);
+    Lines messages = c.messages;
+    for (std::string& m : messages)
+        if (m == kLostLine) m = lostLineBox();
+    EXPECT_EQ(dialogs.texts(), messages);
     EXPECT_EQ(port.isOpen(), c.portOpen);
     EXPECT_EQ(unit().received(), c.received);
     EXPECT_TRUE(yellowUnchanged());
@@ -153,9 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"TIMEOUT!    Check Serial Connection. Trying to connect !"},
                     false,
                     1us},
-        // The line goes in the middle of the records: no message, port closed.
-        FailingUnit{
-            "lineDropped", {"--drop-after", "30"}, false, kVersionThenRead, {}, false, 0ns}),
+        // The line goes in the middle of the records: the loss is said once.
+        FailingUnit{"lineDropped",
+                    {"--drop-after", "30"},
+                    false,
+                    kVersionThenRead,
+                    {kLostLine},
+                    false,
+                    0ns}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadLineTest, ReadAfterACheckedVersionSkipsTheVersionPhase) {

@@ -165,7 +165,7 @@ TEST_F(StoreLineTest, UnitStopsAskingAfterSlot20) {
     startUnit({"--no-ready-after", "20"});
     // The wait for slot 21's "!" runs out after 400000 turns of 1 us.
     window.onStatus = [this](const std::string& text) {
-        if (text == "Downloading ParameterNumber = 20") lowerTurnFloor(1us);
+        if (text == "Downloading ParameterNumber = 20") sctx.turnFloor = 1us;
     };
     std::string statusAtTimeout;
     dialogs.onShow = [&] { statusAtTimeout = window.text(ctl::LabelStatus); };
@@ -201,20 +201,55 @@ TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutB
     StoreIntoDevice(sctx, offerLog);
     const auto took = std::chrono::steady_clock::now() - start;
 
-    // The read-back says the unit cannot be reached; Verify then compares
-    // against the yellow area as it was.
+    // The read-back says the unit cannot be reached; Verify finds the yellow
+    // area empty; last comes the lost line.
     const Lines boxes = dialogs.texts();
-    ASSERT_EQ(boxes.size(), 4u);
+    ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[0], kConfirm);
     EXPECT_EQ(boxes[1].rfind("COM1 (/dev/quarvo-no-such-tty)", 0), 0u) << boxes[1];
     EXPECT_EQ(boxes[2], "FAILURE  in Cancel--PhNr");
     EXPECT_EQ(boxes[3], "VERIFY FAILED!");
+    EXPECT_EQ(boxes[4], lostLineBox());
     EXPECT_LT(took, 3s);  // no ready budget waited out on the dead line
     EXPECT_EQ(unit().received().back(), "RX RECORD 30 \"6         \"");
     EXPECT_FALSE(state.StoreFailed);
     EXPECT_FALSE(state.VersionChecked);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(logOffers, 0);
+    expectAtRest();
+}
+
+// A unit stored and verified once gets the same values again, and the line
+// is lost after record 20: the yellow area still agrees with the green, but
+// the read-back cannot reach the unit, so nothing may verify or be logged.
+TEST_F(StoreLineTest, LineLostInASecondStoreOfTheSameValuesNeverVerifies) {
+    startUnit();
+    dialogs.answers = {Answer::Yes};
+    StoreIntoDevice(sctx, offerLog);
+    ASSERT_EQ(dialogs.texts().back(), "VERIFY SUCEEDED !");
+    ASSERT_EQ(logOffers, 1);
+
+    startUnit({"--drop-after", "20"});
+    window.onStatus = [this](const std::string& text) {
+        if (text != "Trying to Connect! ") return;
+        const std::string link = home() + "/.quarvo/com1";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink("/dev/quarvo-no-such-tty", link);
+    };
+    dialogs.shown.clear();
+    logOffers = 0;
+    dialogs.answers = {Answer::Yes};
+    StoreIntoDevice(sctx, offerLog);
+
+    const Lines boxes = dialogs.texts();
+    ASSERT_EQ(boxes.size(), 5u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0], kConfirm);
+    EXPECT_EQ(boxes[1].rfind("COM1 (/dev/quarvo-no-such-tty) could not be opened", 0), 0u);
+    EXPECT_EQ(boxes[2].rfind("FAILURE  in ", 0), 0u);
+    EXPECT_EQ(boxes[3], "VERIFY FAILED!");
+    EXPECT_EQ(boxes[4], lostLineBox());
+    EXPECT_EQ(logOffers, 0);
+    EXPECT_EQ(unit().received().back(), "RX RECORD 20 \"" + escaped(packed()[19]) + "\"");
     expectAtRest();
 }
 

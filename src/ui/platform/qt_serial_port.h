@@ -1,26 +1,35 @@
 #pragma once
-// The serial port over QSerialPort, raw bytes both ways.
+// The serial port the link uses: QSerialPort on a reader thread of its own
+// (SerialLineReader), seen from the window's thread through SerialPort.
 //
 // COMn is opened as the device quarvo::portDevice(n) names on this system.
-// Input is never capped: Qt's read buffer limit would stop reading from the
-// line when full (the rest waiting in the driver), so "every character
-// waiting" would no longer be every character. The receive buffer size is
-// kept only as the setting asked for.
+// What arrives is stamped on the reader thread and kept in a LineInbox, so
+// "waiting", "take all" and "flush" mean what they would on a PC whose window
+// never stalled (see ArrivalBuffer). Arriving bytes wake the window's thread,
+// so a wait between poll turns ends as soon as the unit answers.
 //
-// A line that dies (read or resource error, hang-up) is closed, so the
-// waiting loops end by their "port found closed" path instead of polling a
-// dead line until their budgets run out.
+// Writes are handed to the reader thread without waiting; a close lets them
+// leave first. A line that dies closes the port and keeps the reason until
+// an operation takes it. A device another program holds is refused as busy.
 
-#include <QSerialPort>
+#include <QObject>
+#include <QThread>
 #include <string>
 
+#include "platform/line_inbox.h"
+#include "platform/line_settings.h"
 #include "platform/serial_port.h"
 
 namespace quarvo::ui {
 
+class SerialLineReader;
+
 class QtSerialPort : public quarvo::SerialPort {
   public:
     QtSerialPort();
+    ~QtSerialPort() override;
+    QtSerialPort(const QtSerialPort&) = delete;
+    QtSerialPort& operator=(const QtSerialPort&) = delete;
 
     void setPortNumber(int portNumber) override;
     void setSettings(const std::string& settings) override;
@@ -31,20 +40,27 @@ class QtSerialPort : public quarvo::SerialPort {
     bool isOpen() const override;
     PortOpenError lastOpenError() const override;
 
-    int waiting() const override;
+    int waiting() override;
     void discardInput() override;
     std::string readAll() override;
     void write(const std::string& bytes) override;
+    bool hasUnseenInput() const override;
+    std::optional<LineLoss> takeLineLoss() override;
 
-    int receiveBufferSize() const { return receiveBufferSize_; }
+    // Bytes kept for the link right now (bounded, whatever the line sends).
+    std::size_t bytesKept() const { return inbox_.kept(); }
 
   private:
-    void onError(QSerialPort::SerialPortError error);
-    PortOpenError classify(const std::string& device) const;
+    // Runs `call` on the reader thread and waits for it.
+    template <typename Call>
+    void onReaderThread(Call&& call);
 
-    QSerialPort port_;
+    QObject wakeTarget_;  // lives on the window's thread; wakes it on arrival
+    LineInbox inbox_;
+    QThread thread_;
+    SerialLineReader* reader_ = nullptr;
     int portNumber_ = 1;
-    int receiveBufferSize_ = 0;
+    LineSettings settings_;
     PortOpenError lastOpenError_;
 };
 
