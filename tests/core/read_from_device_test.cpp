@@ -287,3 +287,29 @@ TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
 
 }  // namespace
 }  // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+const std::string kLost = "The connection to COM1 (/dev/ttyUSB0) was lost: the device was removed.";
+
+TEST_F(ReadFromDeviceTest, ALineLostDuringTheRecordsIsSaidOnceAtTheEnd) {
+    state.PortNumber = 1;
+    port.onWrite = [this, inner = port.onWrite](const std::string& frame) {
+        inner(frame);
+        if (frame == ">")
+            pump.at(pump.turns + 20, [this] { port.loseLine("the device was removed"); });
+    };
+    ReadFromDevice(readCtx);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kLost}));
+    EXPECT_FALSE(port.loss);
+}
+
+TEST_F(ReadFromDeviceTest, ALineLostWhileIdleIsNotBlamedOnTheNextRead) {
+    port.loss = LineLoss{"/dev/ttyUSB0", "the device was removed"};
+    ReadFromDevice(readCtx);
+    EXPECT_TRUE(dialogs.texts().empty());
+}
+
+}  // namespace
+}  // namespace quarvo::test

@@ -360,6 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
+    dialogs.answers = {Answer::Yes};
+    port.onWrite = [this, inner = port.onWrite](const std::string& bytes) {
+        inner(bytes);
+        if (unit.received == 30 && port.isOpen()) port.loseLine("the device was removed");
+    };
+    StoreIntoDevice(ctx, offerLog);
+    const std::vector<std::string> shown = dialogs.texts();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2], "VERIFY FAILED!");
+    EXPECT_EQ(shown.back(),
+              "The connection to COM1 (/dev/ttyUSB0) was lost: the device was removed.");
+    EXPECT_EQ(logOffers, 0);
+    expectAtRest();
+}
+
 // A unit already programmed with the green values and read back once (so the
 // yellow area agrees with the green), stored again; this time the read-back
 // ends early. The yellow area must not go on standing for the unit.

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_pump.h"
@@ -91,6 +93,15 @@ class ScriptedPort : public SerialPort {
     int setUpCalls = 0, openCalls = 0, closeCalls = 0, flushes = 0;
 
     void setOpen(bool open) { open_ = open; }
+
+    // The line dies: the port closes itself and keeps the reason.
+    void loseLine(const std::string& reason) {
+        open_ = false;
+        input.clear();
+        loss = LineLoss{"/dev/ttyUSB0", reason};
+    }
+    std::optional<LineLoss> takeLineLoss() override { return std::exchange(loss, std::nullopt); }
+    std::optional<LineLoss> loss;
 
   private:
     void deliver(long turn) {
