@@ -1,0 +1,131 @@
+// The Qt serial port on a raw pseudo-terminal whose other end the test holds:
+// a device another program has locked, a line that floods an idle open port,
+// and a close that follows a large write at once.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/qt_serial_port.h"
+#include "sim_fixture.h"
+
+namespace quarvo::line {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A pseudo-terminal linked as ~/.quarvo/com1; the test writes and reads its
+// master side.
+class RawPty {
+  public:
+    explicit RawPty(const std::string& home) {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+        path_ = ::ptsname(master_);
+        std::filesystem::create_directories(home + "/.quarvo");
+        std::filesystem::create_symlink(path_, home + "/.quarvo/com1");
+    }
+    ~RawPty() {
+        if (master_ >= 0) ::close(master_);
+    }
+    int master() const { return master_; }
+    const std::string& path() const { return path_; }
+
+    // Everything the PC sent, until nothing came for `quiet`.
+    std::string drain(std::chrono::milliseconds quiet) {
+        std::string got;
+        pollfd p{master_, POLLIN, 0};
+        char buffer[4096];
+        while (::poll(&p, 1, static_cast<int>(quiet.count())) > 0) {
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+
+  private:
+    int master_ = -1;
+    std::string path_;
+};
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+class QtSerialPortLineTest : public SimLineTest {};
+
+TEST_F(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
+    RawPty pty(home());
+    const int held = ::open(pty.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    port.setPortNumber(1);
+    port.open();
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.lastOpenError().kind, PortOpenError::Kind::Busy);
+    EXPECT_EQ(port.lastOpenError().device, pty.path());
+
+    ::close(held);  // released: now it opens
+    port.open();
+    EXPECT_TRUE(port.isOpen());
+}
+
+TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
+    RawPty pty(home());
+    port.setPortNumber(1);
+    port.open();
+    ASSERT_TRUE(port.isOpen());
+
+    std::atomic<bool> flooding{true};
+    std::thread flood([&] {
+        const std::string chunk(4096, 'x');
+        while (flooding) {
+            if (::write(pty.master(), chunk.data(), chunk.size()) < 0)
+                std::this_thread::sleep_for(1ms);
+        }
+    });
+    const long before = residentKb();
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const long after = residentKb();
+    flooding = false;
+    flood.join();
+
+    EXPECT_LE(port.bytesKept(), ArrivalBuffer::kDefaultCapacity);
+    EXPECT_LT(after - before, 8 * 1024) << "kB grown: " << after - before;
+}
+
+TEST_F(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
+    RawPty pty(home());
+    port.setPortNumber(1);
+    port.setSettings("9600,N,8,1");
+    port.open();
+    ASSERT_TRUE(port.isOpen());
+
+    std::string sent;
+    for (int i = 0; i < 590; ++i) sent += static_cast<char>('A' + i % 26);
+    std::string received;
+    std::thread reader([&] { received = pty.drain(500ms); });
+    port.write(sent);
+    port.close();
+    reader.join();
+    EXPECT_EQ(received, sent);
+}
+
+}  // namespace
+}  // namespace quarvo::line
