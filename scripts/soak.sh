@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Soak: consecutive STORE -> read-back -> Verify cycles against the simulated
-# unit on a pseudo-terminal, with other green values each cycle. Not part of
-# ctest (about 2.3 s a cycle). Prints each failed cycle with the simulator's
-# lines for it, then the count and the memory at start and end.
+# unit on a pseudo-terminal, with other green values each cycle, at the unit's
+# default 15 ms between records while the window's thread stalls for 100 ms
+# every 500 ms. Not part of ctest (about 2.3 s a cycle). Prints each failed
+# cycle with the simulator's lines for it, then the count and the memory at
+# start and end.
 #   scripts/soak.sh [cycles]        (default 200; build in $QUARVO_BUILD_DIR or ./build)
+#   QUARVO_SOAK_GAP_MS=100 QUARVO_SOAK_STALL_MS=0 scripts/soak.sh   (other gap, no stalls)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUARVO_BUILD_DIR:-$root/build}

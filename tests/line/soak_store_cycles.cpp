@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "sim_fixture.h"
 #include "state/initial_content.h"
 #include "state/start_up.h"
+#include "window_stalls.h"
 
 namespace quarvo::line {
 namespace {
@@ -122,9 +124,22 @@ class GreenValues {
 // across the run is the program's own.
 constexpr int kCyclesPerUnit = 25;
 
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::max(0, std::atoi(value)) : fallback;
+}
+
+// QUARVO_SOAK_CYCLES (200), QUARVO_SOAK_GAP_MS: the unit's gap between records
+// (15, its default), QUARVO_SOAK_STALL_MS: the window's thread sleeps this
+// long every 500 ms (100; 0 for none).
 TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
-    const char* wanted = std::getenv("QUARVO_SOAK_CYCLES");
-    const int cycles = wanted ? std::max(1, std::atoi(wanted)) : 200;
+    const int cycles = std::max(1, fromEnvironment("QUARVO_SOAK_CYCLES", 200));
+    const std::string gapMs = std::to_string(fromEnvironment("QUARVO_SOAK_GAP_MS", 15));
+    const int stallMs = fromEnvironment("QUARVO_SOAK_STALL_MS", 100);
+    std::unique_ptr<WindowStalls> stalls;
+    if (stallMs > 0)
+        stalls = std::make_unique<WindowStalls>(std::chrono::milliseconds(500),
+                                                std::chrono::milliseconds(stallMs));
     ApplyInitialContent(controls);
     RunStartUpSequence(state, controls, clock);
     GreenValues values(20261212);
@@ -145,7 +160,7 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
                 std::printf("SOAK memory_kB after cycle %d VmHWM=%ld VmRSS=%ld\n", cycle - 1,
                             now.peakKb, now.residentKb);
             }
-            startUnit();
+            startUnit({"--gap-ms", gapMs});
         }
         const std::size_t firstLine = unit().lines(std::chrono::milliseconds(0)).size();
         values.fill(controls);
@@ -184,6 +199,8 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
         if (cycle == kCyclesPerUnit) afterFirstUnit = memoryNow();
     }
     const Memory end = memoryNow();
+    std::printf("SOAK gap_ms=%s stall_ms=%d every 500 ms, stalls=%d\n", gapMs.c_str(), stallMs,
+                stalls ? stalls->count : 0);
     std::printf(
         "SOAK cycles=%d failures=%d mean_ms=%.0f fastest_ms=%.0f slowest_ms=%.0f "
         "longest_turn_gap_in_good_cycles_ms=%.1f\n",
