@@ -133,20 +133,20 @@ void transfer(Context& ctx) {
         ctx.pump.runPending();
         if (!ctx.port.isOpen()) return;
 
-        // A lost line closes the port; the wait then ends with neither flag
-        // set and the transfer ends as for a port found closed before a slot,
-        // instead of waiting out the budget and blaming the unit.
+        // A lost line closes the port; the wait then ends at once and the
+        // transfer ends as for a port found closed before a slot, instead of
+        // waiting out the budget and blaming the unit.
         ctx.state.ReadyReceived = false;
-        do {
-            WaitForReady(ctx, /*endWhenPortCloses=*/true);
-        } while (!ctx.state.ReadyReceived && !ctx.state.ReadyTimedOut && ctx.port.isOpen());
-        if (!ctx.state.ReadyReceived && !ctx.state.ReadyTimedOut) return;
-
-        if (ctx.state.ReadyTimedOut) {
-            ClosePort(ctx);
-            ctx.dialogs.message(kReadyTimeout);
-            ctx.state.StoreFailed = true;
-            return;
+        switch (WaitForReady(ctx, /*endWhenPortCloses=*/true)) {
+            case ReadyOutcome::Received:
+                break;
+            case ReadyOutcome::PortClosed:
+                return;
+            case ReadyOutcome::TimedOut:
+                ClosePort(ctx);
+                ctx.dialogs.message(kReadyTimeout);
+                ctx.state.StoreFailed = true;
+                return;
         }
         setStatus(ctx, kDownloadingParameter + std::to_string(slot));
         SendText(ctx, ctx.state.Slots[static_cast<std::size_t>(slot)]);

@@ -88,15 +88,15 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
     }
 }
 
-void WaitForReady(Context& ctx, bool endWhenPortCloses) {
+ReadyOutcome WaitForReady(Context& ctx, bool endWhenPortCloses) {
     ctx.state.ReadyTimedOut = false;
     TurnBudget budget(kReadyTurns, ctx.clock, ctx.turnFloor);
     for (;;) {
         ctx.pump.runPending();
-        if (endWhenPortCloses && !ctx.port.isOpen()) return;
+        if (endWhenPortCloses && !ctx.port.isOpen()) return ReadyOutcome::PortClosed;
         if (!budget.take()) {
             ctx.state.ReadyTimedOut = true;
-            return;
+            return ReadyOutcome::TimedOut;
         }
         if (ctx.port.waiting() == 0) {
             waitBetweenTurns(ctx, {&budget});
@@ -104,7 +104,7 @@ void WaitForReady(Context& ctx, bool endWhenPortCloses) {
         }
         if (ctx.port.readAll() == kReady) {
             ctx.state.ReadyReceived = true;
-            return;
+            return ReadyOutcome::Received;
         }
     }
 }

@@ -92,6 +92,8 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget);
 // With `endWhenPortCloses` a turn that finds the port closed (a lost line is
 // closed by the port itself) returns at once with neither flag set, instead
 // of waiting out the budget on a dead line; without it the port is not tested.
-void WaitForReady(Context& ctx, bool endWhenPortCloses = false);
+// Returns what the flags say (PortClosed: neither is set).
+enum class ReadyOutcome { Received, TimedOut, PortClosed };
+ReadyOutcome WaitForReady(Context& ctx, bool endWhenPortCloses = false);
 
 }  // namespace quarvo
