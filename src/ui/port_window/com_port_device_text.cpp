@@ -7,7 +7,7 @@ namespace quarvo::ui {
 QString comPortDeviceText(int portNumber) {
     const PortDevice device = portDevice(portNumber);
     QString text = QString::fromLocal8Bit(device.device.c_str());
-    if (device.linked) text += QStringLiteral("  (link ~/.quarvo/com%1)").arg(portNumber);
+    if (device.source == PortSource::Assigned) text += QStringLiteral("  (link ~/.quarvo/com%1)").arg(portNumber);
     return text;
 }
 
