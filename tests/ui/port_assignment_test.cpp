@@ -114,7 +114,7 @@ TEST_F(AssembledProgram, ADeviceChosenInTheDropDownIsLinkedAndTheOptionsStillSet
     choose(2, simulator.path());
     EXPECT_EQ(home.readLink(2), simulator.path().toStdString());
     EXPECT_EQ(portWindow()->deviceLabel(2)->text(),
-              simulator.path() + QStringLiteral("  (link ~/.quarvo/com2)"));
+              simulator.path() + QStringLiteral("\n(link ~/.quarvo/com2)"));
     EXPECT_EQ(portWindow()->stateLabel(2)->text(), QStringLiteral("present"));
     EXPECT_EQ(app->state().PortNumber, 1);  // a drop-down assigns; it does not choose
 
@@ -136,7 +136,7 @@ TEST_F(AssembledProgram, ComSelectsToolTipNamesTheCurrentDeviceAsPlainText) {
     ASSERT_TRUE(home.link(1, QStringLiteral("/dev/<b>odd</b>")));
     EXPECT_EQ(toolTip(),
               QStringLiteral("<p style='white-space:pre'>COM1 = /dev/&lt;b&gt;odd&lt;/b&gt;"
-                             "  (link ~/.quarvo/com1)</p>"));
+                             "\n(link ~/.quarvo/com1)</p>"));
     app->state().PortNumber = 2;
     EXPECT_TRUE(toolTip().contains(QStringLiteral("COM2 = /dev/")));
 }

@@ -132,28 +132,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PortStateText,
     ::testing::Values(StateTextCase{"present", probeOf(PortState::Present), "present"},
                       StateTextCase{"missing", probeOf(PortState::Missing, "Input/output error"),
-                                    "missing (Input/output error)"},
+                                    "missing\n(Input/output error)"},
                       StateTextCase{"inUse", probeOf(PortState::InUse, "Resource busy"),
                                     "in use by another program"},
                       StateTextCase{"groupMayUse", noPermission("root", "dialout", true, false),
-                                    "no permission: the group dialout may use it. Join it with\n"
+                                    "no permission:\nthe group dialout may use it.\nJoin it with\n"
                                     "sudo adduser $USER dialout\n"
                                     "then log out and log in again"},
                       StateTextCase{"otherGroupMayUse", noPermission("root", "uucp", true, false),
-                                    "no permission: the group uucp may use it. Join it with\n"
+                                    "no permission:\nthe group uucp may use it.\nJoin it with\n"
                                     "sudo adduser $USER uucp\n"
                                     "then log out and log in again"},
                       StateTextCase{
                           "joinedAfterLogin", noPermission("root", "dialout", true, true),
-                          "no permission yet: you joined the group dialout after logging in;\n"
+                          "no permission yet: you joined\nthe group dialout after logging in;\n"
                           "log out and log in again"},
                       StateTextCase{"ownerOnly", noPermission("root", "tty", false, false),
-                                    "no permission: only root may use it\n"
-                                    "(its group tty may not). Serial adapters\n"
-                                    "are open to the group dialout:\n"
+                                    "no permission:\n"
+                                    "only root may use it\n"
+                                    "(its group tty may not).\n"
+                                    "Serial adapters are open\n"
+                                    "to the group dialout:\n"
                                     "sudo adduser $USER dialout"},
                       StateTextCase{"unusable", probeOf(PortState::Unusable, "Invalid argument"),
-                                    "cannot be opened (Invalid argument)"}),
+                                    "cannot be opened\n(Invalid argument)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

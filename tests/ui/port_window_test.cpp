@@ -124,9 +124,9 @@ TEST_F(PortSelection, EachOptionNamesItsDeviceAndItsStateAsOfEachShowing) {
     ASSERT_TRUE(home.link(3, QStringLiteral("/dev/nonexistent-adapter")));
     comSelect.SelectPort();
     EXPECT_EQ(window().deviceLabel(3)->text(),
-              QStringLiteral("/dev/nonexistent-adapter  (link ~/.quarvo/com3)"));
+              QStringLiteral("/dev/nonexistent-adapter\n(link ~/.quarvo/com3)"));
     EXPECT_EQ(window().stateLabel(3)->text(),
-              QStringLiteral("missing (No such file or directory)"));
+              QStringLiteral("missing\n(No such file or directory)"));
     EXPECT_EQ(window().deviceLabel(3)->textFormat(), Qt::PlainText);
     EXPECT_EQ(window().stateLabel(3)->textFormat(), Qt::PlainText);
 
@@ -134,7 +134,7 @@ TEST_F(PortSelection, EachOptionNamesItsDeviceAndItsStateAsOfEachShowing) {
     ASSERT_TRUE(home.link(2, pty.path()));
     comSelect.SelectPort();
     EXPECT_EQ(window().deviceLabel(2)->text(),
-              pty.path() + QStringLiteral("  (link ~/.quarvo/com2)"));
+              pty.path() + QStringLiteral("\n(link ~/.quarvo/com2)"));
     EXPECT_EQ(window().stateLabel(2)->text(), QStringLiteral("present"));
     // Both linked devices are offered beside every option, the dangling one too.
     for (int n = 1; n <= 3; ++n) {

@@ -65,13 +65,14 @@ TextBox* makeHeading(QWidget* parent) {
     return heading;
 }
 
-// Device names and states come from the system: shown as plain text.
+// Device names and states come from the system: shown as plain text. Their
+// lines are short, so they are not wrapped (a wrapped label in a grid gets
+// the height of one line).
 QLabel* makeInfoLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -115,7 +116,7 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
         options->addWidget(devices_[n - 1], 2, n - 1, Qt::AlignHCenter | Qt::AlignTop);
         options->addWidget(states_[n - 1], 3, n - 1, Qt::AlignHCenter | Qt::AlignTop);
     }
-    options->setRowMinimumHeight(3, 4 * fontMetrics().lineSpacing());
+    options->setRowMinimumHeight(3, 6 * fontMetrics().lineSpacing());
     layout->addLayout(options);
     layout->addStretch();
 

@@ -9,8 +9,9 @@
 
 namespace quarvo::ui {
 
-// "/dev/ttyUSB0  (USB adapter 1)", "/dev/pts/3  (link ~/.quarvo/com2)",
-// "/dev/ttyS0", "COM12  (assigned)".
+// "/dev/ttyUSB0\n(USB adapter 1)", "/dev/pts/3\n(link ~/.quarvo/com2)",
+// "/dev/ttyS0", "COM12\n(assigned)". Lines are kept short for the window's
+// three columns.
 QString portDeviceText(int portNumber, const PortDevice& device);
 
 // "present", "in use by another program", "no permission: ... sudo adduser
