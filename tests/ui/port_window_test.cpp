@@ -16,6 +16,7 @@
 #include <string>
 
 #include "fake_controls.h"
+#include "port_test_helpers.h"
 #include "port_window/com_select.h"
 #include "port_window/form_com_port.h"
 #include "silent_port.h"
@@ -23,30 +24,8 @@
 namespace quarvo::ui {
 namespace {
 
-// HOME pointed at an empty temporary folder for the life of the object.
-class TemporaryHome {
-  public:
-    TemporaryHome() {
-        if (const char* home = std::getenv("HOME")) saved_ = home;
-        ::setenv("HOME", folder_.path().toLocal8Bit().constData(), 1);
-    }
-    ~TemporaryHome() {
-        if (saved_)
-            ::setenv("HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("HOME");
-    }
-    void link(int portNumber, const QString& target) {
-        QDir(folder_.path()).mkpath(QStringLiteral(".quarvo"));
-        const QString link = folder_.path() + QStringLiteral("/.quarvo/com%1").arg(portNumber);
-        QFile::remove(link);
-        ASSERT_TRUE(QFile::link(target, link));
-    }
-
-  private:
-    QTemporaryDir folder_;
-    std::optional<std::string> saved_;
-};
+using test::Pty;
+using test::TemporaryHome;
 
 struct PortSelection : ::testing::Test {
     PortSelection() {
@@ -138,21 +117,43 @@ TEST_F(PortSelection, ClosingThroughTheFrameReturnsToTheMainWindow) {
     EXPECT_EQ(checkedOption(), 1);
 }
 
-TEST_F(PortSelection, EachOptionNamesItsDeviceAsOfEachShowing) {
+TEST_F(PortSelection, EachOptionNamesItsDeviceAndItsStateAsOfEachShowing) {
     TemporaryHome home;
+    Pty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+    ASSERT_TRUE(home.link(3, QStringLiteral("/dev/nonexistent-adapter")));
     comSelect.SelectPort();
-    EXPECT_EQ(window().deviceLabel(1)->text(), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(window().deviceLabel(2)->text(), QStringLiteral("/dev/ttyS1"));
-    EXPECT_EQ(window().deviceLabel(3)->text(), QStringLiteral("/dev/ttyS2"));
-    EXPECT_EQ(window().deviceLabel(2)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window().deviceLabel(3)->text(),
+              QStringLiteral("/dev/nonexistent-adapter\n(link ~/.quarvo/com3)"));
+    EXPECT_EQ(window().stateLabel(3)->text(),
+              QStringLiteral("missing\n(No such file or directory)"));
+    EXPECT_EQ(window().deviceLabel(3)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window().stateLabel(3)->textFormat(), Qt::PlainText);
 
     window().backToMain();
-    home.link(2, QStringLiteral("/dev/ttyUSB0"));
+    ASSERT_TRUE(home.link(2, pty.path()));
     comSelect.SelectPort();
-    EXPECT_EQ(window().deviceLabel(1)->text(), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(window().deviceLabel(2)->text(),
-              QStringLiteral("/dev/ttyUSB0  (link ~/.quarvo/com2)"));
-    EXPECT_EQ(window().deviceLabel(3)->text(), QStringLiteral("/dev/ttyS2"));
+              pty.path() + QStringLiteral("\n(link ~/.quarvo/com2)"));
+    EXPECT_EQ(window().stateLabel(2)->text(), QStringLiteral("present"));
+    // Both linked devices are offered beside every option, the dangling one too.
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_GE(window().deviceChoice(n)->findData(pty.path()), 1) << n;
+        EXPECT_GE(window().deviceChoice(n)->findData(QStringLiteral("/dev/nonexistent-adapter")), 1)
+            << n;
+    }
+    EXPECT_EQ(window().deviceChoice(2)->currentData().toString(), pty.path());
+    EXPECT_EQ(window().deviceChoice(1)->currentIndex(), 0);  // the default
+}
+
+TEST_F(PortSelection, ALinkMadeWhileTheWindowIsOpenShowsWithoutReopeningIt) {
+    TemporaryHome home;
+    Pty pty;
+    comSelect.SelectPort();
+    ASSERT_TRUE(home.link(1, pty.path()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window().deviceLabel(1)->text().startsWith(pty.path()); }, 5000));
+    EXPECT_EQ(window().stateLabel(1)->text(), QStringLiteral("present"));
 }
 
 }  // namespace

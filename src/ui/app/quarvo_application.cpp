@@ -7,11 +7,13 @@
 #include "editing/key_filter.h"
 #include "indicators/timer_tick.h"
 #include "main_window/velmora_main_form.h"
+#include "platform/port_assignment.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_event_pump.h"
 #include "platform/qt_serial_port.h"
 #include "port_window/com_select.h"
+#include "port_window/com_select_tooltip.h"
 #include "state/initial_content.h"
 #include "state/start_up.h"
 
@@ -37,6 +39,7 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     if (!platform_.dialogs) platform_.dialogs = std::make_unique<QtDialogs>(mainWindow_.get());
     if (!platform_.endProgram) platform_.endProgram = endProcess;
 
+    usePortSettings();  // COMn may be assigned another port (Windows)
     controls_.registerWindow(mainWindow_.get());
     context_ = std::make_unique<Context>(Context{
         state_, controls_, *platform_.dialogs, *platform_.port, *platform_.pump, *platform_.clock});
@@ -48,6 +51,7 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     installKeyFilters(mainWindow_.get(), *platform_.dialogs);
     WireOperations(controls_, *context_, {[this] { exitProgram(); }, comSelect_.get()});
     mainWindow_->onFrameClose = [this] { exitProgram(); };
+    showCurrentDeviceInToolTip(controls_.widget(ctl::CmdPortSelect), state_);
 
     // The window owns its timer, so a script finds "Timer1" under it.
     timer_ = new QTimer(mainWindow_.get());

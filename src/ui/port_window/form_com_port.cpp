@@ -1,5 +1,6 @@
 #include "port_window/form_com_port.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFont>
@@ -11,9 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "port_window/com_port_device_text.h"
+#include "platform/port_assignment.h"
+#include "platform/port_probe.h"
+#include "platform/serial_devices.h"
+#include "port_window/port_texts.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -25,6 +31,7 @@ constexpr int kWidthTwips = 11805;
 constexpr int kHeightTwips = 5730;
 constexpr int kFrameWidth = 5;
 constexpr int kFrameInset = 8;
+constexpr int kRefreshMs = 1500;  // adapters come and go while the window is open
 
 const QColor kWindowColour(0xC0, 0xC0, 0xC0);
 const QColor kHeadingColour(0xC0, 0xFF, 0xFF);
@@ -58,6 +65,18 @@ TextBox* makeHeading(QWidget* parent) {
     return heading;
 }
 
+// Device names and states come from the system: shown as plain text. Their
+// lines are short, so they are not wrapped (a wrapped label in a grid gets
+// the height of one line).
+QLabel* makeInfoLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
 }  // namespace
 
 FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
@@ -87,15 +106,17 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
         group_->addButton(option, n);
         options_[n - 1] = option;
 
-        auto* device = new QLabel(this);
-        device->setObjectName(QStringLiteral("LabelComDevice%1").arg(n));
-        device->setTextFormat(Qt::PlainText);  // a path from the file system
-        device->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        devices_[n - 1] = device;
+        choices_[n - 1] = new DeviceChoice(n, this);
+        connect(choices_[n - 1], &DeviceChoice::chosen, this, &FormComPort::assign);
+        devices_[n - 1] = makeInfoLabel(QStringLiteral("LabelComDevice%1").arg(n), this);
+        states_[n - 1] = makeInfoLabel(QStringLiteral("LabelComState%1").arg(n), this);
 
         options->addWidget(option, 0, n - 1, Qt::AlignHCenter);
-        options->addWidget(device, 1, n - 1, Qt::AlignHCenter);
+        options->addWidget(choices_[n - 1], 1, n - 1);
+        options->addWidget(devices_[n - 1], 2, n - 1, Qt::AlignHCenter | Qt::AlignTop);
+        options->addWidget(states_[n - 1], 3, n - 1, Qt::AlignHCenter | Qt::AlignTop);
     }
+    options->setRowMinimumHeight(3, 6 * fontMetrics().lineSpacing());
     layout->addLayout(options);
     layout->addStretch();
 
@@ -111,6 +132,10 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
         if (checked) state_.PortNumber = id;
     });
     connect(back_, &QPushButton::clicked, this, &FormComPort::backToMain);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setInterval(kRefreshMs);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { refreshDevices(false); });
 }
 
 QRadioButton* FormComPort::option(int portNumber) const {
@@ -118,6 +143,12 @@ QRadioButton* FormComPort::option(int portNumber) const {
 }
 QLabel* FormComPort::deviceLabel(int portNumber) const {
     return devices_.at(portNumber - 1);
+}
+QLabel* FormComPort::stateLabel(int portNumber) const {
+    return states_.at(portNumber - 1);
+}
+DeviceChoice* FormComPort::deviceChoice(int portNumber) const {
+    return choices_.at(portNumber - 1);
 }
 
 void FormComPort::backToMain() {
@@ -127,8 +158,14 @@ void FormComPort::backToMain() {
 
 void FormComPort::showEvent(QShowEvent* event) {
     loadOnce();
-    refreshDevices();  // a link may have been made or changed since
+    refreshDevices(true);  // a link or an adapter may have come or gone since
+    refreshTimer_->start();
     QWidget::showEvent(event);
+}
+
+void FormComPort::hideEvent(QHideEvent* event) {
+    refreshTimer_->stop();
+    QWidget::hideEvent(event);
 }
 
 // The first showing places the window in the middle of the screen and
@@ -146,8 +183,38 @@ void FormComPort::loadOnce() {
     if (port >= 1 && port <= 3) options_[port - 1]->setChecked(true);
 }
 
-void FormComPort::refreshDevices() {
-    for (int n = 1; n <= 3; ++n) devices_[n - 1]->setText(comPortDeviceText(n));
+void FormComPort::refreshDevices(bool probe) {
+    // An open list is left as it is until the installer has chosen.
+    for (const DeviceChoice* choice : choices_)
+        if (choice->view()->isVisible()) return;
+
+    QList<PortDevice> mapped;
+    for (int n = 1; n <= 3; ++n) mapped.append(portDevice(n));
+    const QList<DeviceEntry> entries = deviceEntries(presentSerialDevices(), mapped);
+    const auto same = [](const PortDevice& a, const PortDevice& b) {
+        return a.device == b.device && a.source == b.source;
+    };
+    const bool changed = entries != entries_ || mapped.size() != mapped_.size() ||
+                         !std::equal(mapped.begin(), mapped.end(), mapped_.begin(), same);
+    if (!changed && !probe) return;
+    entries_ = entries;
+    mapped_ = mapped;
+
+    for (int n = 1; n <= 3; ++n) {
+        const PortDevice& device = mapped[n - 1];
+        choices_[n - 1]->offer(entries, device);
+        devices_[n - 1]->setText(portDeviceText(n, device));
+        states_[n - 1]->setText(portStateText(probePort(QString::fromStdString(device.device))));
+    }
+}
+
+// A choice in a drop-down assigns the device and nothing else: PortNumber
+// stays with the options.
+void FormComPort::assign(int portNumber, const QString& device) {
+    const QString error = assignPortDevice(portNumber, device);
+    refreshDevices(true);
+    if (!error.isEmpty())
+        states_[portNumber - 1]->setText(QStringLiteral("not assigned: ") + error);
 }
 
 // Closing through the frame goes back to the main window, so the program is

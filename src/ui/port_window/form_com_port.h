@@ -1,17 +1,22 @@
 #pragma once
-// The port window: three options for COM1 to COM3, each with the device it
-// stands for on this system, and the way back to the main window.
+// The port window: three options for COM1 to COM3, each with a drop-down
+// that assigns it a device, the device it stands for now and whether that
+// device can be used; and the way back to the main window. While the window
+// is shown it follows adapters being plugged in and pulled out.
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
+#include "link/port_device.h"
+#include "port_window/device_choice.h"
 #include "state/mod_velmora.h"
 
 class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace quarvo::ui {
 
@@ -23,8 +28,10 @@ class FormComPort : public QWidget {
     // this window.
     FormComPort(ModVelmora& state, QWidget* mainWindow);
 
-    QRadioButton* option(int portNumber) const;  // 1..3
-    QLabel* deviceLabel(int portNumber) const;   // 1..3
+    QRadioButton* option(int portNumber) const;        // 1..3
+    QLabel* deviceLabel(int portNumber) const;         // 1..3
+    QLabel* stateLabel(int portNumber) const;          // 1..3
+    DeviceChoice* deviceChoice(int portNumber) const;  // 1..3
     QPushButton* backButton() const { return back_; }
 
     // Shows the main window again and hides this one (it stays loaded).
@@ -32,12 +39,17 @@ class FormComPort : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void loadOnce();
-    void refreshDevices();
+    // Lists the devices and maps the COM numbers again; the drop-downs and
+    // the labels change when something changed or when `probe` asks for
+    // every device's state afresh (opening a device is not done on every tick).
+    void refreshDevices(bool probe);
+    void assign(int portNumber, const QString& device);
 
     ModVelmora& state_;
     QPointer<QWidget> mainWindow_;
@@ -45,6 +57,11 @@ class FormComPort : public QWidget {
     QButtonGroup* group_ = nullptr;
     std::array<QRadioButton*, 3> options_{};
     std::array<QLabel*, 3> devices_{};
+    std::array<QLabel*, 3> states_{};
+    std::array<DeviceChoice*, 3> choices_{};
+    QList<DeviceEntry> entries_;
+    QList<PortDevice> mapped_;
+    QTimer* refreshTimer_ = nullptr;
     QPushButton* back_ = nullptr;
 };
 
