@@ -370,6 +370,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window's thread stalls for 100 ms inside a wait of the store's
+// handshake; the unit's "!" came 2 ms into it. A PC that never stalled would
+// have taken it long before the 7.5 ms resend budget ran out: no second "?".
+TEST_F(TurnFloorTest, AStallAfterTheAnswerArrivedDoesNotRunOutTheResendBudget) {
+    openPort();
+    pump.nestedLoopInWait(1, 100ms, [&] {
+        port.arriveNow("!");
+        port.unseenSince = clock.now() + 2ms;
+    });
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(port.writes, (std::vector<std::string>{"?"}));
+}
+
 TEST_F(TurnFloorTest, TurnsSlowerThanTheFloorCountAsWritten) {
     TurnBudget budget(50, clock, ctx.turnFloor);
     int taken = 0;

@@ -4,6 +4,7 @@
 // answer what the PC writes, the way a unit would. Records every write and
 // every open and close.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -58,7 +59,10 @@ class ScriptedPort : public SerialPort {
     bool isOpen() const override { return open_; }
     PortOpenError lastOpenError() const override { return openError; }
 
-    int waiting() override { return static_cast<int>(input.size()); }
+    int waiting() override {
+        unseenSince.reset();
+        return static_cast<int>(input.size());
+    }
     void discardInput() override {
         ++flushes;
         input.clear();
@@ -102,6 +106,12 @@ class ScriptedPort : public SerialPort {
     }
     std::optional<LineLoss> takeLineLoss() override { return std::exchange(loss, std::nullopt); }
     std::optional<LineLoss> loss;
+
+    // Input that came while the PC was not looking, and when (until the next look).
+    std::optional<std::chrono::steady_clock::time_point> unseenInputSince() const override {
+        return unseenSince;
+    }
+    std::optional<std::chrono::steady_clock::time_point> unseenSince;
 
   private:
     void deliver(long turn) {

@@ -29,6 +29,12 @@ bool ArrivalBuffer::behind() const {
     return !bursts_.empty() && !inView(bursts_.back());
 }
 
+ArrivalBuffer::TimePoint ArrivalBuffer::firstUnseenArrival() const {
+    for (const Burst& burst : bursts_)
+        if (!inView(burst)) return burst.at;
+    return {};
+}
+
 std::size_t ArrivalBuffer::look(TimePoint now) {
     const auto next =
         std::find_if(bursts_.begin(), bursts_.end(), [this](const Burst& b) { return !inView(b); });

@@ -48,6 +48,8 @@ class ArrivalBuffer {
     std::size_t look(TimePoint now);
     // Bursts have arrived that no look has reached yet.
     bool behind() const;
+    // When the first of them arrived (meaningful only when behind()).
+    TimePoint firstUnseenArrival() const;
 
     std::string take();
     void discard(TimePoint now);

@@ -11,14 +11,21 @@ namespace {
 // the time waited stands for the turns it replaced. When the line has already
 // delivered more than the last look showed, the next turn looks at once.
 // The wait never outlasts the time the running budgets still stand for, so a
-// resend comes when its budget is spent, not at the next idle wake-up.
+// resend comes when its budget is spent, not at the next idle wake-up. It is
+// credited with no more than was asked (the rest was a nested event loop, a
+// message box, a stall), and no later than the moment input arrived: a PC
+// whose window never stalled would have looked then.
 void waitBetweenTurns(Context& ctx, std::initializer_list<TurnBudget*> running) {
-    if (ctx.port.hasUnseenInput()) return;
+    if (ctx.port.unseenInputSince()) return;
     std::chrono::nanoseconds asked = kIdleWait;
     for (const TurnBudget* budget : running) asked = std::min(asked, budget->timeLeft());
     asked = std::max<std::chrono::nanoseconds>(asked, kShortestWait);
-    const auto waited = ctx.pump.waitForActivity(asked);
-    for (TurnBudget* budget : running) budget->creditWait(waited, asked);
+
+    const auto start = ctx.clock.now();
+    std::chrono::nanoseconds credited = std::min(ctx.pump.waitForActivity(asked), asked);
+    if (const auto arrived = ctx.port.unseenInputSince())
+        credited = std::clamp<std::chrono::nanoseconds>(*arrived - start, {}, credited);
+    for (TurnBudget* budget : running) budget->creditWait(credited);
 }
 
 }  // namespace

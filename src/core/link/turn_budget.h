@@ -9,11 +9,9 @@
 // slower than the floor the count rules as written.
 //
 // Between turns the loops wait briefly for input instead of spinning; such a
-// wait stands for the turns it replaced, so it is credited to the budget, but
-// never for more than the wait that was asked for: time spent in a nested
-// event loop during the wait (a message box, a drag) is no turns.
+// wait stands for the turns it replaced, so it is credited to the budget (see
+// the link for how much of it counts).
 
-#include <algorithm>
 #include <chrono>
 
 #include "platform/clock.h"
@@ -41,9 +39,9 @@ class TurnBudget {
         return clock_->now() < deadline_;
     }
 
-    // A wait of `asked` that took `waited` counts as the turns it stood for.
-    void creditWait(std::chrono::nanoseconds waited, std::chrono::nanoseconds asked) {
-        if (floor_.count() > 0) left_ -= std::min(waited, asked) / floor_;
+    // A wait counts as the turns it stood for.
+    void creditWait(std::chrono::nanoseconds waited) {
+        if (floor_.count() > 0) left_ -= waited / floor_;
         if (left_ < 0) left_ = 0;
     }
 

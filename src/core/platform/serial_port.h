@@ -1,6 +1,7 @@
 #pragma once
 // What the link needs of the serial port. Bytes in, bytes out, no text mode.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -44,9 +45,13 @@ class SerialPort {
     virtual std::string readAll() = 0;  // every character waiting now
     virtual void write(const std::string& bytes) = 0;
 
-    // Input has arrived that no look has reached yet: the next look shows
-    // more, so a waiting loop should not sleep before it.
-    virtual bool hasUnseenInput() const { return false; }
+    // When input has arrived that no look has reached yet, the moment the
+    // first of it arrived: the next look shows more, so a waiting loop should
+    // not sleep before it, and a wait that outlasted that moment (the window's
+    // thread stalled) counts only up to it.
+    virtual std::optional<std::chrono::steady_clock::time_point> unseenInputSince() const {
+        return std::nullopt;
+    }
 
     // The loss that closed the port since the last call, if any; forgotten
     // once taken, so an operation reports it once.

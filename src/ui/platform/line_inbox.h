@@ -59,9 +59,10 @@ class LineInbox {
         std::lock_guard lock(mutex_);
         return static_cast<int>(buffer_.look(Clock::now()));
     }
-    bool behind() const {
+    std::optional<Clock::time_point> unseenSince() const {
         std::lock_guard lock(mutex_);
-        return buffer_.behind();
+        if (!buffer_.behind()) return std::nullopt;
+        return buffer_.firstUnseenArrival();
     }
     std::string take() {
         std::lock_guard lock(mutex_);

@@ -82,8 +82,8 @@ void QtSerialPort::write(const std::string& bytes) {
     inbox_.catchUp();  // the PC acted now: what arrived before is all in view
 }
 
-bool QtSerialPort::hasUnseenInput() const {
-    return inbox_.behind();
+std::optional<std::chrono::steady_clock::time_point> QtSerialPort::unseenInputSince() const {
+    return inbox_.unseenSince();
 }
 
 std::optional<LineLoss> QtSerialPort::takeLineLoss() {

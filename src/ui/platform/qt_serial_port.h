@@ -44,7 +44,7 @@ class QtSerialPort : public quarvo::SerialPort {
     void discardInput() override;
     std::string readAll() override;
     void write(const std::string& bytes) override;
-    bool hasUnseenInput() const override;
+    std::optional<std::chrono::steady_clock::time_point> unseenInputSince() const override;
     std::optional<LineLoss> takeLineLoss() override;
 
     // Bytes kept for the link right now (bounded, whatever the line sends).
