@@ -262,7 +262,7 @@ TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
                        "sudo adduser $USER dialout", "log in again"}},
           OpenFailure{PortOpenError::Kind::NotFound,
                       "No such file or directory",
-                      {"COM2 (/dev/ttyS1)", "No such file or directory", "~/.quarvo/com2"}},
+                      {"COM2 (/dev/ttyS1)", "No such file or directory", "assigns one to COM2"}},
           OpenFailure{PortOpenError::Kind::Busy, "", {"COM2 (/dev/ttyS1)", "in use"}}}) {
         for (const bool versionChecked : {false, true}) {
             SCOPED_TRACE(f.mentions[1] + (versionChecked ? " checked" : ""));

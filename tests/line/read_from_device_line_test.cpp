@@ -192,7 +192,7 @@ TEST_F(ReadLineTest, PortThatDoesNotExistGetsOneClearMessage) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const std::string& text = dialogs.shown[0].text;
     EXPECT_NE(text.find("COM3 (/dev/quarvo-no-such-tty)"), std::string::npos) << text;
-    EXPECT_NE(text.find("~/.quarvo/com3"), std::string::npos) << text;
+    EXPECT_NE(text.find("assigns one to COM3"), std::string::npos) << text;
     EXPECT_FALSE(port.isOpen());
     expectCommonEnd();
 }

@@ -19,16 +19,9 @@ std::string advice(int portNumber, PortOpenError::Kind kind) {
         case PortOpenError::Kind::Busy:
             return "Another program is using this port. Close it and try again.";
         case PortOpenError::Kind::NotFound:
-#ifdef _WIN32
-            return "Check the cable or adapter, or choose another port with COM Select.";
-#else
-            return "Check the cable or adapter, or choose another port with COM Select. "
-                   "A USB adapter is used as COM" +
-                   n +
-                   " through a link, e.g.\n"
-                   "    mkdir -p ~/.quarvo && ln -sf /dev/ttyUSB0 ~/.quarvo/com" +
-                   n;
-#endif
+            return "Check the cable or adapter. COM Select shows the devices present and assigns "
+                   "one to COM" +
+                   n + ".";
         case PortOpenError::Kind::None:
         case PortOpenError::Kind::Other:
             break;
