@@ -23,6 +23,7 @@
 #include "platform/qt_controls.h"
 #include "silent_port.h"
 #include "widgets/caption_button.h"
+#include "widgets/caption_label.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -349,8 +350,8 @@ TEST(QtControlsText, ProgramSetTextsComeBackUnchanged) {
     }
     // What the widget shows: CR LF as a line break, markup as its characters.
     controls.setText(ctl::LabelStatus, "R&D <b>x</b>");
-    EXPECT_EQ(qobject_cast<QLabel*>(controls.widget(ctl::LabelStatus))->textFormat(),
-              Qt::PlainText);
+    EXPECT_EQ(qobject_cast<CaptionLabel*>(controls.widget(ctl::LabelStatus))->text(),
+              "R&D <b>x</b>");
     controls.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
     EXPECT_EQ(qobject_cast<TextBox*>(controls.widget(ctl::TxtCancelNewPhNr))->toPlainText(),
               "Release\n");

@@ -50,7 +50,6 @@ class QtControls : public Controls {
         QPointer<QWidget> widget;
         std::optional<std::string> heldText;  // unset: read the widget
         QString shownText;                    // the widget's text when heldText was set
-        std::optional<int> heldLeft;          // twips last set, while the widget stays there
     };
 
     Entry* entry(const ControlId& id) const;
