@@ -230,7 +230,8 @@ template <std::size_t N>
 void buildCaptions(FormBuilder& builder, const std::array<Caption, N>& captions,
                    const ColourWord* colour) {
     for (const Caption& caption : captions) {
-        CaptionLabel* label = builder.label({}, caption.text, caption.at, Qt::AlignCenter, caption.bold);
+        CaptionLabel* label =
+            builder.label({}, caption.text, caption.at, Qt::AlignCenter, caption.bold);
         if (colour != nullptr) setBackground(label, *colour);
         if (caption.tip != nullptr) setPlainToolTip(label, caption.tip);
     }

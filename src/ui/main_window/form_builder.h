@@ -33,7 +33,7 @@ class FormBuilder {
                         const QString& accessibleName);
     // A caption; `name` may be empty for captions nothing addresses.
     CaptionLabel* label(const QString& name, const QString& text, const TwipRect& at,
-                  Qt::Alignment alignment, bool bold);
+                        Qt::Alignment alignment, bool bold);
     ArtworkView* picture(const QString& name, Artwork artwork, const TwipRect& at,
                          const QString& accessibleName);
     // A filled rectangle (shapes, chain boxes, the bar on the PC).

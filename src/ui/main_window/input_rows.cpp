@@ -7,8 +7,8 @@
 #include "main_window/form_parts.h"
 #include "main_window/tooltips.h"
 #include "widgets/background.h"
-#include "widgets/caption_label.h"
 #include "widgets/caption_button.h"
+#include "widgets/caption_label.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -129,9 +129,9 @@ TwipRect cellRect(const FieldPlace& place, const AreaColumns& columns, int rowTo
 void buildHeadings(FormBuilder& builder, Area area) {
     for (const Heading& heading : kHeadings) {
         CaptionLabel* label = builder.label({}, heading.text,
-                                      {columnsOf(area).*(heading.column), layout::kHeadingTop,
-                                       heading.width, layout::kHeadingHeight},
-                                      Qt::AlignCenter, false);
+                                            {columnsOf(area).*(heading.column), layout::kHeadingTop,
+                                             heading.width, layout::kHeadingHeight},
+                                            Qt::AlignCenter, false);
         // A size smaller than the cells' so "Redial" and "Silent" stand apart
         // in their narrow columns.
         QFont font = label->font();
