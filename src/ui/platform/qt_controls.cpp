@@ -213,4 +213,13 @@ void QtControls::setTag(const ControlId& id, const std::string& tag) {
     if (Entry* e = entry(id)) e->widget->setProperty(kTagProperty, QByteArray::fromStdString(tag));
 }
 
+void QtControls::markDifference(const ControlId& yellow, const ControlId& green,
+                                const std::string& tip) {
+    marks_.mark(widget(yellow), widget(green), fromWindows1252(tip));
+}
+
+void QtControls::clearDifferenceMarks() {
+    marks_.clearAll();
+}
+
 }  // namespace quarvo::ui

@@ -14,6 +14,7 @@ CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
 void CaptionButton::setCaption(const QString& caption) {
     caption_ = caption;
     update();
+    emit captionChanged();
 }
 
 void CaptionButton::setBackground(const QColor& colour) {
