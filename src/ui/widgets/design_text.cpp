@@ -28,7 +28,7 @@ void drawDesignText(QPainter& painter, const QWidget& widget, const QRect& area,
     painter.restore();
 }
 
-int scaledMargin(const QWidget& widget, int designPixels) {
+int scaledMargin(const QWidget& widget, double designPixels) {
     return std::max(1, static_cast<int>(std::lround(designPixels * scaleOf(&widget).zoom)));
 }
 

@@ -17,6 +17,6 @@ void drawDesignText(QPainter& painter, const QWidget& widget, const QRect& area,
                     const QString& text);
 
 // A margin of `designPixels` at the widget's zoom, at least one pixel.
-int scaledMargin(const QWidget& widget, int designPixels);
+int scaledMargin(const QWidget& widget, double designPixels);
 
 }  // namespace quarvo::ui

@@ -42,7 +42,8 @@ class DifferenceFrame : public QWidget {
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const int w = scaledMargin(*this, 2);
+        // Thin enough to leave the text of the half-height boxes clear.
+        const int w = scaledMargin(*this, 1.5);
         const QColor red(0xE0, 0x00, 0x00);
         painter.fillRect(0, 0, width(), w, red);
         painter.fillRect(0, height() - w, width(), w, red);
