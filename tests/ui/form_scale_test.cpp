@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
+#include <ostream>
 
 #include "controls/control_id.h"
 #include "main_window/velmora_main_form.h"
@@ -24,6 +25,10 @@ struct ZoomCase {
     QRect yellowHand;   // ImgYellowHand, designed at (5760, 1680) 480 x 480
     double fontPoints;  // the text boxes' 8.25 points, zoomed
 };
+
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Zoom : public ::testing::TestWithParam<ZoomCase> {};
 
