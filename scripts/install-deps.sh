@@ -6,6 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
     libgtest-dev
+    fonts-liberation2  # the interface font (Liberation Sans)
 )
 
 sudo_if_needed() {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/control_id.h"
@@ -266,13 +267,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownLight,
                                            LightCase{" W" + blanks(8), colour::kYellowArea},
                                            LightCase{"WR" + blanks(8), colour::kYellowArea}));
 
-TEST_F(ParameterSet, LightCellWithoutALetterKeepsTheColourItHad) {
+// Each read decides the cell's colour on its own: a letter after no letter,
+// and no letter after a letter, whatever came before.
+TEST_F(ParameterSet, LightCellColourFollowsTheLatestReadOnly) {
     const ControlId cell = yellow(Input::Red, RowField::Light);
-    state.Slots[4] = "R" + blanks(9);
-    ShowDeviceValues(state, window);
-    state.Slots[4] = blanks(10);
-    ShowDeviceValues(state, window);
-    EXPECT_EQ(window.background(cell), colour::kLightRed);
+    const std::vector<std::pair<std::string, ColourWord>> reads{
+        {"R" + blanks(9), colour::kLightRed},   {blanks(10), colour::kYellowArea},
+        {"B" + blanks(9), colour::kLightBlue},  {"x" + blanks(9), colour::kYellowArea},
+        {"W" + blanks(9), colour::kLightWhite}, {"", colour::kYellowArea},
+    };
+    for (const auto& [record, expected] : reads) {
+        state.Slots[4] = record;
+        ShowDeviceValues(state, window);
+        EXPECT_EQ(window.background(cell), expected) << "after a read of \"" << record << '"';
+        EXPECT_EQ(window.text(cell), record);
+    }
 }
 
 }  // namespace

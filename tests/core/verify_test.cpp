@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/verify_checks.h"
@@ -347,6 +348,89 @@ TEST(VerifyOutcome, TagUnsetUntilTheFirstVerifyThenReplacedEachTime) {
     h.controls.setText(ctl::TxtRoomNr, "1");
     EXPECT_FALSE(Verify(h.ctx));
     EXPECT_EQ(h.controls.tag(ctl::CmdVerify), "false");
+}
+
+// Beside the boxes, every pair that differs is marked with both values.
+struct MarkCase {
+    const char* name;
+    std::function<void(FakeControls&)> change;
+    std::vector<std::pair<ControlId, std::string>> marks;  // yellow control, tip
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VerifyMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(VerifyMarks, MarksEveryDifferingPairOnBothSides) {
+    Harness h;
+    GetParam().change(h.controls);
+    Verify(h.ctx);
+    std::vector<std::pair<ControlId, std::string>> marks;
+    for (const VerifyCheck& check : verifyChecks()) {
+        EXPECT_EQ(h.controls.mark(check.yellow), h.controls.mark(check.green)) << check.label;
+        if (!h.controls.mark(check.yellow).empty())
+            marks.emplace_back(check.yellow, h.controls.mark(check.yellow));
+    }
+    EXPECT_EQ(marks, GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, VerifyMarks,
+    ::testing::Values(MarkCase{"NoDifference", [](C&) {}, {}},
+                      MarkCase{"FirstCharacterAndNumberOnlyBeyondTheFirstFailure",
+                               [](C& c) {
+                                   c.setText(ctl::TxtMenuPhNr, "0123      ");
+                                   c.setText(ctl::TxtMenuNewPhNr, "123");
+                                   c.setText(yellow(Input::Bed, RowField::Redial2), "Y");
+                                   c.setText(yellow(Input::RF3, RowField::Prio), "5");
+                                   c.setText(yellow(Input::RF1, RowField::Prio),
+                                             "04");  // same number: no mark
+                                   c.setText(ctl::TxtRoomNr, "215");
+                               },
+                               {{ctl::TxtMenuPhNr, R"(Unit: "0123" / New: "123")"},
+                                {yellow(Input::Bed, RowField::Redial2), R"(Unit: "Y" / New: "N")"},
+                                {yellow(Input::RF3, RowField::Prio), R"(Unit: "5" / New: "6")"},
+                                {ctl::TxtRoomNr, R"(Unit: "215" / New: "214")"}}},
+                      MarkCase{"EmptyLightAndLineBreaksShown",
+                               [](C& c) {
+                                   c.setText(yellow(Input::Wired, RowField::Light), "");
+                                   c.setText(ctl::TxtSerialNr, "QV-\r\n0816");
+                               },
+                               {{yellow(Input::Wired, RowField::Light), R"(Unit: "" / New: "B")"},
+                                {ctl::TxtSerialNr,
+                                 "Unit: \"QV-\xB6"
+                                 "0816\" / New: \"QV-0815\""}}},
+                      MarkCase{"DatesAgainstTheListEntries",
+                               [](C& c) {
+                                   c.setText(ctl::TxtDate, "32");
+                                   c.setText(ctl::TxtMonth,
+                                             "Mar");  // no box names it, the mark does
+                                   c.setText(ctl::TxtYear, "2021");
+                               },
+                               {{ctl::TxtDate, R"(Unit: "32" / New: "15")"},
+                                {ctl::TxtMonth, R"(Unit: "Mar" / New: "MAR")"},
+                                {ctl::TxtYear, R"(Unit: "2021" / New: "2019")"}}},
+                      MarkCase{"ListsOnTheirFirstEntries",
+                               [](C& c) {
+                                   c.setIndex(ctl::ComboNewDate, 0);
+                                   c.setIndex(ctl::ComboNewYear, 0);
+                               },
+                               {{ctl::TxtDate, R"(Unit: "15" / New: "Date")"},
+                                {ctl::TxtYear, R"(Unit: "2019" / New: "Year")"}}}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+TEST(VerifyMarks, ANewVerifyReplacesTheMarksOfTheLastOne) {
+    Harness h;
+    h.controls.setText(ctl::TxtRoomNr, "1");
+    Verify(h.ctx);
+    EXPECT_FALSE(h.controls.mark(ctl::TxtNewRoomNr).empty());
+    h.controls.setText(ctl::TxtRoomNr, "214");
+    h.controls.setText(ctl::TxtNewSerialNr, "X");
+    Verify(h.ctx);
+    EXPECT_EQ(h.controls.mark(ctl::TxtNewRoomNr), "");
+    EXPECT_EQ(h.controls.mark(ctl::TxtSerialNr), R"(Unit: "QV-0815" / New: "X")");
 }
 
 }  // namespace

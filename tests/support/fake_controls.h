@@ -16,6 +16,7 @@ struct ControlState {
     int left = 0;
     int index = -1;
     std::string tag;
+    std::string mark;  // tip of a difference mark, empty: none
 };
 
 class FakeControls : public Controls {
@@ -34,6 +35,14 @@ class FakeControls : public Controls {
     void setIndex(const ControlId& id, int i) override { at(id).index = i; }
     std::string tag(const ControlId& id) const override { return get(id).tag; }
     void setTag(const ControlId& id, const std::string& t) override { at(id).tag = t; }
+    void markDifference(const ControlId& y, const ControlId& g, const std::string& tip) override {
+        at(y).mark = tip;
+        at(g).mark = tip;
+    }
+    void clearDifferenceMarks() override {
+        for (auto& [name, state] : controls_) state.mark.clear();
+    }
+    std::string mark(const ControlId& id) const { return get(id).mark; }
 
     ControlState& at(const ControlId& id) { return controls_[id.str()]; }
     const std::map<std::string, ControlState>& all() const { return controls_; }

@@ -23,6 +23,8 @@
 #include "platform/qt_controls.h"
 #include "silent_port.h"
 #include "widgets/caption_button.h"
+#include "widgets/caption_label.h"
+#include "widgets/difference_marks.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -349,8 +351,8 @@ TEST(QtControlsText, ProgramSetTextsComeBackUnchanged) {
     }
     // What the widget shows: CR LF as a line break, markup as its characters.
     controls.setText(ctl::LabelStatus, "R&D <b>x</b>");
-    EXPECT_EQ(qobject_cast<QLabel*>(controls.widget(ctl::LabelStatus))->textFormat(),
-              Qt::PlainText);
+    EXPECT_EQ(qobject_cast<CaptionLabel*>(controls.widget(ctl::LabelStatus))->text(),
+              "R&D <b>x</b>");
     controls.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
     EXPECT_EQ(qobject_cast<TextBox*>(controls.widget(ctl::TxtCancelNewPhNr))->toPlainText(),
               "Release\n");
@@ -460,6 +462,55 @@ TEST(TextBoxPaste, InsertsFilteredPlainText) {
         EXPECT_EQ(box.toPlainText(), c.expected) << c.text.toStdString();
         EXPECT_EQ(box.document()->toHtml().contains("<img"), false);
     }
+}
+
+// After a Verify every differing pair stands framed in red with both values
+// as its tooltip, until either of its two controls changes.
+TEST(Program, VerifyMarksEveryDifferenceUntilEitherSideChanges) {
+    Program program;
+    QtControls& controls = program.app->controls();
+    const ControlId yellowPhone = yellow(Input::Red, RowField::PhNr1);
+    const ControlId greenPhone = green(Input::Red, RowField::PhNr1);
+    const ControlId greenSilent = green(Input::Bed, RowField::Silent);
+    controls.setText(yellowPhone, "<b>0123</b>");  // unit text: shown as characters
+    controls.setText(greenPhone, "123");
+    controls.setText(yellow(Input::Bed, RowField::Silent), "Y");
+    controls.setText(ctl::TxtDate, "3");
+    controls.setText(ctl::TxtMenuPhNr, "5");
+    program.widget<QAbstractButton>(ctl::CmdVerify)->click();
+
+    auto marked = [&](const ControlId& id) {
+        return DifferenceMarks::frameOn(controls.widget(id)) != nullptr;
+    };
+    for (const ControlId& id : {yellowPhone, greenPhone, greenSilent, ctl::TxtDate,
+                                ctl::ComboNewDate, ctl::TxtMenuPhNr, ctl::TxtCancelNewPhNr})
+        EXPECT_TRUE(marked(id)) << id.str();
+    EXPECT_FALSE(marked(ctl::TxtRoomNr));
+    // Markup in the unit's text is escaped; blanks are kept as non-breaking.
+    const QString tip = controls.widget(greenPhone)->toolTip().replace(QChar::Nbsp, ' ');
+    EXPECT_TRUE(tip.contains(R"(Unit: "&lt;b&gt;0123&lt;/b&gt;" / New: "123")"))
+        << tip.toStdString();
+
+    // A click on the green Silent button, a new day and a program-set text
+    // each clear their own pair; the others stay.
+    program.widget<QAbstractButton>(greenSilent)->click();
+    program.widget<QComboBox>(ctl::ComboNewDate)->setCurrentIndex(3);
+    controls.setText(yellowPhone, "123");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const ControlId& id : {yellowPhone, greenPhone, greenSilent, ctl::TxtDate})
+        EXPECT_FALSE(marked(id)) << id.str();
+    EXPECT_TRUE(marked(ctl::TxtMenuPhNr));
+    // The RED row's own tooltip is back.
+    EXPECT_EQ(controls.widget(greenPhone)->toolTip().toStdString(),
+              "   Phone Nr.:   Max Length = 10 Digits   ");
+
+    // Typing in a marked green box clears its pair too.
+    TextBox* menu = program.widget<TextBox>(ctl::TxtMenuNewPhNr);
+    menu->setFocus();
+    menu->insertPlainText("1");
+    EXPECT_FALSE(marked(ctl::TxtMenuNewPhNr));
+    EXPECT_FALSE(marked(ctl::TxtMenuPhNr));
+    EXPECT_TRUE(marked(ctl::TxtCancelPhNr));
 }
 
 }  // namespace

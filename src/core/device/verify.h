@@ -14,7 +14,8 @@ inline const std::string kVerifyFailed = "VERIFY FAILED!";
 
 // The CmdVerify click, also run by the store. Shows "VERIFY SUCEEDED !", or
 // "FAILURE  in <label>" then "VERIFY FAILED!"; keeps the outcome as "true" or
-// "false" in the Verify button's tag and returns it.
+// "false" in the Verify button's tag and returns it. Before the boxes it
+// marks every pair of fields that differs (verify_marks.h).
 bool Verify(Context& ctx);
 
 // The box "FAILURE  in " + label.

@@ -50,7 +50,46 @@ std::array<VerifyCheck, kVerifyCheckCount> buildChecks() {
     return checks;
 }
 
+bool dayMatches(const std::string& dayText, int dayIndex) {
+    if (dayText == "Date") return dayIndex == 0;
+    const double day = numericValue(dayText);
+    return day >= 1 && day <= 31 && day == dayIndex;
+}
+
+bool yearMatches(const std::string& yearText, int yearIndex) {
+    if (yearText == "Year") return yearIndex == 0;
+    const double year = numericValue(yearText);
+    return year >= 1 && year <= 2020 && roundHalfToEven(year - 2002) == yearIndex;
+}
+
 }  // namespace
+
+CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, ModVelmora& state) {
+    const std::string yellowText = controls.text(check.yellow);
+    auto verdict = [](bool passed) { return passed ? CheckResult::Pass : CheckResult::Fail; };
+
+    switch (check.kind) {
+        case VerifyKind::NumberAndFirstChar: {
+            const std::string greenText = controls.text(check.green);
+            if (numericValue(yellowText) != numericValue(greenText)) return CheckResult::Fail;
+            return verdict(CompareZeroValueStrings(state, yellowText, greenText));
+        }
+        case VerifyKind::NumberOnly:
+            return verdict(numericValue(yellowText) == numericValue(controls.text(check.green)));
+        case VerifyKind::Key:
+            return verdict(comparisonKey(yellowText) == comparisonKey(controls.text(check.green)));
+        case VerifyKind::Day:
+            return verdict(dayMatches(yellowText, controls.index(check.green)));
+        case VerifyKind::Month: {
+            const int month = monthIndexOf(yellowText);
+            if (month < 0) return CheckResult::UnknownMonth;
+            return verdict(month == controls.index(check.green));
+        }
+        case VerifyKind::Year:
+            return verdict(yearMatches(yellowText, controls.index(check.green)));
+    }
+    return CheckResult::Fail;
+}
 
 const std::array<VerifyCheck, kVerifyCheckCount>& verifyChecks() {
     static const auto checks = buildChecks();

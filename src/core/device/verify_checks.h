@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/control_id.h"
+#include "platform/controls.h"
 #include "state/mod_velmora.h"
 
 namespace quarvo {
@@ -29,6 +30,16 @@ struct VerifyCheck {
 
 inline constexpr std::size_t kVerifyCheckCount = 58;
 const std::array<VerifyCheck, kVerifyCheckCount>& verifyChecks();
+
+enum class CheckResult {
+    Pass,
+    Fail,
+    UnknownMonth,  // the yellow month is none of the thirteen texts a read can show
+};
+
+// Makes one check on the two controls as they stand now. The first-character
+// test goes through CompareZeroValueStrings, so `state` holds its codes after.
+CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, ModVelmora& state);
 
 // True when both texts start with the same character code (32 for an empty
 // text). Keeps the two codes and the outcome in the state for whoever looks

@@ -56,10 +56,12 @@ void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& c
             return;
         case SlotKind::LightCaption:
             controls.setText(binding.yellow, value);
-            // The unit pads the letter to a full record, so judge it without its blanks.
-            if (const auto colour = lightColourFor(trimTrailingBlanks(value))) {
-                controls.setBackground(binding.yellow, *colour);
-            }
+            // The unit pads the letter to a full record, so judge it without its
+            // blanks. Anything else is no colour of the unit's: the cell shows the
+            // yellow area's own, never the colour of an earlier read.
+            controls.setBackground(
+                binding.yellow,
+                lightColourFor(trimTrailingBlanks(value)).value_or(colour::kYellowArea));
             return;
         case SlotKind::Year: {
             const int position = wholeValue(value);

@@ -39,6 +39,13 @@ class Controls {
     // A free value a button carries; empty until set.
     virtual std::string tag(const ControlId& id) const = 0;
     virtual void setTag(const ControlId& id, const std::string& tag) = 0;
+
+    // Shows that a yellow control and its green counterpart hold different
+    // values, with `tip` on both. The mark goes when either of the two
+    // changes, or when all marks are cleared.
+    virtual void markDifference(const ControlId& yellow, const ControlId& green,
+                                const std::string& tip) = 0;
+    virtual void clearDifferenceMarks() = 0;
 };
 
 }  // namespace quarvo

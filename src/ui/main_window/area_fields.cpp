@@ -2,7 +2,6 @@
 // of the middle column that label the rows of both areas.
 
 #include <QComboBox>
-#include <QLabel>
 #include <array>
 
 #include "main_window/form_builder.h"
@@ -10,6 +9,7 @@
 #include "main_window/form_parts.h"
 #include "main_window/tooltips.h"
 #include "widgets/background.h"
+#include "widgets/caption_label.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -187,11 +187,18 @@ const std::array<Caption, 4> kYellowCaptions{{
      true},
 }};
 
+// "Activities Button" needs more than the row captions' column on one line;
+// these three reach left into the empty Prio column of their rows.
+constexpr int kWideCaptionLeft = kGreen.prio + 240;
+constexpr int kWideCaptionWidth = kGreen.caption + kCaptionWidth - kWideCaptionLeft;
+
 const std::array<Caption, 4> kGreenCaptions{{
-    {"Menu Button", {kGreen.caption, kMenuTop, kCaptionWidth, kLineHeight}, nullptr},
-    {"Activities Button", {kGreen.caption, kActivitiesTop, kCaptionWidth, kLineHeight}, nullptr},
+    {"Menu Button", {kWideCaptionLeft, kMenuTop, kWideCaptionWidth, kLineHeight}, nullptr},
+    {"Activities Button",
+     {kWideCaptionLeft, kActivitiesTop, kWideCaptionWidth, kLineHeight},
+     nullptr},
     {"Cancel Button",
-     {kGreen.caption, kCancelTop, kCaptionWidth, kCancelHeight},
+     {kWideCaptionLeft, kCancelTop, kWideCaptionWidth, kCancelHeight},
      tip::kCancelCaption},
     {"PC  Soft Version",
      {kGreenVersionLeft, kVersionCaptionTop, kVersionWidth, kVersionCaptionHeight},
@@ -223,7 +230,8 @@ template <std::size_t N>
 void buildCaptions(FormBuilder& builder, const std::array<Caption, N>& captions,
                    const ColourWord* colour) {
     for (const Caption& caption : captions) {
-        QLabel* label = builder.label({}, caption.text, caption.at, Qt::AlignCenter, caption.bold);
+        CaptionLabel* label =
+            builder.label({}, caption.text, caption.at, Qt::AlignCenter, caption.bold);
         if (colour != nullptr) setBackground(label, *colour);
         if (caption.tip != nullptr) setPlainToolTip(label, caption.tip);
     }

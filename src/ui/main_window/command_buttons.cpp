@@ -18,6 +18,10 @@ using namespace layout;
 constexpr int kButtonWidth = 1680;
 constexpr int kButtonLeft = kMiddleCentre - kButtonWidth / 2;
 constexpr int kHalfButtonWidth = 810;
+// STORE and READ are narrower, so that their blanks break the bold caption
+// into the word and "into Device" / "from Device" below it.
+constexpr int kDeviceButtonWidth = 1320;
+constexpr int kDeviceButtonLeft = kMiddleCentre - kDeviceButtonWidth / 2;
 
 struct Command {
     ControlId id;
@@ -27,8 +31,14 @@ struct Command {
 };
 
 const std::array<Command, 9> kCommands{{
-    {ctl::CmdStoreNextValues, {kButtonLeft, 2460, kButtonWidth, 900}, true, "STORE into Device"},
-    {ctl::CmdReadDevice, {kButtonLeft, 3510, kButtonWidth, 900}, true, "READ from Device"},
+    {ctl::CmdStoreNextValues,
+     {kDeviceButtonLeft, 2460, kDeviceButtonWidth, 900},
+     true,
+     "STORE into Device"},
+    {ctl::CmdReadDevice,
+     {kDeviceButtonLeft, 3510, kDeviceButtonWidth, 900},
+     true,
+     "READ from Device"},
     {ctl::CmdVerify, {kButtonLeft, 4560, kButtonWidth, 570}, false, "Verify"},
     {ctl::CommClearYellowArea,
      {kButtonLeft, 5280, kHalfButtonWidth, 720},

@@ -2,11 +2,12 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 
 #include "widgets/artwork_view.h"
 #include "widgets/background.h"
 #include "widgets/caption_button.h"
+#include "widgets/caption_label.h"
+#include "widgets/form_scale.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -16,7 +17,8 @@ FormBuilder::FormBuilder(QWidget* form)
 
 void FormBuilder::place(QWidget* widget, const QString& name, const TwipRect& at, bool bold) {
     if (!name.isEmpty()) widget->setObjectName(name);
-    widget->setGeometry(toPixels(at, dpi_));
+    setDesignRect(widget, at);
+    widget->setGeometry(scaledRect(at, FormScale{1.0, dpi_, {}}));
     if (bold) {
         QFont font = widget->font();
         font.setBold(true);
@@ -53,11 +55,10 @@ QComboBox* FormBuilder::dropDown(const ControlId& id, const TwipRect& at,
     return list;
 }
 
-QLabel* FormBuilder::label(const QString& name, const QString& text, const TwipRect& at,
-                           Qt::Alignment alignment, bool bold) {
-    auto* label = new QLabel(form_);
+CaptionLabel* FormBuilder::label(const QString& name, const QString& text, const TwipRect& at,
+                                 Qt::Alignment alignment, bool bold) {
+    auto* label = new CaptionLabel(form_);
     place(label, name, at, bold);
-    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(alignment);
     label->setWordWrap(true);

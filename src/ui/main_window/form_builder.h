@@ -12,13 +12,13 @@
 
 class QComboBox;
 class QFrame;
-class QLabel;
 class QWidget;
 
 namespace quarvo::ui {
 
 class ArtworkView;
 class CaptionButton;
+class CaptionLabel;
 class TextBox;
 
 class FormBuilder {
@@ -32,8 +32,8 @@ class FormBuilder {
     QComboBox* dropDown(const ControlId& id, const TwipRect& at, const QStringList& entries,
                         const QString& accessibleName);
     // A caption; `name` may be empty for captions nothing addresses.
-    QLabel* label(const QString& name, const QString& text, const TwipRect& at,
-                  Qt::Alignment alignment, bool bold);
+    CaptionLabel* label(const QString& name, const QString& text, const TwipRect& at,
+                        Qt::Alignment alignment, bool bold);
     ArtworkView* picture(const QString& name, Artwork artwork, const TwipRect& at,
                          const QString& accessibleName);
     // A filled rectangle (shapes, chain boxes, the bar on the PC).

@@ -63,7 +63,8 @@ inline constexpr int kDateTop = 9300;
 inline constexpr int kFieldRowHeight = 330;
 
 // The palette column at the far right.
-inline constexpr int kPaletteLeft = 14400;
-inline constexpr int kPaletteWidth = 600;
+// Wide enough for "Palette" with a margin, clear of the frame's 60 twips.
+inline constexpr int kPaletteLeft = 14385;
+inline constexpr int kPaletteWidth = 660;
 
 }  // namespace quarvo::ui::layout

@@ -2,11 +2,11 @@
 // indicators between the unit and the PC, at their designed positions.
 
 #include <QFrame>
-#include <QLabel>
 
 #include "main_window/form_builder.h"
 #include "main_window/form_layout.h"
 #include "main_window/form_parts.h"
+#include "widgets/caption_label.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -28,7 +28,7 @@ void buildBannerAndStatus(FormBuilder& builder) {
     banner->setReadOnly(true);
     banner->setFocusPolicy(Qt::NoFocus);
 
-    QLabel* status = builder.label(
+    CaptionLabel* status = builder.label(
         QString::fromStdString(ctl::LabelStatus.str()), {},
         {kMiddleCentre - kStatusWidth / 2, kStatusTop, kStatusWidth, 300}, Qt::AlignCenter, false);
     status->setWordWrap(false);

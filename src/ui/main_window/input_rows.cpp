@@ -1,6 +1,5 @@
 // The six input rows of both areas, built from one table of fields.
 
-#include <QLabel>
 #include <array>
 
 #include "main_window/form_builder.h"
@@ -9,6 +8,7 @@
 #include "main_window/tooltips.h"
 #include "widgets/background.h"
 #include "widgets/caption_button.h"
+#include "widgets/caption_label.h"
 #include "widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -31,6 +31,7 @@ struct FieldPlace {
 };
 
 constexpr Qt::Alignment kRight = Qt::AlignRight;
+constexpr double kHeadingPoints = 7.5;
 
 const std::array<FieldPlace, 8> kFieldPlaces{{
     {RowField::PhNr1, &AreaColumns::phone, layout::kPhoneWidth, Stack::Upper, kRight, false,
@@ -127,10 +128,15 @@ TwipRect cellRect(const FieldPlace& place, const AreaColumns& columns, int rowTo
 
 void buildHeadings(FormBuilder& builder, Area area) {
     for (const Heading& heading : kHeadings) {
-        QLabel* label = builder.label({}, heading.text,
-                                      {columnsOf(area).*(heading.column), layout::kHeadingTop,
-                                       heading.width, layout::kHeadingHeight},
-                                      Qt::AlignCenter, false);
+        CaptionLabel* label = builder.label({}, heading.text,
+                                            {columnsOf(area).*(heading.column), layout::kHeadingTop,
+                                             heading.width, layout::kHeadingHeight},
+                                            Qt::AlignCenter, false);
+        // A size smaller than the cells' so "Redial" and "Silent" stand apart
+        // in their narrow columns.
+        QFont font = label->font();
+        font.setPointSizeF(kHeadingPoints);
+        label->setFont(font);
         setBackground(label, areaColour(area));
         if (area == Area::Green || heading.yellowTip) setPlainToolTip(label, heading.greenTip);
     }
@@ -142,7 +148,7 @@ void buildRow(FormBuilder& builder, Area area, Input input, int rowIndex) {
     const QString caption = kRowCaptions[static_cast<std::size_t>(rowIndex)];
     const QString spokenRow = areaName(area) + ", " + caption.simplified() + ", ";
 
-    QLabel* rowCaption = builder.label(
+    CaptionLabel* rowCaption = builder.label(
         {}, caption, {columns.caption, top, layout::kCaptionWidth, layout::kRowHeight},
         Qt::AlignCenter, false);
     setBackground(rowCaption, areaColour(area));

@@ -3,18 +3,26 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
+#include <cmath>
 
 #include "artwork/artwork.h"
 #include "main_window/form_builder.h"
 #include "main_window/form_layout.h"
 #include "main_window/form_parts.h"
 #include "widgets/background.h"
+#include "widgets/form_scale.h"
 
 namespace quarvo::ui {
 
 namespace {
-constexpr int kFrameWidth = 4;  // pixels
-}
+
+constexpr int kFrameWidth = 4;  // pixels at zoom 1
+// Below the design size the layout shrinks this far before the window stops
+// getting smaller: small screens still show the whole form.
+constexpr double kMinZoom = 0.75;
+constexpr TwipRect kField{0, 0, layout::kFieldWidth, layout::kFieldHeight};
+
+}  // namespace
 
 VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName("VelmoraMainForm");
@@ -22,31 +30,46 @@ VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(artworkPixmap(Artwork::Unit, QSize(32, 32), 2.0)));
     setBackground(this, colourWord(0xC0C0C0));
 
-    QFont designFont = font();
+    // A narrow sans-serif close to the one the layout was drawn for; its
+    // metrics decide whether the captions fit their controls.
+    QFont designFont(QStringLiteral("Liberation Sans"));
+    designFont.setStyleHint(QFont::SansSerif);
     designFont.setPointSizeF(8.25);
     setFont(designFont);
 
     FormBuilder builder(this);
+    dpi_ = builder.dpi();
     buildIndicators(builder);
     buildInputRows(builder);
     buildAreaFields(builder);
     buildCommandButtons(builder);
+    rememberDesignFonts(this);
 
-    const QRect field = toPixels({0, 0, layout::kFieldWidth, layout::kFieldHeight}, builder.dpi());
-    setMinimumSize(field.size());
+    const QSize design = designSize();
+    setMinimumSize(QSize(static_cast<int>(std::ceil(design.width() * kMinZoom)),
+                         static_cast<int>(std::ceil(design.height() * kMinZoom))));
+    resize(design);
+}
+
+QSize VelmoraMainForm::designSize() const {
+    return scaledRect(kField, FormScale{1.0, dpi_, {}}).size();
+}
+
+void VelmoraMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyScale(this, fitScale(kField, size(), dpi_, kMinZoom));
 }
 
 void VelmoraMainForm::paintEvent(QPaintEvent*) {
     // The blue frame of four lines around the whole layout.
+    const FormScale scale = scaleOf(this);
+    const QRect field = scaledRect(kField, scale);
+    const int w = std::max(1, static_cast<int>(std::lround(kFrameWidth * scale.zoom)));
     QPainter painter(this);
-    const QRect field = toPixels({0, 0, layout::kFieldWidth, layout::kFieldHeight}, logicalDpiX());
-    painter.fillRect(QRect(field.left(), field.top(), field.width(), kFrameWidth), Qt::blue);
-    painter.fillRect(
-        QRect(field.left(), field.bottom() - kFrameWidth + 1, field.width(), kFrameWidth),
-        Qt::blue);
-    painter.fillRect(QRect(field.left(), field.top(), kFrameWidth, field.height()), Qt::blue);
-    painter.fillRect(
-        QRect(field.right() - kFrameWidth + 1, field.top(), kFrameWidth, field.height()), Qt::blue);
+    painter.fillRect(QRect(field.left(), field.top(), field.width(), w), Qt::blue);
+    painter.fillRect(QRect(field.left(), field.bottom() - w + 1, field.width(), w), Qt::blue);
+    painter.fillRect(QRect(field.left(), field.top(), w, field.height()), Qt::blue);
+    painter.fillRect(QRect(field.right() - w + 1, field.top(), w, field.height()), Qt::blue);
 }
 
 void VelmoraMainForm::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,8 @@
 #include "text/windows1252.h"
 #include "widgets/background.h"
 #include "widgets/caption_button.h"
+#include "widgets/caption_label.h"
+#include "widgets/form_scale.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
@@ -49,6 +51,7 @@ std::string widgetText(const QWidget* w) {
     if (auto* button = qobject_cast<const CaptionButton*>(w)) return editedBytes(button->caption());
     if (auto* button = qobject_cast<const QAbstractButton*>(w))
         return editedBytes(unescapeMnemonic(button->text()));
+    if (auto* label = qobject_cast<const CaptionLabel*>(w)) return editedBytes(label->text());
     if (auto* label = qobject_cast<const QLabel*>(w)) return editedBytes(label->text());
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return toWindows1252(line->text());
     if (auto* combo = qobject_cast<const QComboBox*>(w)) return toWindows1252(combo->currentText());
@@ -63,6 +66,8 @@ void showText(QWidget* w, const std::string& bytes) {
         button->setCaption(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(escapeMnemonic(text));
+    } else if (auto* label = qobject_cast<CaptionLabel*>(w)) {
+        label->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setTextFormat(Qt::PlainText);
         label->setText(text);
@@ -100,7 +105,7 @@ QtControls::Entry* QtControls::entry(const ControlId& id) const {
         return nullptr;
     }
     Entry& e = entries_[name];
-    e = Entry{widget, std::nullopt, QString(), std::nullopt};
+    e = Entry{widget, std::nullopt, QString()};
     watchEdits(widget, name);
     return &e;
 }
@@ -171,18 +176,19 @@ void QtControls::setVisible(const ControlId& id, bool visible) {
 int QtControls::left(const ControlId& id) const {
     Entry* e = entry(id);
     if (e == nullptr) return 0;
-    const double dpi = dpiOf(e->widget);
-    // The twips last set, as long as the widget still stands where they put it;
-    // converting back from pixels would round.
-    if (e->heldLeft && twipsToPixels(*e->heldLeft, dpi) == e->widget->x()) return *e->heldLeft;
-    return pixelsToTwips(e->widget->x(), dpi);
+    // A control of the zoomed form keeps its left edge in twips.
+    if (const auto at = designRectOf(e->widget)) return at->left;
+    return pixelsToTwips(e->widget->x(), dpiOf(e->widget));
 }
 
 void QtControls::setLeft(const ControlId& id, int twips) {
     Entry* e = entry(id);
     if (e == nullptr) return;
+    if (designRectOf(e->widget)) {
+        setDesignLeft(e->widget, twips);
+        return;
+    }
     e->widget->move(twipsToPixels(twips, dpiOf(e->widget)), e->widget->y());
-    e->heldLeft = twips;
 }
 
 int QtControls::index(const ControlId& id) const {
@@ -205,6 +211,15 @@ std::string QtControls::tag(const ControlId& id) const {
 
 void QtControls::setTag(const ControlId& id, const std::string& tag) {
     if (Entry* e = entry(id)) e->widget->setProperty(kTagProperty, QByteArray::fromStdString(tag));
+}
+
+void QtControls::markDifference(const ControlId& yellow, const ControlId& green,
+                                const std::string& tip) {
+    marks_.mark(widget(yellow), widget(green), fromWindows1252(tip));
+}
+
+void QtControls::clearDifferenceMarks() {
+    marks_.clearAll();
 }
 
 }  // namespace quarvo::ui

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "widgets/difference_marks.h"
 
 namespace quarvo::ui {
 
@@ -44,13 +45,15 @@ class QtControls : public Controls {
     void setIndex(const ControlId& id, int index) override;
     std::string tag(const ControlId& id) const override;
     void setTag(const ControlId& id, const std::string& tag) override;
+    void markDifference(const ControlId& yellow, const ControlId& green,
+                        const std::string& tip) override;
+    void clearDifferenceMarks() override;
 
   private:
     struct Entry {
         QPointer<QWidget> widget;
         std::optional<std::string> heldText;  // unset: read the widget
         QString shownText;                    // the widget's text when heldText was set
-        std::optional<int> heldLeft;          // twips last set, while the widget stays there
     };
 
     Entry* entry(const ControlId& id) const;
@@ -60,6 +63,7 @@ class QtControls : public Controls {
     mutable std::unordered_map<std::string, Entry> entries_;
     bool settingText_ = false;
     QObject edits_;  // context of the edit watches: they end with this object
+    DifferenceMarks marks_;
 };
 
 }  // namespace quarvo::ui

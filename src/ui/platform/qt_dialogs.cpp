@@ -1,7 +1,10 @@
 #include "platform/qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "text/windows1252.h"
 
@@ -15,11 +18,27 @@ QString shown(const std::string& bytes) {
     return text;
 }
 
+// Room the window frame takes beside the title: its icon and its buttons.
+constexpr int kTitleBarReserve = 160;
+
+// A short text makes a narrow box whose frame cuts its title; the box is
+// made at least as wide as the title needs, in a bold title-bar font.
+void makeRoomForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int needed =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4 + kTitleBarReserve;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void prepare(QMessageBox& box, const std::string& text, const std::string& title) {
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(shown(text));
     box.setWindowTitle(shown(title));
+    makeRoomForTitle(box);
 }
 
 // Plain boxes: some styles put a tick or a cross on the standard buttons.

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "widgets/design_text.h"
+
 namespace quarvo::ui {
 
 CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
@@ -12,6 +14,7 @@ CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
 void CaptionButton::setCaption(const QString& caption) {
     caption_ = caption;
     update();
+    emit captionChanged();
 }
 
 void CaptionButton::setBackground(const QColor& colour) {
@@ -37,10 +40,10 @@ void CaptionButton::paintEvent(QPaintEvent*) {
 
     const QColor textColour = isEnabled() ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60);
     painter.setPen(textColour);
-    painter.setFont(font());
-    QRect textArea = rect().adjusted(2, 2, -2, -2);
+    const int margin = scaledMargin(*this, 2);
+    QRect textArea = rect().adjusted(margin, margin, -margin, -margin);
     if (sunken) textArea.translate(1, 1);
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    drawDesignText(painter, *this, textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

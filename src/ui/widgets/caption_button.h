@@ -20,6 +20,10 @@ class CaptionButton : public QPushButton {
     void setBackground(const QColor& colour);
     const QColor& background() const { return background_; }
 
+  signals:
+    // Every time the caption is set, also to the text it had.
+    void captionChanged();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,0 +1,26 @@
+#pragma once
+// What Verify shows beside its boxes: every pair of fields that differs, not
+// only the first, marked on both controls with what the unit holds and what
+// the new value is. Made by the same checks, in the same order, as Verify.
+
+#include <string>
+#include <vector>
+
+#include "device/verify_checks.h"
+#include "platform/controls.h"
+
+namespace quarvo {
+
+struct VerifyDifference {
+    const VerifyCheck* check;
+    std::string tip;  // Unit: "..." / New: "..."
+};
+
+// Every check that does not pass on the controls as they stand now. Leaves
+// the module state alone: CompareZeroValueStrings keeps what Verify left.
+std::vector<VerifyDifference> verifyDifferences(const Controls& controls);
+
+// Clears the marks of the last Verify and marks every pair that differs now.
+void MarkVerifyDifferences(Controls& controls);
+
+}  // namespace quarvo

@@ -1,0 +1,34 @@
+#include "widgets/caption_label.h"
+
+#include <QPainter>
+
+#include "widgets/design_text.h"
+
+namespace quarvo::ui {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {}
+
+void CaptionLabel::setText(const QString& text) {
+    text_ = text;
+    update();
+}
+
+void CaptionLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void CaptionLabel::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
+    drawDesignText(painter, *this, rect(), flags, text_);
+}
+
+}  // namespace quarvo::ui
