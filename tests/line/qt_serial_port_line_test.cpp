@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/qt_serial_port.h"
+#include "qt_platform/qt_serial_port.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {

@@ -20,8 +20,8 @@
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "link/turn_budget.h"
-#include "platform/qt_event_pump.h"
-#include "platform/qt_serial_port.h"
+#include "qt_platform/qt_event_pump.h"
+#include "qt_platform/qt_serial_port.h"
 #include "unit_sim_process.h"
 
 namespace quarvo::line {

@@ -1,10 +1,10 @@
-#include "platform/qt_serial_port.h"
+#include "qt_platform/qt_serial_port.h"
 
 #include <QByteArray>
 #include <QMetaObject>
 
 #include "link/port_device.h"
-#include "platform/serial_line_reader.h"
+#include "qt_platform/serial_line_reader.h"
 
 namespace quarvo::ui {
 

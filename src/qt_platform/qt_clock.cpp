@@ -1,4 +1,4 @@
-#include "platform/qt_clock.h"
+#include "qt_platform/qt_clock.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "platform/serial_line_reader.h"
+#include "qt_platform/serial_line_reader.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/port_lock.h"
+#include "qt_platform/port_lock.h"
 
 #ifndef _WIN32
 #include <sys/ioctl.h>

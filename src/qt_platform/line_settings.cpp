@@ -1,4 +1,4 @@
-#include "platform/line_settings.h"
+#include "qt_platform/line_settings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/port_lock.h"
+#include "qt_platform/port_lock.h"
 
 #ifndef _WIN32
 #include <sys/file.h>

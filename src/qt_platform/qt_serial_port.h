@@ -16,9 +16,9 @@
 #include <QThread>
 #include <string>
 
-#include "platform/line_inbox.h"
-#include "platform/line_settings.h"
 #include "platform/serial_port.h"
+#include "qt_platform/line_inbox.h"
+#include "qt_platform/line_settings.h"
 
 namespace quarvo::ui {
 

@@ -1,0 +1,38 @@
+#pragma once
+// quarvo-cli's command line: which command, with which options, or why the
+// line is not understood.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarvo::cli {
+
+enum class CommandKind { Help, Read, Store, Ports };
+
+struct CommandLine {
+    CommandKind kind = CommandKind::Help;
+    std::string helpFor;  // the command whose --help was asked; empty for the program's
+    int com = 0;          // 1..3
+    std::string to;       // read --to
+    std::string from;     // store --from
+    bool yes = false;
+    bool log = false;
+    bool keepDate = false;  // store: the file's installation date instead of today's
+    bool quiet = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> command;
+    std::string usageError;  // one line, when `command` is empty
+};
+
+inline constexpr int kFirstCom = 1;
+inline constexpr int kLastCom = 3;
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The --help text of the program (empty name) or of one command.
+std::string helpText(const std::string& command);
+
+}  // namespace quarvo::cli

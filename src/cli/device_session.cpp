@@ -1,0 +1,33 @@
+#include "cli/device_session.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "cli/port_probe.h"
+#include "device/port_open_message.h"
+
+namespace quarvo::cli {
+
+DeviceSession::DeviceSession(const CommandLine& command)
+    : controls_(state_, clock_),
+      dialogs_(command.yes, stdin, stderr, isatty(STDIN_FILENO) != 0),
+      context_{state_, controls_, dialogs_, port_, pump_, clock_} {
+    state_.PortNumber = command.com;
+    if (!command.quiet) {
+        controls_.onStatus([](const std::string& text) {
+            std::fwrite(text.data(), 1, text.size(), stderr);
+            std::fputc('\n', stderr);
+        });
+    }
+}
+
+bool DeviceSession::portUsable() {
+    const PortOpenError error = ProbePort(state_.PortNumber);
+    if (error.kind == PortOpenError::Kind::None) return true;
+    dialogs_.message(PortOpenMessage(state_.PortNumber, error));
+    return false;
+}
+
+}  // namespace quarvo::cli

@@ -1,0 +1,42 @@
+#pragma once
+// One run of a device command: the shared state, the headless window, the
+// terminal's boxes and the Qt port, event pump and clock, wired into the
+// Context the operations take, as the window wires its own.
+
+#include "cli/command_line.h"
+#include "cli/headless_controls.h"
+#include "cli/terminal_dialogs.h"
+#include "context.h"
+#include "qt_platform/qt_clock.h"
+#include "qt_platform/qt_event_pump.h"
+#include "qt_platform/qt_serial_port.h"
+
+namespace quarvo::cli {
+
+class DeviceSession {
+  public:
+    explicit DeviceSession(const CommandLine& command);
+    DeviceSession(const DeviceSession&) = delete;
+    DeviceSession& operator=(const DeviceSession&) = delete;
+
+    // Tries the port first, so that a port that cannot be opened is named
+    // with its device and reason, whichever operation follows; true when it
+    // can be used, else the message is printed.
+    bool portUsable();
+
+    Context& context() { return context_; }
+    ModVelmora& state() { return state_; }
+    HeadlessControls& controls() { return controls_; }
+    TerminalDialogs& dialogs() { return dialogs_; }
+
+  private:
+    ModVelmora state_;
+    ui::QtClock clock_;
+    HeadlessControls controls_;
+    TerminalDialogs dialogs_;
+    ui::QtSerialPort port_;
+    ui::QtEventPump pump_;
+    Context context_;
+};
+
+}  // namespace quarvo::cli

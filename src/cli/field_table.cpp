@@ -1,0 +1,80 @@
+#include "cli/field_table.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "palette/palette_fields.h"
+#include "params/slot_table.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+constexpr std::size_t kNameColumn = 40;
+
+std::string greenControlLabel(const ControlId& control) {
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        if (kPaletteFields[i].control == control) return paletteFieldLabel(i);
+    }
+    return control.str();
+}
+
+}  // namespace
+
+std::string quotedExactly(const std::string& bytes) {
+    std::string shown = "\"";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                shown += "\\\"";
+                break;
+            case '\\':
+                shown += "\\\\";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            default:
+                if (byte >= 0x20 && byte < 0x7f) {
+                    shown += c;
+                } else {
+                    char hex[5];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+                    shown += hex;
+                }
+        }
+    }
+    return shown + "\"";
+}
+
+std::string slotFieldName(int slot) {
+    if (slot == kVersionSlot) return "unit software version";
+    const SlotBinding& binding = kSlotTable[static_cast<std::size_t>(slot - 1)];
+    std::string name = greenControlLabel(binding.green);
+    if (binding.kind == SlotKind::FacilityFirst) name += " (characters 1-10)";
+    if (binding.kind == SlotKind::FacilitySecond) name += " (characters 11-20)";
+    return name;
+}
+
+std::string fieldTable(const ParameterSet& slots) {
+    std::string table;
+    auto line = [&](int slot) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%2d  ", slot);
+        std::string name = slotFieldName(slot);
+        if (name.size() < kNameColumn) name.resize(kNameColumn, ' ');
+        table += number + name + "  " + quotedExactly(slots[static_cast<std::size_t>(slot)]) + "\n";
+    };
+    for (int slot = 1; slot <= kParameterSlots; ++slot) line(slot);
+    line(kVersionSlot);
+    return table;
+}
+
+}  // namespace quarvo::cli

@@ -1,0 +1,37 @@
+// quarvo-cli: the window's device and palette operations for terminals and
+// scripts, on Qt Core and Serial Port only.
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+
+int main(int argc, char* argv[]) {
+    using namespace quarvo::cli;
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("quarvo-cli");
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (!parsed.command) {
+        std::fprintf(stderr, "%s\n", parsed.usageError.c_str());
+        return kExitUsage;
+    }
+    const CommandLine& command = *parsed.command;
+    switch (command.kind) {
+        case CommandKind::Help:
+            std::fputs(helpText(command.helpFor).c_str(), stdout);
+            return kExitDone;
+        case CommandKind::Read:
+            return RunRead(command);
+        case CommandKind::Store:
+            return RunStore(command);
+        case CommandKind::Ports:
+            return RunPorts();
+    }
+    return kExitUsage;
+}

@@ -1,0 +1,63 @@
+#include "cli/palette_date.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "palette/palette_fields.h"
+#include "palette/palette_file_io.h"
+#include "palette/palette_operations.h"
+#include "palette/palette_record.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+// Last position of each list: "Year" + 2003..2020, "Month" + 12, "Date" + 31.
+int lastPosition(const ControlId& list) {
+    if (list == ctl::ComboNewYear) return 18;
+    if (list == ctl::ComboNewMonth) return 12;
+    return 31;
+}
+
+std::optional<int> position(const std::string& field, int last) {
+    std::size_t first = field.find_first_not_of(' ');
+    std::size_t end = field.find_last_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    int value = 0;
+    const char* stop = field.data() + end + 1;
+    const auto [at, error] = std::from_chars(field.data() + first, stop, value);
+    if (error != std::errc{} || at != stop || value < 0 || value > last) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
+    auto refuse = [&](const std::string& reason) {
+        dialogs.message("The installation date in " + file.string() + " cannot be used: " + reason +
+                            ".\nNothing was stored.",
+                        kReadPaletteTitle);
+        return false;
+    };
+    const FileRead read = readFileBounded(file, kMaxPaletteBytes);
+    if (read.failure) return refuse(*read.failure);
+    const PaletteParse parse = parsePaletteRecord(read.bytes);
+    if (!parse.ok()) return refuse("the file is no palette");
+
+    std::vector<std::pair<ControlId, int>> selections;
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        if (field.value != PaletteValue::ListIndex) continue;
+        const std::optional<int> selected = position(parse.record[i], lastPosition(field.control));
+        if (!selected) return refuse(paletteFieldLabel(i) + " is not a position of its list");
+        selections.emplace_back(field.control, *selected);
+    }
+    for (const auto& [list, selected] : selections) controls.setIndex(list, selected);
+    return true;
+}
+
+}  // namespace quarvo::cli

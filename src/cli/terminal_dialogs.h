@@ -1,0 +1,56 @@
+#pragma once
+// Message boxes for quarvo-cli. A box is its text on standard error, exactly
+// as the window would show it. A question is answered by --yes, else asked
+// on the terminal; with neither, it is refused (answered No), so a script
+// never stores into a unit nobody agreed to.
+
+#include <cstdio>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace quarvo::cli {
+
+class TerminalDialogs : public Dialogs {
+  public:
+    // `assumeYes`: --yes was given. `input`/`output`: the terminal's two
+    // directions (stdin and stderr in the program, files in tests).
+    TerminalDialogs(bool assumeYes, std::FILE* input, std::FILE* output, bool inputIsTerminal);
+
+    void message(const std::string& text, const std::string& title = kAppTitle) override;
+    Answer ask(const std::string& text, const std::string& title,
+               Answer defaultButton = Answer::Yes) override;
+
+    int messagesShown() const { return messagesShown_; }
+    const std::string& lastMessage() const { return lastMessage_; }
+
+    // While alive, every question is answered Yes: the command line itself
+    // asked for the step (loading the file named by --from, writing --to,
+    // the installation log for --log).
+    class Consent {
+      public:
+        explicit Consent(TerminalDialogs& dialogs) : dialogs_(dialogs), before_(dialogs.consent_) {
+            dialogs_.consent_ = true;
+        }
+        ~Consent() { dialogs_.consent_ = before_; }
+        Consent(const Consent&) = delete;
+        Consent& operator=(const Consent&) = delete;
+
+      private:
+        TerminalDialogs& dialogs_;
+        bool before_;
+    };
+
+  private:
+    void say(const std::string& line);
+
+    bool assumeYes_;
+    std::FILE* input_;
+    std::FILE* output_;
+    bool inputIsTerminal_;
+    bool consent_ = false;
+    int messagesShown_ = 0;
+    std::string lastMessage_;
+};
+
+}  // namespace quarvo::cli

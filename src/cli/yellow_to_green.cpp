@@ -1,0 +1,54 @@
+#include "cli/yellow_to_green.h"
+
+#include <charconv>
+
+#include "params/light_colour.h"
+#include "params/slot_table.h"
+#include "text/colour.h"
+#include "text/text_rules.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+// A date record as a list position (the unit pads it with blanks); none
+// when it is no whole number, so the list keeps its selection.
+std::optional<int> listPosition(const std::string& record) {
+    const std::string digits(trimTrailingBlanks(record));
+    int value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || error != std::errc{} || stop != end || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
+    for (const SlotBinding& binding : kSlotTable) {
+        switch (binding.kind) {
+            case SlotKind::Text:
+            case SlotKind::FacilityFirst:  // the yellow box shows both halves
+                controls.setText(binding.green, controls.text(binding.yellow));
+                break;
+            case SlotKind::LightCaption: {
+                const std::string letter = controls.text(binding.yellow);
+                controls.setText(binding.green, letter);
+                controls.setBackground(
+                    binding.green,
+                    lightColourFor(trimTrailingBlanks(letter)).value_or(colour::kGreenArea));
+                break;
+            }
+            case SlotKind::Year:
+            case SlotKind::Month:
+            case SlotKind::Day:
+                if (const auto position = listPosition(state.Slots[binding.slot]))
+                    controls.setIndex(binding.green, *position);
+                break;
+            case SlotKind::FacilitySecond:
+                break;
+        }
+    }
+}
+
+}  // namespace quarvo::cli

@@ -1,0 +1,185 @@
+// The headless window of quarvo-cli: it holds every control the operations
+// reach, and a palette loaded into it packs into the records the slot table
+// says, byte for byte.
+
+#include "cli/headless_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "device/read_from_device.h"
+#include "device/store_into_device.h"
+#include "device/verify.h"
+#include "editing/clear_areas.h"
+#include "fake_clock.h"
+#include "fake_dialogs.h"
+#include "fake_pump.h"
+#include "indicators/timer_tick.h"
+#include "link/serial_link.h"
+#include "palette/palette_operations.h"
+#include "palette/palette_record.h"
+#include "params/field_padding.h"
+#include "params/parameter_set_ops.h"
+#include "params/slot_table.h"
+#include "scripted_port.h"
+
+namespace quarvo::cli {
+namespace {
+
+// 59 records of 10 characters that differ from each other.
+std::vector<std::string> distinctRecords() {
+    std::vector<std::string> records;
+    for (int slot = 1; slot <= 59; ++slot) {
+        std::string text = "r" + std::to_string(slot);
+        text.resize(10, ' ');
+        records.push_back(text);
+    }
+    return records;
+}
+
+// A unit on the scripted port that also takes a store and gives it back.
+struct StoringUnit {
+    std::vector<std::string> held = distinctRecords();
+    int storing = 0;  // records still expected
+
+    void answerOn(test::ScriptedPort& port) {
+        port.onWrite = [this, &port](const std::string& frame) {
+            if (storing > 0) {
+                held[static_cast<std::size_t>(59 - storing)] = frame;
+                if (--storing > 0) port.arriveIn(2, "!");
+                return;
+            }
+            if (frame == "?") port.arriveIn(2, "!");
+            if (frame == "^") send(port, {"VER_ORIR-3", kTerminatorRecord});
+            if (frame == ">") {
+                std::vector<std::string> all = held;
+                all.push_back(kTerminatorRecord);
+                send(port, all);
+            }
+            if (frame == "<") {
+                storing = 59;
+                port.arriveIn(2, "!");
+            }
+        };
+    }
+    static void send(test::ScriptedPort& port, const std::vector<std::string>& records) {
+        long when = 2;
+        for (const auto& record : records) {
+            port.arriveIn(when, record);
+            when += 3;
+        }
+    }
+};
+
+class HeadlessControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ctx.turnFloor = std::chrono::nanoseconds(0);
+        port.attach(pump);
+        unit.answerOn(port);
+    }
+    test::FakeClock clock;
+    test::FakePump pump{clock};
+    test::ScriptedPort port;
+    StoringUnit unit;
+    test::FakeDialogs dialogs;
+    ModVelmora state;
+    HeadlessControls controls{state, clock};
+    Context ctx{state, controls, dialogs, port, pump, clock};
+};
+
+TEST_F(HeadlessControlsTest, HoldsEveryControlTheOperationsReach) {
+    for (const SlotBinding& binding : kSlotTable) {
+        EXPECT_TRUE(controls.holds(binding.green)) << binding.green.str();
+        EXPECT_TRUE(controls.holds(binding.yellow)) << binding.yellow.str();
+    }
+    for (const PaletteField& field : kPaletteFields)
+        EXPECT_TRUE(controls.holds(field.control)) << field.control.str();
+
+    const auto palette = std::filesystem::temp_directory_path() / "quarvo-headless-test.palette";
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes,
+                       Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
+    ReadFromDevice(ctx);
+    StoreIntoDevice(ctx);
+    Verify(ctx);
+    StorePalette(controls, dialogs, palette);
+    ReadPalette(controls, dialogs, palette);
+    CancelYellowArea(ctx);
+    CancelGreenArea(ctx);
+    for (int tick = 0; tick < 20; ++tick) Timer1Tick(state, controls);
+    std::filesystem::remove(palette);
+
+    EXPECT_TRUE(controls.unknownControls().empty())
+        << "first unknown: " << *controls.unknownControls().begin();
+    const auto texts = dialogs.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "VERIFY SUCEEDED !"), texts.end());
+}
+
+TEST_F(HeadlessControlsTest, PaletteLoadedHeadlessPacksIntoTheSlotTablesRecords) {
+    PaletteRecord record;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        switch (kPaletteFields[i].value) {
+            case PaletteValue::Text:
+                record[i] = "f" + std::to_string(i) + (i % 3 == 0 ? "  " : "");
+                break;
+            case PaletteValue::Colour:
+                record[i] = "8421631";
+                break;
+            case PaletteValue::ListIndex:
+                record[i] = "7";  // discarded: the lists keep today's date
+                break;
+        }
+    }
+    record[48] = "Haus Lindenhof, Ost";  // the facility name spans two slots
+    record[64] = "Release\r\n";
+    const auto palette = std::filesystem::temp_directory_path() / "quarvo-headless-pack.palette";
+    std::ofstream(palette, std::ios::binary) << formatPaletteRecord(record);
+
+    clock.date = {2026, 3, 15};
+    HeadlessControls fresh(state, clock);
+    dialogs.answers = {Answer::Yes};
+    ReadPalette(fresh, dialogs, palette);
+    std::filesystem::remove(palette);
+    PackNewValues(state, fresh);
+
+    auto fieldOf = [&](const ControlId& control) -> std::string {
+        for (std::size_t i = 0; i < kPaletteFieldCount; ++i)
+            if (kPaletteFields[i].control == control &&
+                kPaletteFields[i].value == PaletteValue::Text)
+                return record[i];
+        return {};
+    };
+    for (const SlotBinding& binding : kSlotTable) {
+        std::string expected;
+        switch (binding.kind) {
+            case SlotKind::Text:
+            case SlotKind::LightCaption:
+                expected = fieldOf(binding.green);
+                break;
+            case SlotKind::FacilityFirst:
+                expected = "Haus Linde";
+                break;
+            case SlotKind::FacilitySecond:
+                expected = "nhof, Ost";
+                break;
+            case SlotKind::Year:
+                expected = "0";  // 2026 is past the list
+                break;
+            case SlotKind::Month:
+                expected = "3";
+                break;
+            case SlotKind::Day:
+                expected = "15";
+                break;
+        }
+        EXPECT_EQ(state.Slots[static_cast<std::size_t>(binding.slot)], padToFieldLength(expected))
+            << "slot " << binding.slot;
+    }
+    EXPECT_TRUE(fresh.unknownControls().empty());
+}
+
+}  // namespace
+}  // namespace quarvo::cli
