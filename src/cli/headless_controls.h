@@ -49,6 +49,10 @@ class HeadlessControls : public Controls {
     void setIndex(const ControlId& id, int i) override { at(id).index = i; }
     std::string tag(const ControlId& id) const override { return get(id).tag; }
     void setTag(const ControlId& id, const std::string& t) override { at(id).tag = t; }
+    // Verify's boxes already name the first difference on the terminal;
+    // there is no window to mark the others in.
+    void markDifference(const ControlId&, const ControlId&, const std::string&) override {}
+    void clearDifferenceMarks() override {}
 
     // Called with every non-empty text the status line is given.
     void onStatus(std::function<void(const std::string&)> observer) {

@@ -15,7 +15,8 @@ int RunPorts() {
     for (int com = kFirstCom; com <= kLastCom; ++com) {
         const PortDevice device = portDevice(com);
         std::string where = device.device;
-        if (device.linked) where += " (link ~/.quarvo/com" + std::to_string(com) + ")";
+        if (device.source == PortSource::Assigned)
+            where += " (link ~/.quarvo/com" + std::to_string(com) + ")";
         const char* state = PortStateWord(ProbePort(com).kind);
         std::printf("COM%d  %-48s  %s\n", com, where.c_str(), state);
     }
