@@ -254,6 +254,7 @@ TEST_F(PaletteTest, ReadTakesTheFirst65FieldsOfALongerFile) {
     std::string longer = kPreparedPalette;
     longer.insert(longer.size() - 2, ",\"extra\",\"16777215\"");
     longer += "\"a second record\",\"x\"\r\n";
+    longer += std::string(2 << 20, 'x');  // far more than a palette, and no separator
     writeBytes(file_, longer);
     Window source({2019, 11, 5});
     prepareGreenArea(source.controls);
@@ -376,6 +377,25 @@ TEST_F(PaletteTest, StoreDoesNotWriteThroughALeftoverLink) {
     EXPECT_EQ(dialogs.shown.back().text, kPaletteStoredText);
 }
 
+// A palette linked to a shared master: the store updates the master and the
+// link stays, so every PC linked to it sees the new palette.
+TEST_F(PaletteTest, StoreThroughALinkUpdatesTheSharedMaster) {
+    const fs::path master = dir_ / "master_palette";
+    writeBytes(master, "old master");
+    std::error_code linked;
+    fs::create_symlink(master, file_, linked);
+    if (linked) GTEST_SKIP() << "no symbolic links here: " << linked.message();
+
+    Window window({2019, 11, 5});
+    prepareGreenArea(window.controls);
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+
+    EXPECT_EQ(dialogs.shown.back().text, kPaletteStoredText);
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(readBytes(master), kPreparedPalette);
+}
+
 // A read that cannot take in the whole record changes nothing and says why.
 TEST_F(PaletteTest, FailedReadLeavesTheGreenAreaAndSaysWhy) {
     std::string withBadColour = kPreparedPalette;
@@ -393,7 +413,8 @@ TEST_F(PaletteTest, FailedReadLeavesTheGreenAreaAndSaysWhy) {
         {"no file", "", "No such file or directory"},
         {"64 fields", sixtyFour, "only 64 of the 65 fields"},
         {"colour abc", withBadColour, "field 8 (RED button light colour) is \"abc\""},
-        {"far too large", kPreparedPalette + std::string(70000, ' '), "larger than 65536 bytes"},
+        {"a field without end", std::string(70000, 'x'),
+         "field 1 (RED button phone number 1) is longer than 65536 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
