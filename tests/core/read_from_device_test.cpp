@@ -253,15 +253,30 @@ struct OpenFailure {
     std::vector<std::string> mentions;
 };
 
+// The advice that follows the reason: Windows has no dialout group and no
+// ~/.quarvo links, so it says what applies there.
+#ifdef _WIN32
+const std::vector<std::string> kPermissionAdvice{"no permission"};
+const std::string kNotFoundAdvice = "COM Select";
+#else
+const std::vector<std::string> kPermissionAdvice{"dialout", "sudo adduser $USER dialout",
+                                                 "log in again"};
+const std::string kNotFoundAdvice = "~/.quarvo/com2";
+#endif
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
     for (const OpenFailure& f :
-         {OpenFailure{PortOpenError::Kind::PermissionDenied,
-                      "Permission denied",
-                      {"COM2 (/dev/ttyS1)", "Permission denied", "dialout",
-                       "sudo adduser $USER dialout", "log in again"}},
+         {OpenFailure{PortOpenError::Kind::PermissionDenied, "Permission denied",
+                      joined({"COM2 (/dev/ttyS1)", "Permission denied"}, kPermissionAdvice)},
           OpenFailure{PortOpenError::Kind::NotFound,
                       "No such file or directory",
-                      {"COM2 (/dev/ttyS1)", "No such file or directory", "~/.quarvo/com2"}},
+                      {"COM2 (/dev/ttyS1)", "No such file or directory", kNotFoundAdvice}},
           OpenFailure{PortOpenError::Kind::Busy, "", {"COM2 (/dev/ttyS1)", "in use"}}}) {
         for (const bool versionChecked : {false, true}) {
             SCOPED_TRACE(f.mentions[1] + (versionChecked ? " checked" : ""));

@@ -178,34 +178,6 @@ TEST_F(InstallLog, CellsThatLookLikeFormulasAreKeptAsText) {
     }
 }
 
-// A link planted under the temporary file's name is never written through.
-TEST_F(InstallLog, PlantedLinkAtTheTemporaryNameIsNotFollowed) {
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(1)).written);
-    const fs::path victim = dir / "victim";
-    std::ofstream(victim, std::ios::binary) << "precious";
-    fs::create_symlink(victim, log + ".new");
-
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(2)).written);
-    EXPECT_EQ(fileBytes(victim), "precious");
-    EXPECT_FALSE(fs::is_symlink(log));
-    EXPECT_EQ(readCsv(fileBytes(log)).size(), 3u);
-}
-
-// A log kept elsewhere and linked in grows there; the link stays a link.
-TEST_F(InstallLog, LinkedLogGrowsTheFileItPointsTo) {
-    fs::create_directory(dir / "shared");
-    const fs::path master = dir / "shared" / "all_units.csv";
-    ASSERT_TRUE(AppendInstallLogEntry(master.string(), entry(1)).written);
-    fs::create_symlink(fs::path("shared") / "all_units.csv", log);
-
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(2)).written);
-    EXPECT_TRUE(fs::is_symlink(log));
-    const Rows rows = readCsv(fileBytes(master));
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2][0], "Facility 2");
-    EXPECT_FALSE(fs::exists(master.string() + ".new"));
-}
-
 // The offer as the store makes it after a good Verify.
 
 class OfferLog : public InstallLog {

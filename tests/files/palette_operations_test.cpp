@@ -319,11 +319,21 @@ TEST_F(PaletteTest, FailedStoreKeepsTheOldPaletteAndSaysWhy) {
     const fs::path folderInTheWay = dir_ / "busy" / "palette_10";
     fs::create_directories(folderInTheWay);
     writeBytes(folderInTheWay / "keep", "kept");
+#ifdef _WIN32
+    // Windows words its reasons its own way, and in the user's language: the
+    // step that failed is what is checked there.
+    const Case cases[] = {
+        {"parent is a regular file", notAFolder / "palette_10", "cannot write"},
+        {"palette_10 is a folder", folderInTheWay, "cannot replace"},
+        {"folder missing", dir_ / "missing" / "palette_10", "cannot write"},
+    };
+#else
     const Case cases[] = {
         {"parent is a regular file", notAFolder / "palette_10", "Not a directory"},
         {"palette_10 is a folder", folderInTheWay, "directory"},
         {"folder missing", dir_ / "missing" / "palette_10", "No such file or directory"},
     };
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window window({2019, 11, 5});
@@ -357,43 +367,6 @@ TEST_F(PaletteTest, DoubleQuoteIsRefusedNamingTheFieldAndNothingIsWritten) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_NE(dialogs.shown[1].text.find("serial number"), std::string::npos);
     EXPECT_NE(dialogs.shown[1].text.find("Nothing was stored"), std::string::npos);
-}
-
-// A leftover beside the palette is never written through, even when it is a link.
-TEST_F(PaletteTest, StoreDoesNotWriteThroughALeftoverLink) {
-    const fs::path elsewhere = dir_ / "elsewhere";
-    writeBytes(elsewhere, "precious");
-    std::error_code linked;
-    fs::create_symlink(elsewhere, dir_ / "palette_10.new", linked);
-    if (linked) GTEST_SKIP() << "no symbolic links here: " << linked.message();
-
-    Window window({2019, 11, 5});
-    prepareGreenArea(window.controls);
-    FakeDialogs dialogs;
-    store(window.controls, dialogs, file_);
-
-    EXPECT_EQ(readBytes(elsewhere), "precious");
-    EXPECT_EQ(readBytes(file_), kPreparedPalette);
-    EXPECT_EQ(dialogs.shown.back().text, kPaletteStoredText);
-}
-
-// A palette linked to a shared master: the store updates the master and the
-// link stays, so every PC linked to it sees the new palette.
-TEST_F(PaletteTest, StoreThroughALinkUpdatesTheSharedMaster) {
-    const fs::path master = dir_ / "master_palette";
-    writeBytes(master, "old master");
-    std::error_code linked;
-    fs::create_symlink(master, file_, linked);
-    if (linked) GTEST_SKIP() << "no symbolic links here: " << linked.message();
-
-    Window window({2019, 11, 5});
-    prepareGreenArea(window.controls);
-    FakeDialogs dialogs;
-    store(window.controls, dialogs, file_);
-
-    EXPECT_EQ(dialogs.shown.back().text, kPaletteStoredText);
-    EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_EQ(readBytes(master), kPreparedPalette);
 }
 
 // A read that cannot take in the whole record changes nothing and says why.

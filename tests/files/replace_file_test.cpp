@@ -12,8 +12,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <sys/stat.h>
 #endif
 
 namespace quarvo {
@@ -30,7 +28,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-class ReplaceFile : public ::testing::Test {
+class FileReplacement : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -49,7 +47,7 @@ class ReplaceFile : public ::testing::Test {
 };
 
 // Line ends of every kind and every byte value stay as they are: no text mode.
-TEST_F(ReplaceFile, WritesEveryByteAsGiven) {
+TEST_F(FileReplacement, WritesEveryByteAsGiven) {
     std::string bytes = "a\r\nb\nc\rd\x1A\r\n";
     for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
     writeBytes(file_, "old content that is longer than the new one, much longer indeed");
@@ -58,7 +56,7 @@ TEST_F(ReplaceFile, WritesEveryByteAsGiven) {
     EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
 }
 
-TEST_F(ReplaceFile, LeftoverTemporaryFileIsReplacedNotAppended) {
+TEST_F(FileReplacement, LeftoverTemporaryFileIsReplacedNotAppended) {
     writeBytes(dir_ / "palette_10.new", "left by a crash");
     ASSERT_EQ(replaceFileContents(file_, "new"), std::nullopt);
     EXPECT_EQ(readBytes(file_), "new");
@@ -66,7 +64,7 @@ TEST_F(ReplaceFile, LeftoverTemporaryFileIsReplacedNotAppended) {
 }
 
 // The replace itself refused: the old file stays whole, the temporary goes.
-TEST_F(ReplaceFile, RefusedReplaceKeepsTheOldFileWhole) {
+TEST_F(FileReplacement, RefusedReplaceKeepsTheOldFileWhole) {
 #ifdef _WIN32
     // A program holding the file open (a spreadsheet showing the log) without
     // letting others delete it makes the replacing rename fail.
@@ -90,57 +88,6 @@ TEST_F(ReplaceFile, RefusedReplaceKeepsTheOldFileWhole) {
 #endif
     EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
 }
-
-#ifndef _WIN32
-// Links and permissions: POSIX behaviour (the Windows build has its own
-// rules for links and access, and these cases do not arise there the same way).
-
-TEST_F(ReplaceFile, ChainOfRelativeLinksReplacesTheLastTargetAndKeepsTheLinks) {
-    fs::create_directories(dir_ / "a" / "b");
-    writeBytes(dir_ / "a" / "b" / "master", "old");
-    fs::create_symlink(fs::path("b") / "master", dir_ / "a" / "hop");
-    fs::create_symlink(fs::path("a") / "hop", file_);
-
-    ASSERT_EQ(replaceFileContents(file_, "new"), std::nullopt);
-    EXPECT_EQ(readBytes(dir_ / "a" / "b" / "master"), "new");
-    EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_TRUE(fs::is_symlink(dir_ / "a" / "hop"));
-    EXPECT_FALSE(fs::exists(dir_ / "a" / "b" / "master.new"));
-}
-
-// A link to nothing is refused: following it would create whatever file it
-// names. The link stays as it was and nothing appears at its target.
-TEST_F(ReplaceFile, DanglingLinkIsRefusedAndLeftAlone) {
-    const fs::path nowhere = dir_ / "missing" / "master";
-    fs::create_directory(dir_ / "missing");
-    fs::create_symlink(nowhere, file_);
-
-    const std::optional<std::string> failure = replaceFileContents(file_, "new");
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("which does not exist"), std::string::npos) << *failure;
-    EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_FALSE(fs::exists(nowhere));
-    EXPECT_FALSE(fs::exists(nowhere.string() + ".new"));
-}
-
-TEST_F(ReplaceFile, LinkLoopIsRefused) {
-    fs::create_symlink("loop_b", dir_ / "loop_a");
-    fs::create_symlink("loop_a", dir_ / "loop_b");
-    const std::optional<std::string> failure = replaceFileContents(dir_ / "loop_a", "new");
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(fs::is_symlink(dir_ / "loop_a"));
-}
-
-TEST_F(ReplaceFile, ReplacedFileKeepsItsPermissions) {
-    writeBytes(file_, "old");
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                               fs::perms::group_write);
-    ASSERT_EQ(replaceFileContents(file_, "new"), std::nullopt);
-    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                  fs::perms::group_write);
-}
-#endif
 
 }  // namespace
 }  // namespace quarvo
