@@ -10,10 +10,16 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
     libgtest-dev
 )
+apt_options=(-y -o DPkg::Lock::Timeout=300)
 for extra in "$@"; do
     case "$extra" in
         package) packages+=(dpkg-dev file) ;;
-        windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64) ;;
+        windows)
+            packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+            # wine's recommends (sound, video, printing) add minutes and are not
+            # needed to run console test programs.
+            apt_options+=(--no-install-recommends)
+            ;;
         *) echo "install-deps.sh: unknown group $extra" >&2; exit 2 ;;
     esac
 done
@@ -30,5 +36,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     sudo_if_needed apt-get update
     sudo_if_needed env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -o DPkg::Lock::Timeout=300 "${missing[@]}"
+        apt-get install "${apt_options[@]}" "${missing[@]}"
 fi
