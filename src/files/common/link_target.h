@@ -17,6 +17,8 @@ struct LinkTarget {
 // is no link. A link to nothing is refused rather than followed: creating
 // whatever file a planted link names is exactly what must not happen. A file
 // that does not exist yet (and is no link) is fine: it is created.
+// MinGW's standard library does not see Windows links as links, so there the
+// file is taken as it is named (a link by that name is then replaced itself).
 LinkTarget finalLinkTarget(const std::filesystem::path& file);
 
 }  // namespace quarvo
