@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12 or Ubuntu (22.04 or later).
+#   install-deps.sh            the program and its tests
+#   install-deps.sh package    also what building and checking the Debian package needs
+#   install-deps.sh windows    also the MinGW-w64 cross compiler, GoogleTest's sources and wine64
 set -euo pipefail
 
 packages=(
@@ -8,6 +11,19 @@ packages=(
     libgtest-dev
     fonts-liberation2  # the interface font (Liberation Sans)
 )
+apt_options=(-y -o DPkg::Lock::Timeout=300)
+for extra in "$@"; do
+    case "$extra" in
+        package) packages+=(dpkg-dev file) ;;
+        windows)
+            packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+            # wine's recommends (sound, video, printing) add minutes and are not
+            # needed to run console test programs.
+            apt_options+=(--no-install-recommends)
+            ;;
+        *) echo "install-deps.sh: unknown group $extra" >&2; exit 2 ;;
+    esac
+done
 
 sudo_if_needed() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -20,5 +36,6 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     sudo_if_needed apt-get update
-    sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    sudo_if_needed env DEBIAN_FRONTEND=noninteractive \
+        apt-get install "${apt_options[@]}" "${missing[@]}"
 fi

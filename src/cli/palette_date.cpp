@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/file_byte_source.h"
 #include "palette/palette_fields.h"
-#include "palette/palette_file_io.h"
 #include "palette/palette_operations.h"
 #include "palette/palette_record.h"
 
@@ -43,9 +43,9 @@ bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesyst
                         kReadPaletteTitle);
         return false;
     };
-    const FileRead read = readFileBounded(file, kMaxPaletteBytes);
-    if (read.failure) return refuse(*read.failure);
-    const PaletteParse parse = parsePaletteRecord(read.bytes);
+    FileByteSource source(file);
+    const PaletteParse parse = parsePaletteRecord(source);
+    if (source.failure()) return refuse(*source.failure());
     if (!parse.ok()) return refuse("the file is no palette");
 
     std::vector<std::pair<ControlId, int>> selections;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -94,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"numberBelowOne", posix({}, {"/dev/ttyUSB0"}), 0, "", Source::Standard}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifdef _WIN32
+
+// The live facts on Windows: COMn is COMn with HOME set or not, and a file
+// named like a link in it changes nothing.
+TEST(LivePortDevice, ComNIsComNWithOrWithoutHome) {
+    const fs::path home = fs::temp_directory_path() / "quarvo-port-home";
+    fs::create_directories(home / ".quarvo");
+    std::ofstream(home / ".quarvo" / "com1") << "not a port";
+    for (const std::string& value : {std::string(), home.string()}) {
+        ::_putenv_s("HOME", value.c_str());  // "" removes it
+        for (int n = 1; n <= 3; ++n) {
+            const PortDevice port = portDevice(n);
+            EXPECT_EQ(port.device, "COM" + std::to_string(n));
+            EXPECT_EQ(port.source, PortSource::Standard);
+        }
+    }
+    ::_putenv_s("HOME", "");
+    fs::remove_all(home);
+}
+
+#else
+
 // The live facts: links under HOME, none without it.
 class LivePortDevice : public ::testing::Test {
   protected:
@@ -129,6 +152,8 @@ TEST_F(LivePortDevice, ReadsTheLinksUnderHomeEvenWhenTheyDangle) {
     EXPECT_EQ(portLinkPath(2), "");
     EXPECT_NE(portDevice(2).source, PortSource::Assigned);
 }
+
+#endif
 
 }  // namespace
 }  // namespace quarvo

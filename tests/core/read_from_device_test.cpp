@@ -254,12 +254,25 @@ struct OpenFailure {
     std::vector<std::string> mentions;
 };
 
+// The advice that follows the reason: Windows has no dialout group, so it
+// says what applies there.
+#ifdef _WIN32
+const std::vector<std::string> kPermissionAdvice{"no permission"};
+#else
+const std::vector<std::string> kPermissionAdvice{"dialout", "sudo adduser $USER dialout",
+                                                 "log in again"};
+#endif
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
     for (const OpenFailure& f :
-         {OpenFailure{PortOpenError::Kind::PermissionDenied,
-                      "Permission denied",
-                      {"COM2 (/dev/ttyS1)", "Permission denied", "dialout",
-                       "sudo adduser $USER dialout", "log in again"}},
+         {OpenFailure{PortOpenError::Kind::PermissionDenied, "Permission denied",
+                      joined({"COM2 (/dev/ttyS1)", "Permission denied"}, kPermissionAdvice)},
           OpenFailure{PortOpenError::Kind::NotFound,
                       "No such file or directory",
                       {"COM2 (/dev/ttyS1)", "No such file or directory", "assigns one to COM2"}},

@@ -150,6 +150,34 @@ TEST_F(InstallLog, LogThatIsAFolderIsNotReplaced) {
     EXPECT_TRUE(fs::is_directory(log));
 }
 
+// A spreadsheet must show a cell as the text it is, never run it as a formula.
+TEST_F(InstallLog, CellsThatLookLikeFormulasAreKeptAsText) {
+    struct Case {
+        std::string cell;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\",\"Haus\")", "'=HYPERLINK(\"http://x\",\"Haus\")"},
+        {"+49 30 1234", "'+49 30 1234"},
+        {"-12", "'-12"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "'\rCR"},
+        {"Haus = Linde", "Haus = Linde"},
+        {"'quoted", "'quoted"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(log);
+        ASSERT_TRUE(AppendInstallLogEntry(log, {c.cell, c.cell, "S1", "2019.MAR.15"}).written);
+        const Rows rows = readCsv(fileBytes(log));
+        ASSERT_EQ(rows.size(), 2u) << c.cell;
+        EXPECT_EQ(rows[1][0], c.shown);
+        EXPECT_EQ(rows[1][1], c.shown);
+        EXPECT_EQ(rows[1][2], "S1");
+    }
+}
+
 // The offer as the store makes it after a good Verify.
 
 class OfferLog : public InstallLog {

@@ -114,12 +114,71 @@ TEST(PaletteRecordReader, TextFieldsNeedNoNumber) {
     EXPECT_TRUE(parsePaletteRecord(bytes).ok());  // list indices included: they are discarded
 }
 
-TEST(PaletteRecordReader, RefusesMoreThanAPaletteCouldHold) {
-    const std::string valid = zeroFields(kPaletteFieldCount);
-    std::string atLimit = valid + std::string(kMaxPaletteBytes - valid.size(), ' ');
-    EXPECT_TRUE(parsePaletteRecord(atLimit).ok());
-    atLimit += ' ';
-    EXPECT_EQ(parsePaletteRecord(atLimit).error, PaletteParseError::TooLarge);
+// Hands out the given bytes in pieces, then as many pieces of `endless` as
+// asked for (a file of any size), counting what the reader took.
+class EndlessSource : public ByteSource {
+  public:
+    EndlessSource(std::string head, std::string endless)
+        : head_(std::move(head)), endless_(std::move(endless)) {}
+    std::string_view nextPiece() override {
+        ++pieces;
+        if (offset_ < head_.size()) {
+            const std::string_view piece = std::string_view(head_).substr(offset_, kPiece);
+            offset_ += piece.size();
+            return piece;
+        }
+        return endless_;
+    }
+    static constexpr std::size_t kPiece = 100;
+    std::size_t pieces = 0;
+
+  private:
+    std::string head_;
+    std::string endless_;
+    std::size_t offset_ = 0;
+};
+
+TEST(PaletteRecordReader, ReadsNoFurtherThanField65OfAnEndlessFile) {
+    const std::string record = repeat("\"0\",", 64) + "\"Release\r\n\"\r\n";
+    EndlessSource source(record, repeat("\"junk\",", 1000));
+    const PaletteParse parse = parsePaletteRecord(source);
+    ASSERT_TRUE(parse.ok());
+    EXPECT_EQ(parse.record[64], "Release\r\n");
+    const std::size_t recordPieces =
+        (record.size() + EndlessSource::kPiece - 1) / EndlessSource::kPiece;
+    EXPECT_EQ(source.pieces, recordPieces);
+}
+
+TEST(PaletteRecordReader, StopsAtAFieldLongerThanTheLimit) {
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string endless;  // repeated without end after head
+        std::size_t badField;
+    };
+    const std::string x(4096, 'x');
+    const Case cases[] = {
+        {"no separator at all", "", x, 0},
+        {"quote never closed", zeroFields(3) + "\"", x, 3},
+        {"blanks without end", zeroFields(10), std::string(4096, ' '), 10},
+        {"line ends without end", zeroFields(64), std::string(4096, '\n'), 64},
+        {"junk after the closing quote", zeroFields(5) + "\"ab\"", x, 5},
+    };
+    for (const Case& c : cases) {
+        EndlessSource source(c.head, c.endless);
+        const PaletteParse parse = parsePaletteRecord(source);
+        EXPECT_EQ(parse.error, PaletteParseError::FieldTooLong) << c.name;
+        EXPECT_EQ(parse.badField, c.badField) << c.name;
+        EXPECT_LE(parse.record[c.badField].size(), kMaxPaletteFieldBytes) << c.name;
+    }
+}
+
+TEST(PaletteRecordReader, AcceptsAFieldRightAtTheLimit) {
+    const std::string longest(kMaxPaletteFieldBytes, 'x');
+    EXPECT_TRUE(parsePaletteRecord(longest + "," + zeroFields(64)).ok());
+    const PaletteParse over = parsePaletteRecord(longest + "x," + zeroFields(64));
+    EXPECT_EQ(over.error, PaletteParseError::FieldTooLong);
+    EXPECT_EQ(over.badField, 0u);
 }
 
 TEST(PaletteColourField, AcceptsOnlyColourWordsInDecimal) {

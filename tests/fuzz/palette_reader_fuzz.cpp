@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "palette/palette_record.h"
@@ -23,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PaletteParse parse = parsePaletteRecord(bytes);
 
     switch (parse.error) {
-        case PaletteParseError::TooLarge:
-            check(size > kMaxPaletteBytes);
+        case PaletteParseError::FieldTooLong:
+            check(size > kMaxPaletteFieldBytes);
             return 0;
         case PaletteParseError::TooFewFields:
             check(parse.fieldsFound < kPaletteFieldCount);
@@ -44,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (firstFieldWithQuote(parse.record)) return 0;
     const std::string written = formatPaletteRecord(parse.record);
-    if (written.size() > kMaxPaletteBytes) return 0;
+    // The quotes the writer adds may take a field just over the limit.
+    for (const std::string& field : parse.record) {
+        if (field.size() + 2 > kMaxPaletteFieldBytes) return 0;
+    }
     const PaletteParse again = parsePaletteRecord(written);
     check(again.ok());
     check(again.record == parse.record);

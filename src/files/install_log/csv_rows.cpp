@@ -2,12 +2,20 @@
 
 namespace quarvo {
 
+std::string spreadsheetTextCell(std::string_view cell) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    std::string text;
+    if (!cell.empty() && kFormulaStarts.find(cell.front()) != std::string_view::npos) text += '\'';
+    text += cell;
+    return text;
+}
+
 std::string csvRow(const std::vector<std::string>& fields) {
     std::string row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) row += ',';
         row += '"';
-        for (char c : fields[i]) {
+        for (char c : spreadsheetTextCell(fields[i])) {
             if (c == '"') row += '"';
             row += c;
         }

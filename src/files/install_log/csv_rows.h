@@ -7,8 +7,13 @@
 
 namespace quarvo {
 
-// One row: every field in double quotes, quotes inside doubled, CR LF at the
-// end. Commas, quotes and line breaks inside a field survive a read.
+// A cell that begins with =, +, -, @, tab or CR would be taken for a formula by
+// a spreadsheet (and could run one); a leading apostrophe makes it plain text.
+std::string spreadsheetTextCell(std::string_view cell);
+
+// One row: every field made a text cell, in double quotes, quotes inside
+// doubled, CR LF at the end. Commas, quotes and line breaks inside a field
+// survive a read.
 std::string csvRow(const std::vector<std::string>& fields);
 
 // Rows in CSV text: line ends inside quoted fields do not count, a last row

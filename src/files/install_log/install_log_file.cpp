@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
+#include "common/replace_file.h"
 #include "install_log/csv_rows.h"
 
 namespace quarvo {
@@ -33,24 +35,6 @@ bool readWhole(const fs::path& path, std::string& content, std::string& reason) 
         return false;
     }
     content = std::move(whole).str();
-    return true;
-}
-
-bool writeWhole(const fs::path& path, const std::string& content, std::string& reason) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        reason = "cannot create " + path.string() + " (" + lastSystemError("open failed") + ")";
-        return false;
-    }
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    out.close();
-    std::error_code sizeError;
-    if (!out || fs::file_size(path, sizeError) != content.size() || sizeError) {
-        reason = "cannot write " + path.string() + " (" + lastSystemError("incomplete write") + ")";
-        return false;
-    }
     return true;
 }
 
@@ -81,19 +65,8 @@ InstallLogResult AppendInstallLogEntry(const std::string& pathText, const Instal
         content += csvRow({"Facility  Name", "Room Number", "Serial Number", "Year/Month/Date"});
     content += csvRow({entry.facilityName, entry.roomNumber, entry.serialNumber, entry.dateText});
 
-    fs::path temporary = path;
-    temporary += ".new";
-    if (!writeWhole(temporary, content, result.reason)) {
-        std::error_code ignored;
-        if (fs::is_regular_file(temporary, ignored)) fs::remove(temporary, ignored);
-        return result;
-    }
-    std::error_code renameError;
-    fs::rename(temporary, path, renameError);
-    if (renameError) {
-        result.reason = "cannot replace it (" + renameError.message() + ")";
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    if (std::optional<std::string> failure = replaceFileContents(path, content)) {
+        result.reason = std::move(*failure);
         return result;
     }
     result.written = true;

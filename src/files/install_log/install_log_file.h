@@ -22,9 +22,10 @@ struct InstallLogResult {
 };
 
 // Appends the entry (after a heading row where a block begins). The whole new
-// content goes to a temporary file beside the log, which then replaces the log
-// in one rename: on any failure the log is left exactly as it was. A missing
-// log is created. Bytes are written as given.
+// content replaces the log through a temporary file (see replaceFileContents):
+// on any failure the log is left exactly as it was, and a log that is a link
+// stays one. A missing log is created. Bytes are written as given, except that
+// a cell a spreadsheet would take for a formula is kept as text.
 InstallLogResult AppendInstallLogEntry(const std::string& path, const InstallLogEntry& entry);
 
 }  // namespace quarvo

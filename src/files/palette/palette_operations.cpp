@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/file_byte_source.h"
+#include "common/replace_file.h"
 #include "palette/palette_fields.h"
-#include "palette/palette_file_io.h"
 #include "palette/palette_record.h"
 
 namespace quarvo {
@@ -61,9 +62,9 @@ std::string shownValue(const std::string& value) {
 
 std::string parseFailureReason(const PaletteParse& parse) {
     switch (parse.error) {
-        case PaletteParseError::TooLarge:
-            return "it is larger than " + std::to_string(kMaxPaletteBytes) +
-                   " bytes, far more than a palette holds";
+        case PaletteParseError::FieldTooLong:
+            return fieldName(parse.badField) + " is longer than " +
+                   std::to_string(kMaxPaletteFieldBytes) + " bytes, far more than a palette holds";
         case PaletteParseError::TooFewFields:
             return "it holds only " + std::to_string(parse.fieldsFound) + " of the " +
                    std::to_string(kPaletteFieldCount) + " fields";
@@ -104,7 +105,8 @@ void StorePalette(Controls& controls, Dialogs& dialogs, const std::filesystem::p
         return;
     }
 
-    if (const std::optional<std::string> failure = replaceFile(file, formatPaletteRecord(record))) {
+    if (const std::optional<std::string> failure =
+            replaceFileContents(file, formatPaletteRecord(record))) {
         reportStoreFailure(dialogs, file, *failure);
         return;
     }
@@ -114,12 +116,12 @@ void StorePalette(Controls& controls, Dialogs& dialogs, const std::filesystem::p
 void ReadPalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
     if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes) return;
 
-    const FileRead read = readFileBounded(file, kMaxPaletteBytes);
-    if (read.failure) {
-        reportReadFailure(dialogs, file, *read.failure);
+    FileByteSource source(file);
+    const PaletteParse parse = parsePaletteRecord(source);
+    if (source.failure()) {
+        reportReadFailure(dialogs, file, *source.failure());
         return;
     }
-    const PaletteParse parse = parsePaletteRecord(read.bytes);
     if (!parse.ok()) {
         reportReadFailure(dialogs, file, parseFailureReason(parse));
         return;

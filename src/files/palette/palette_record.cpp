@@ -17,29 +17,71 @@ bool isFieldDelimiter(char c) {
     return c == kComma || isLineEnd(c);
 }
 
-// Scans one field starting at pos; returns nothing when the bytes end first.
-std::optional<std::string> scanField(std::string_view bytes, std::size_t& pos) {
-    const std::size_t n = bytes.size();
-    while (pos < n && isSkippedBeforeField(bytes[pos])) ++pos;
-    if (pos >= n) return std::nullopt;
+// Takes the source's bytes one at a time, counting what one field takes.
+class FieldScanner {
+  public:
+    explicit FieldScanner(ByteSource& source) : source_(source) {}
 
-    std::string field;
-    if (bytes[pos] == kQuote) {
-        ++pos;
-        const std::size_t close = bytes.find(kQuote, pos);
-        const std::size_t end = close == std::string_view::npos ? n : close;
-        field.assign(bytes.substr(pos, end - pos));
-        pos = end == n ? n : end + 1;
-        while (pos < n && !isFieldDelimiter(bytes[pos])) ++pos;
-    } else {
-        std::size_t end = pos;
-        while (end < n && !isFieldDelimiter(bytes[end])) ++end;
-        field.assign(bytes.substr(pos, end - pos));
-        pos = end;
+    enum class Result { Field, End, TooLong };
+
+    // Scans the next field into `field`. End: the bytes ran out before it began.
+    Result next(std::string& field) {
+        taken_ = 0;
+        field.clear();
+        int c = peek();
+        while (c >= 0 && isSkippedBeforeField(static_cast<char>(c))) {
+            if (!takeAndPeek(c)) return Result::TooLong;
+        }
+        if (c < 0) return Result::End;
+
+        const bool quoted = c == kQuote;
+        if (quoted && !takeAndPeek(c)) return Result::TooLong;
+        auto endsText = [quoted](int b) {
+            return quoted ? b == kQuote : isFieldDelimiter(static_cast<char>(b));
+        };
+        while (c >= 0 && !endsText(c)) {
+            const char byte = static_cast<char>(c);
+            if (!takeAndPeek(c)) return Result::TooLong;
+            field += byte;
+        }
+        if (quoted) {
+            if (c == kQuote && !takeAndPeek(c)) return Result::TooLong;
+            while (c >= 0 && !isFieldDelimiter(static_cast<char>(c))) {
+                if (!takeAndPeek(c)) return Result::TooLong;
+            }
+        }
+        if (c >= 0) ++pos_;  // the delimiter, without looking past it
+        return Result::Field;
     }
-    if (pos < n) ++pos;  // the delimiter
-    return field;
-}
+
+  private:
+    // The next byte (0..255) without taking it, or -1 at the end. Reads the
+    // next piece of the source only when the current one is used up.
+    int peek() {
+        while (pos_ == piece_.size()) {
+            if (ended_) return -1;
+            piece_ = source_.nextPiece();
+            pos_ = 0;
+            ended_ = piece_.empty();
+        }
+        return static_cast<unsigned char>(piece_[pos_]);
+    }
+    // Takes the byte peek() gave and puts the next one in `c`; false, taking
+    // nothing, when the field already took all it may.
+    bool takeAndPeek(int& c) {
+        if (taken_ >= kMaxPaletteFieldBytes) return false;
+        ++pos_;
+        ++taken_;
+        c = peek();
+        return true;
+    }
+
+    ByteSource& source_;
+    std::string_view piece_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+    std::size_t taken_ = 0;
+};
 
 }  // namespace
 
@@ -78,22 +120,22 @@ std::optional<ColourWord> parseColourField(std::string_view text) {
     return value;
 }
 
-PaletteParse parsePaletteRecord(std::string_view bytes) {
+PaletteParse parsePaletteRecord(ByteSource& source) {
     PaletteParse result;
-    if (bytes.size() > kMaxPaletteBytes) {
-        result.error = PaletteParseError::TooLarge;
-        return result;
-    }
-
-    std::size_t pos = 0;
+    FieldScanner scanner(source);
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
-        std::optional<std::string> field = scanField(bytes, pos);
-        if (!field) {
-            result.error = PaletteParseError::TooFewFields;
-            return result;
+        switch (scanner.next(result.record[i])) {
+            case FieldScanner::Result::Field:
+                result.fieldsFound = i + 1;
+                continue;
+            case FieldScanner::Result::End:
+                result.error = PaletteParseError::TooFewFields;
+                return result;
+            case FieldScanner::Result::TooLong:
+                result.error = PaletteParseError::FieldTooLong;
+                result.badField = i;
+                return result;
         }
-        result.record[i] = std::move(*field);
-        result.fieldsFound = i + 1;
     }
 
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
@@ -105,6 +147,11 @@ PaletteParse parsePaletteRecord(std::string_view bytes) {
         }
     }
     return result;
+}
+
+PaletteParse parsePaletteRecord(std::string_view bytes) {
+    MemoryByteSource source(bytes);
+    return parsePaletteRecord(source);
 }
 
 }  // namespace quarvo

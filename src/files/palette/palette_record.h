@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/byte_source.h"
 #include "palette/palette_fields.h"
 #include "text/colour.h"
 
@@ -16,8 +17,10 @@ namespace quarvo {
 
 using PaletteRecord = std::array<std::string, kPaletteFieldCount>;
 
-// A palette is about 1 KiB; anything past this is not one.
-inline constexpr std::size_t kMaxPaletteBytes = 64 * 1024;
+// A palette field is a few dozen bytes. One that takes more of the file than
+// this (blanks before it, its text, what follows its closing quote) is not a palette's, and reading
+// stops there: a file without separators cannot fill the memory.
+inline constexpr std::size_t kMaxPaletteFieldBytes = 64 * 1024;
 
 // Every field in double quotes, comma-separated, CR LF after the last one.
 // Texts are written byte for byte, line breaks included, with no escaping.
@@ -33,15 +36,15 @@ std::optional<ColourWord> parseColourField(std::string_view text);
 
 enum class PaletteParseError {
     None,
-    TooLarge,      // more than kMaxPaletteBytes
+    FieldTooLong,  // a field takes more than kMaxPaletteFieldBytes; badField says which
     TooFewFields,  // the bytes end before field 65; fieldsFound says how many there were
-    BadColour,     // a colour field is not a colour number; badField says which (0-based)
+    BadColour,     // a colour field is not a colour number; badField says which
 };
 
 struct PaletteParse {
     PaletteParseError error = PaletteParseError::None;
     std::size_t fieldsFound = 0;
-    std::size_t badField = 0;
+    std::size_t badField = 0;  // 0-based
     PaletteRecord record{};
 
     bool ok() const { return error == PaletteParseError::None; }
@@ -51,8 +54,10 @@ struct PaletteParse {
 // skipped; a field opening with a double quote runs to the next double quote,
 // commas and line breaks included, and whatever follows up to the next comma
 // or line end is dropped; any other field runs to the next comma, CR or LF.
-// The delimiter is consumed. Bytes after field 65 are ignored. The colour
-// fields must be colour numbers.
+// The delimiter is consumed. The source is read no further than field 65's
+// delimiter: whatever follows is ignored, however large. The colour fields
+// must be colour numbers.
+PaletteParse parsePaletteRecord(ByteSource& source);
 PaletteParse parsePaletteRecord(std::string_view bytes);
 
 }  // namespace quarvo

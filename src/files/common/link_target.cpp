@@ -1,0 +1,39 @@
+#include "common/link_target.h"
+
+#include <system_error>
+
+namespace quarvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;  // as the kernel's own limit on a path
+
+}  // namespace
+
+LinkTarget finalLinkTarget(const fs::path& file) {
+    fs::path current = file;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(current, error);
+        if (status.type() == fs::file_type::none) {
+            return {current, "cannot look at " + current.string() + " (" + error.message() + ")"};
+        }
+        if (!fs::is_symlink(status)) {
+            if (hop > 0 && status.type() == fs::file_type::not_found)
+                return {current, file.string() + " is a link to " + current.string() +
+                                     ", which does not exist"};
+            return {current, std::nullopt};
+        }
+        const fs::path next = fs::read_symlink(current, error);
+        if (error) {
+            return {current,
+                    "cannot follow the link " + current.string() + " (" + error.message() + ")"};
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return {current, file.string() + " is a chain of too many links"};
+}
+
+}  // namespace quarvo

@@ -1,0 +1,26 @@
+#include "common/rename_over.h"
+
+#include "common/system_reason.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#endif
+
+namespace quarvo {
+
+std::optional<std::string> renameOver(const std::filesystem::path& from,
+                                      const std::filesystem::path& to) {
+#ifdef _WIN32
+    if (::MoveFileExW(from.c_str(), to.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0)
+        return windowsReason(::GetLastError());
+#else
+    if (std::rename(from.c_str(), to.c_str()) != 0) return errnoReason(errno);
+#endif
+    return std::nullopt;
+}
+
+}  // namespace quarvo

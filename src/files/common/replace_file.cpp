@@ -1,0 +1,49 @@
+#include "common/replace_file.h"
+
+#include <system_error>
+
+#include "common/link_target.h"
+#include "common/new_file.h"
+#include "common/rename_over.h"
+
+namespace quarvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What an earlier failure left behind goes first, so that the exclusive create
+// can succeed; a link there is removed, never followed. A folder is left alone
+// (and the create then fails on it).
+void removeLeftover(const fs::path& temporary) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(temporary, error);
+    if (fs::exists(status) && !fs::is_directory(status)) fs::remove(temporary, error);
+}
+
+void removeOwnTemporary(const fs::path& temporary) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+}
+
+}  // namespace
+
+std::optional<std::string> replaceFileContents(const fs::path& file, std::string_view bytes) {
+    const LinkTarget target = finalLinkTarget(file);
+    if (target.failure) return target.failure;
+
+    fs::path temporary = target.path;
+    temporary += ".new";
+    removeLeftover(temporary);
+
+    if (auto failure = writeNewFile(temporary, bytes, target.path)) {
+        return "cannot write " + temporary.string() + " (" + *failure + ")";
+    }
+    if (auto failure = renameOver(temporary, target.path)) {
+        removeOwnTemporary(temporary);
+        return "cannot replace " + target.path.string() + " (" + *failure + ")";
+    }
+    return std::nullopt;
+}
+
+}  // namespace quarvo

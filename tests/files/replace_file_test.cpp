@@ -1,0 +1,93 @@
+// Replacing a file's content through a temporary file: bytes kept exactly,
+// the old content whole on every failure, links handled on purpose.
+
+#include "common/replace_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace quarvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class FileReplacement : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("replace_file_test_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "palette_10";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    fs::path dir_;
+    fs::path file_;
+};
+
+// Line ends of every kind and every byte value stay as they are: no text mode.
+TEST_F(FileReplacement, WritesEveryByteAsGiven) {
+    std::string bytes = "a\r\nb\nc\rd\x1A\r\n";
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    writeBytes(file_, "old content that is longer than the new one, much longer indeed");
+    ASSERT_EQ(replaceFileContents(file_, bytes), std::nullopt);
+    EXPECT_EQ(readBytes(file_), bytes);
+    EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
+}
+
+TEST_F(FileReplacement, LeftoverTemporaryFileIsReplacedNotAppended) {
+    writeBytes(dir_ / "palette_10.new", "left by a crash");
+    ASSERT_EQ(replaceFileContents(file_, "new"), std::nullopt);
+    EXPECT_EQ(readBytes(file_), "new");
+    EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
+}
+
+// The replace itself refused: the old file stays whole, the temporary goes.
+TEST_F(FileReplacement, RefusedReplaceKeepsTheOldFileWhole) {
+#ifdef _WIN32
+    // A program holding the file open (a spreadsheet showing the log) without
+    // letting others delete it makes the replacing rename fail.
+    writeBytes(file_, "old");
+    const HANDLE held = ::CreateFileW(file_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::optional<std::string> failure = replaceFileContents(file_, "new");
+    ::CloseHandle(held);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("cannot replace"), std::string::npos) << *failure;
+    EXPECT_EQ(readBytes(file_), "old");
+#else
+    // A folder by the file's name cannot be renamed over.
+    fs::create_directory(file_);
+    writeBytes(file_ / "inside", "old");
+    const std::optional<std::string> failure = replaceFileContents(file_, "new");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("cannot replace"), std::string::npos) << *failure;
+    EXPECT_EQ(readBytes(file_ / "inside"), "old");
+#endif
+    EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
+}
+
+}  // namespace
+}  // namespace quarvo
