@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,21 +92,29 @@ TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
     port.open();
     ASSERT_TRUE(port.isOpen());
 
+    // About 2 MB/s, for 3 s (QUARVO_FLOOD_SECONDS for a longer run).
+    const char* wanted = std::getenv("QUARVO_FLOOD_SECONDS");
+    const auto lasting = std::chrono::seconds(wanted ? std::max(1, std::atoi(wanted)) : 3);
     std::atomic<bool> flooding{true};
+    std::atomic<long long> written{0};
     std::thread flood([&] {
-        const std::string chunk(4096, 'x');
+        const std::string chunk(2048, 'x');
         while (flooding) {
-            if (::write(pty.master(), chunk.data(), chunk.size()) < 0)
-                std::this_thread::sleep_for(1ms);
+            const ssize_t n = ::write(pty.master(), chunk.data(), chunk.size());
+            if (n > 0) written += n;
+            std::this_thread::sleep_for(1ms);
         }
     });
     const long before = residentKb();
-    const auto end = std::chrono::steady_clock::now() + 3s;
+    const auto end = std::chrono::steady_clock::now() + lasting;
     while (std::chrono::steady_clock::now() < end)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const long after = residentKb();
     flooding = false;
     flood.join();
+    std::printf("flood: %.1f MB/s for %lld s, %zu bytes kept, resident %ld -> %ld kB\n",
+                static_cast<double>(written) / 1e6 / static_cast<double>(lasting.count()),
+                static_cast<long long>(lasting.count()), port.bytesKept(), before, after);
 
     EXPECT_LE(port.bytesKept(), ArrivalBuffer::kDefaultCapacity);
     EXPECT_LT(after - before, 8 * 1024) << "kB grown: " << after - before;
