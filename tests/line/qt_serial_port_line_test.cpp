@@ -117,7 +117,9 @@ TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
                 static_cast<long long>(lasting.count()), port.bytesKept(), before, after);
 
     EXPECT_LE(port.bytesKept(), ArrivalBuffer::kDefaultCapacity);
+#ifndef __SANITIZE_ADDRESS__  // its quarantine keeps freed memory resident on purpose
     EXPECT_LT(after - before, 8 * 1024) << "kB grown: " << after - before;
+#endif
 }
 
 TEST_F(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
