@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/file_byte_source.h"
-#include "palette/palette_fields.h"
-#include "palette/palette_operations.h"
-#include "palette/palette_record.h"
+#include "files/common/file_byte_source.h"
+#include "files/palette/palette_fields.h"
+#include "files/palette/palette_operations.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo::cli {
 

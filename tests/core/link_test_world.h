@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "context.h"
+#include "core/context.h"
+#include "core/link/serial_link.h"
+#include "core/link/turn_budget.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "link/serial_link.h"
-#include "link/turn_budget.h"
 #include "scripted_port.h"
 
 namespace quarvo::test {

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
+#include "core/text/colour.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
-#include "params/parameter_set_ops.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
-#include "text/colour.h"
 
 namespace quarvo {
 namespace {

@@ -2,7 +2,7 @@
 // its steps, the boxes and status texts, and how VersionChecked and
 // StoreFailed move on each path. Budgets count pure turns here.
 
-#include "device/store_into_device.h"
+#include "core/device/store_into_device.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/link/turn_budget.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "link/turn_budget.h"
 #include "scripted_port.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
 
 namespace quarvo {
 namespace {

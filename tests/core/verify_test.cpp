@@ -1,7 +1,7 @@
 // Verify against a window whose yellow area shows what a read of the green
 // area would bring back (padded to 10 characters, dates decoded).
 
-#include "device/verify.h"
+#include "core/device/verify.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/verify_checks.h"
+#include "core/device/verify_checks.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"

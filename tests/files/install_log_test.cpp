@@ -13,8 +13,8 @@
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "install_log/install_log_file.h"
-#include "install_log/offer_installation_log.h"
+#include "files/install_log/install_log_file.h"
+#include "files/install_log/offer_installation_log.h"
 #include "silent_port.h"
 
 namespace quarvo {

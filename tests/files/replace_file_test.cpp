@@ -1,7 +1,7 @@
 // Replacing a file's content through a temporary file: bytes kept exactly,
 // the old content whole on every failure, links handled on purpose.
 
-#include "common/replace_file.h"
+#include "files/common/replace_file.h"
 
 #include <gtest/gtest.h>
 

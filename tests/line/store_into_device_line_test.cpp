@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "device/read_from_device.h"
-#include "device/store_into_device.h"
-#include "params/parameter_set_ops.h"
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "sim_fixture.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
 
 namespace quarvo::line {
 namespace {

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "app/quarvo_application.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "main_window/velmora_main_form.h"
-#include "platform/qt_controls.h"
 #include "silent_port.h"
-#include "widgets/caption_button.h"
-#include "widgets/caption_label.h"
-#include "widgets/difference_marks.h"
-#include "widgets/text_box.h"
+#include "ui/assembly/quarvo_application.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/platform/qt_controls.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/difference_marks.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 namespace {

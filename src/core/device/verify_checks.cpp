@@ -1,9 +1,9 @@
-#include "device/verify_checks.h"
+#include "core/device/verify_checks.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "text/text_rules.h"
+#include "core/text/text_rules.h"
 
 namespace quarvo {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "controls/control_id.h"
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/controls/control_id.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

@@ -1,8 +1,8 @@
-#include "device/verify_marks.h"
+#include "core/device/verify_marks.h"
 
 #include <array>
 
-#include "state/mod_velmora.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

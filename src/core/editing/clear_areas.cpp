@@ -1,8 +1,8 @@
-#include "editing/clear_areas.h"
+#include "core/editing/clear_areas.h"
 
-#include "controls/control_id.h"
-#include "state/date_rule.h"
-#include "text/colour.h"
+#include "core/controls/control_id.h"
+#include "core/state/date_rule.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "link/port_device.h"
+#include "core/link/port_device.h"
 
 #include <algorithm>
 #include <cctype>

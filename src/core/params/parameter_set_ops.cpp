@@ -1,14 +1,14 @@
-#include "params/parameter_set_ops.h"
+#include "core/params/parameter_set_ops.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "params/field_padding.h"
-#include "params/light_colour.h"
-#include "params/slot_table.h"
-#include "text/text_rules.h"
+#include "core/params/field_padding.h"
+#include "core/params/light_colour.h"
+#include "core/params/slot_table.h"
+#include "core/text/text_rules.h"
 
 namespace quarvo {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstddef>
 
-#include "controls/control_id.h"
-#include "state/mod_velmora.h"
+#include "core/controls/control_id.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

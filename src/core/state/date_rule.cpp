@@ -1,6 +1,6 @@
-#include "state/date_rule.h"
+#include "core/state/date_rule.h"
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
 
 namespace quarvo {
 namespace {

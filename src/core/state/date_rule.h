@@ -1,8 +1,8 @@
 #pragma once
 // Selects a date in the three green date drop-downs.
 
-#include "platform/clock.h"
-#include "platform/controls.h"
+#include "core/platform/clock.h"
+#include "core/platform/controls.h"
 
 namespace quarvo {
 

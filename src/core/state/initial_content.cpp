@@ -1,10 +1,10 @@
-#include "state/initial_content.h"
+#include "core/state/initial_content.h"
 
 #include <array>
 
-#include "controls/control_id.h"
-#include "indicators/indicator_positions.h"
-#include "text/colour.h"
+#include "core/controls/control_id.h"
+#include "core/indicators/indicator_positions.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 

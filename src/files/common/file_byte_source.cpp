@@ -1,8 +1,8 @@
-#include "common/file_byte_source.h"
+#include "files/common/file_byte_source.h"
 
 #include <cerrno>
 
-#include "common/system_reason.h"
+#include "files/common/system_reason.h"
 
 namespace quarvo {
 

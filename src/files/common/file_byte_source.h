@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/byte_source.h"
+#include "files/common/byte_source.h"
 
 namespace quarvo {
 

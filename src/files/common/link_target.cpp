@@ -1,4 +1,4 @@
-#include "common/link_target.h"
+#include "files/common/link_target.h"
 
 #include <system_error>
 

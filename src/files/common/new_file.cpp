@@ -1,6 +1,6 @@
-#include "common/new_file.h"
+#include "files/common/new_file.h"
 
-#include "common/system_reason.h"
+#include "files/common/system_reason.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "common/rename_over.h"
+#include "files/common/rename_over.h"
 
-#include "common/system_reason.h"
+#include "files/common/system_reason.h"
 
 #ifdef _WIN32
 #include <windows.h>

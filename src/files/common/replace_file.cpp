@@ -1,10 +1,10 @@
-#include "common/replace_file.h"
+#include "files/common/replace_file.h"
 
 #include <system_error>
 
-#include "common/link_target.h"
-#include "common/new_file.h"
-#include "common/rename_over.h"
+#include "files/common/link_target.h"
+#include "files/common/new_file.h"
+#include "files/common/rename_over.h"
 
 namespace quarvo {
 

@@ -1,4 +1,4 @@
-#include "install_log/install_log_file.h"
+#include "files/install_log/install_log_file.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "common/replace_file.h"
-#include "install_log/csv_rows.h"
+#include "files/common/replace_file.h"
+#include "files/install_log/csv_rows.h"
 
 namespace quarvo {
 

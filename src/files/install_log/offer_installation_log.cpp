@@ -1,4 +1,4 @@
-#include "install_log/offer_installation_log.h"
+#include "files/install_log/offer_installation_log.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "palette/palette_operations.h"
+#include "files/palette/palette_operations.h"
 
 #include <cstddef>
 #include <optional>
 
-#include "common/file_byte_source.h"
-#include "common/replace_file.h"
-#include "palette/palette_fields.h"
-#include "palette/palette_record.h"
+#include "files/common/file_byte_source.h"
+#include "files/common/replace_file.h"
+#include "files/palette/palette_fields.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo {
 

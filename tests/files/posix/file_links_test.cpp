@@ -10,14 +10,14 @@
 #include <iterator>
 #include <string>
 
-#include "common/replace_file.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
-#include "install_log/install_log_file.h"
-#include "palette/palette_operations.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
+#include "files/common/replace_file.h"
+#include "files/install_log/install_log_file.h"
+#include "files/palette/palette_operations.h"
 
 namespace quarvo {
 namespace {
