@@ -5,11 +5,11 @@
 #include "core/device/lost_line.h"
 #include "core/device/port_open_message.h"
 #include "core/device/version_check.h"
-#include "core/indicators/indicator_positions.h"
 #include "core/indicators/operation_buttons.h"
 #include "core/link/record_sequence.h"
 #include "core/link/serial_link.h"
 #include "core/params/parameter_set_ops.h"
+#include "core/state/indicator_positions.h"
 
 namespace quarvo {
 

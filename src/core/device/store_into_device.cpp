@@ -8,10 +8,10 @@
 #include "core/device/verify.h"
 #include "core/device/version_check.h"
 #include "core/editing/clear_areas.h"
-#include "core/indicators/indicator_positions.h"
 #include "core/indicators/operation_buttons.h"
 #include "core/link/serial_link.h"
 #include "core/params/parameter_set_ops.h"
+#include "core/state/indicator_positions.h"
 
 namespace quarvo {
 

@@ -1,7 +1,7 @@
 #include "core/indicators/timer_tick.h"
 
 #include "core/controls/control_id.h"
-#include "core/indicators/indicator_positions.h"
+#include "core/state/indicator_positions.h"
 
 namespace quarvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/controls/control_id.h"
-#include "core/indicators/indicator_positions.h"
+#include "core/state/indicator_positions.h"
 #include "core/text/colour.h"
 
 namespace quarvo {
