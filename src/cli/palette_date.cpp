@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/date_lists.h"
 #include "files/common/file_byte_source.h"
 #include "files/palette/palette_fields.h"
 #include "files/palette/palette_operations.h"
@@ -16,11 +17,11 @@ namespace quarvo::cli {
 
 namespace {
 
-// Last position of each list: "Year" + 2003..2020, "Month" + 12, "Date" + 31.
 int lastPosition(const ControlId& list) {
-    if (list == ctl::ComboNewYear) return 18;
-    if (list == ctl::ComboNewMonth) return 12;
-    return 31;
+    using date_lists::DateList;
+    if (list == ctl::ComboNewYear) return date_lists::lastIndex(DateList::Year);
+    if (list == ctl::ComboNewMonth) return date_lists::lastIndex(DateList::Month);
+    return date_lists::lastIndex(DateList::Day);
 }
 
 std::optional<int> position(const std::string& field, int last) {

@@ -47,10 +47,6 @@ CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, M
 bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
                              const std::string& greenText);
 
-// Index the yellow month text stands for ("Month" 0, "JAN" 1 .. "DEC" 12),
-// or -1 when it is none of the thirteen.
-int monthIndexOf(const std::string& monthText);
-
 // Whole number nearest to `value`, halves going to the even neighbour,
 // whatever the floating-point rounding mode is.
 double roundHalfToEven(double value);

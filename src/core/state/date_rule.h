@@ -6,7 +6,7 @@
 
 namespace quarvo {
 
-// Year: "Year" (index 0) outside 2003..2020, else the entry that reads it;
+// Year: "Year" (index 0) outside the year list, else the entry that reads it;
 // month and day: the entry that reads them ("JAN" is 1, "1" is 1).
 void ApplyDateRule(Controls& controls, CalendarDate today);
 
