@@ -46,7 +46,7 @@ bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesyst
     };
     FileByteSource source(file);
     const PaletteParse parse = parsePaletteRecord(source);
-    if (source.failure()) return refuse(*source.failure());
+    if (!source.result().ok()) return refuse(source.result().reason());
     if (!parse.ok()) return refuse("the file is no palette");
 
     std::vector<std::pair<ControlId, int>> selections;

@@ -27,11 +27,11 @@ InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
 
 void OfferInstallationLog(Context& ctx, const std::string& path) {
     if (ctx.dialogs.ask("STORE DATA in EXCEL FILE ?", "EXCEL", Answer::Yes) != Answer::Yes) return;
-    const InstallLogResult result =
+    const FileResult result =
         AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(ctx.controls));
-    if (!result.written)
-        ctx.dialogs.message("The installation log " + path + " was NOT written: " + result.reason +
-                            ". The log is unchanged.");
+    if (!result.ok())
+        ctx.dialogs.message("The installation log " + path +
+                            " was NOT written: " + result.reason() + ". The log is unchanged.");
 }
 
 }  // namespace quarvo
