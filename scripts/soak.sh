@@ -2,7 +2,7 @@
 # Soak: consecutive STORE -> read-back -> Verify cycles against the simulated
 # unit on a pseudo-terminal, with other green values each cycle, at the unit's
 # default 15 ms between records while the window's thread stalls for 100 ms
-# every 500 ms. Not part of ctest (about 2.3 s a cycle). Prints each failed
+# every 500 ms. Not part of ctest (about 2.5 s a cycle). Prints each failed
 # cycle with the simulator's lines for it, then the count and the memory at
 # start and end.
 #   scripts/soak.sh [cycles]        (default 200; build in $QUARVO_BUILD_DIR or ./build)

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/quarvo_application.h"
+#include "ui/assembly/quarvo_application.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/port_probe.h"
-#include "device/port_open_message.h"
+#include "core/device/port_open_message.h"
 
 namespace quarvo::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/headless_controls.h"
 #include "cli/terminal_dialogs.h"
-#include "context.h"
+#include "core/context.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
 #include "qt_platform/qt_serial_port.h"

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "palette/palette_fields.h"
-#include "params/slot_table.h"
+#include "core/params/slot_table.h"
+#include "files/palette/palette_fields.h"
 
 namespace quarvo::cli {
 

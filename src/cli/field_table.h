@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/mod_velmora.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo::cli {
 

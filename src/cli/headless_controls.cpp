@@ -1,7 +1,7 @@
 #include "cli/headless_controls.h"
 
-#include "state/initial_content.h"
-#include "state/start_up.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 
 namespace quarvo::cli {
 

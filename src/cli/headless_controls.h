@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/platform/clock.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo::cli {
 

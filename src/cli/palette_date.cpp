@@ -7,20 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "common/file_byte_source.h"
-#include "palette/palette_fields.h"
-#include "palette/palette_operations.h"
-#include "palette/palette_record.h"
+#include "core/state/date_lists.h"
+#include "files/common/file_byte_source.h"
+#include "files/palette/palette_fields.h"
+#include "files/palette/palette_operations.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo::cli {
 
 namespace {
 
-// Last position of each list: "Year" + 2003..2020, "Month" + 12, "Date" + 31.
 int lastPosition(const ControlId& list) {
-    if (list == ctl::ComboNewYear) return 18;
-    if (list == ctl::ComboNewMonth) return 12;
-    return 31;
+    using date_lists::DateList;
+    if (list == ctl::ComboNewYear) return date_lists::lastIndex(DateList::Year);
+    if (list == ctl::ComboNewMonth) return date_lists::lastIndex(DateList::Month);
+    return date_lists::lastIndex(DateList::Day);
 }
 
 std::optional<int> position(const std::string& field, int last) {
@@ -45,7 +46,7 @@ bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesyst
     };
     FileByteSource source(file);
     const PaletteParse parse = parsePaletteRecord(source);
-    if (source.failure()) return refuse(*source.failure());
+    if (!source.result().ok()) return refuse(source.result().reason());
     if (!parse.ok()) return refuse("the file is no palette");
 
     std::vector<std::pair<ControlId, int>> selections;

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/controls.h"
-#include "platform/dialogs.h"
+#include "core/platform/controls.h"
+#include "core/platform/dialogs.h"
 
 namespace quarvo::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/port_probe.h"
 
-#include "link/serial_link.h"
+#include "core/link/serial_link.h"
 #include "qt_platform/qt_serial_port.h"
 
 namespace quarvo::cli {

@@ -2,7 +2,7 @@
 // Whether COMn can be opened now: opened with the line's settings and closed
 // at once, without a byte written.
 
-#include "platform/serial_port.h"
+#include "core/platform/serial_port.h"
 
 namespace quarvo::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/port_probe.h"
-#include "link/port_device.h"
+#include "core/link/port_device.h"
 
 namespace quarvo::cli {
 

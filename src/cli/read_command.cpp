@@ -9,8 +9,8 @@
 #include "cli/exit_status.h"
 #include "cli/field_table.h"
 #include "cli/yellow_to_green.h"
-#include "device/read_from_device.h"
-#include "palette/palette_operations.h"
+#include "core/device/read_from_device.h"
+#include "files/palette/palette_operations.h"
 
 namespace quarvo::cli {
 

@@ -5,9 +5,9 @@
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/palette_date.h"
-#include "device/store_into_device.h"
-#include "install_log/offer_installation_log.h"
-#include "palette/palette_operations.h"
+#include "core/device/store_into_device.h"
+#include "files/install_log/offer_installation_log.h"
+#include "files/palette/palette_operations.h"
 
 namespace quarvo::cli {
 

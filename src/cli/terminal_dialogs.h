@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/dialogs.h"
+#include "core/platform/dialogs.h"
 
 namespace quarvo::cli {
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "params/light_colour.h"
-#include "params/slot_table.h"
-#include "text/colour.h"
-#include "text/text_rules.h"
+#include "core/params/light_colour.h"
+#include "core/params/slot_table.h"
+#include "core/text/colour.h"
+#include "core/text/text_rules.h"
 
 namespace quarvo::cli {
 

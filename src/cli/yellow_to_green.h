@@ -2,8 +2,8 @@
 // Puts what the yellow area shows into the green area, so that the palette
 // writer, which takes the green area, writes what was read from the unit.
 
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo::cli {
 

@@ -3,12 +3,12 @@
 
 #include <chrono>
 
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/event_pump.h"
-#include "platform/serial_port.h"
-#include "state/mod_velmora.h"
+#include "core/platform/clock.h"
+#include "core/platform/controls.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/event_pump.h"
+#include "core/platform/serial_port.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "link/arrival_buffer.h"
-#include "platform/serial_port.h"
+#include "core/link/arrival_buffer.h"
+#include "core/platform/serial_port.h"
 
 namespace quarvo::ui {
 

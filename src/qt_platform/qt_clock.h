@@ -1,7 +1,7 @@
 #pragma once
 // The PC's monotonic clock and today's date.
 
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 
 namespace quarvo::ui {
 

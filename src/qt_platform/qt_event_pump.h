@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include "platform/event_pump.h"
+#include "core/platform/event_pump.h"
 
 namespace quarvo::ui {
 

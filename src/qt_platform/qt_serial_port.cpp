@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QMetaObject>
 
-#include "link/port_device.h"
+#include "core/link/port_device.h"
 #include "qt_platform/serial_line_reader.h"
 
 namespace quarvo::ui {

@@ -16,7 +16,7 @@
 #include <QThread>
 #include <string>
 
-#include "platform/serial_port.h"
+#include "core/platform/serial_port.h"
 #include "qt_platform/line_inbox.h"
 #include "qt_platform/line_settings.h"
 

@@ -16,8 +16,8 @@
 
 #include "../line/unit_sim_process.h"
 #include "cli_process.h"
-#include "palette/palette_record.h"
-#include "state/initial_content.h"
+#include "core/state/initial_content.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo::cli_test {
 namespace {

@@ -10,20 +10,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "device/read_from_device.h"
-#include "device/store_into_device.h"
-#include "device/verify.h"
-#include "editing/clear_areas.h"
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/device/verify.h"
+#include "core/editing/clear_areas.h"
+#include "core/indicators/timer_tick.h"
+#include "core/link/serial_link.h"
+#include "core/params/field_padding.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/params/slot_table.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "indicators/timer_tick.h"
-#include "link/serial_link.h"
-#include "palette/palette_operations.h"
-#include "palette/palette_record.h"
-#include "params/field_padding.h"
-#include "params/parameter_set_ops.h"
-#include "params/slot_table.h"
+#include "files/palette/palette_operations.h"
+#include "files/palette/palette_record.h"
 #include "scripted_port.h"
 
 namespace quarvo::cli {

@@ -2,7 +2,7 @@
 // records and answers an unstalled PC would have taken, decided by when the
 // bytes arrived.
 
-#include "link/arrival_buffer.h"
+#include "core/link/arrival_buffer.h"
 
 #include <gtest/gtest.h>
 

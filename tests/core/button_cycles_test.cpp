@@ -1,13 +1,13 @@
-#include "editing/button_cycles.h"
+#include "core/editing/button_cycles.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/text/colour.h"
 #include "fake_controls.h"
-#include "text/colour.h"
 
 namespace quarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "editing/clear_areas.h"
+#include "core/editing/clear_areas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <ostream>
 #include <string>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
+#include "core/text/colour.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "silent_port.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
-#include "text/colour.h"
 
 namespace quarvo {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "context.h"
+#include "core/context.h"
+#include "core/link/serial_link.h"
+#include "core/link/turn_budget.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "link/serial_link.h"
-#include "link/turn_budget.h"
 #include "scripted_port.h"
 
 namespace quarvo::test {
@@ -61,7 +61,10 @@ struct ScriptedUnit {
     }
 };
 
-class LinkWorld : public ::testing::Test {
+// The world around a unit; the store tests bring a unit that also takes
+// records and controls that keep every status text.
+template <typename Unit, typename WindowControls = FakeControls>
+class LinkWorldOf : public ::testing::Test {
   protected:
     void SetUp() override {
         ctx.turnFloor = std::chrono::nanoseconds(0);
@@ -72,11 +75,13 @@ class LinkWorld : public ::testing::Test {
     FakeClock clock;
     FakePump pump{clock};
     ScriptedPort port;
-    ScriptedUnit unit;
-    FakeControls controls;
+    Unit unit;
+    WindowControls controls;
     FakeDialogs dialogs;
     ModVelmora state;
     Context ctx{state, controls, dialogs, port, pump, clock};
 };
+
+using LinkWorld = LinkWorldOf<ScriptedUnit>;
 
 }  // namespace quarvo::test

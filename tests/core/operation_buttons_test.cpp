@@ -1,13 +1,13 @@
-#include "indicators/operation_buttons.h"
+#include "core/indicators/operation_buttons.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/state/initial_content.h"
 #include "fake_controls.h"
-#include "state/initial_content.h"
 
 namespace quarvo {
 namespace {

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
+#include "core/text/colour.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
-#include "params/parameter_set_ops.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
-#include "text/colour.h"
 
 namespace quarvo {
 namespace {
@@ -228,6 +228,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{ctl::TxtYear, 37, "-1" + blanks(8), "before"},
                       DecodeCase{ctl::TxtYear, 37, "1.5" + blanks(7), "before"},
                       DecodeCase{ctl::TxtYear, 37, "junk" + blanks(6), "Year"},  // no number: 0
+                      // A position written in another numeric form is the same position.
+                      DecodeCase{ctl::TxtYear, 37, "18.0" + blanks(6), "2020"},
+                      DecodeCase{ctl::TxtYear, 37, "&H12" + blanks(6), "2020"},
+                      DecodeCase{ctl::TxtYear, 37, "&O22" + blanks(6), "2020"},
+                      DecodeCase{ctl::TxtYear, 37, "1.8E1" + blanks(5), "2020"},
+                      DecodeCase{ctl::TxtYear, 37, "180E-1" + blanks(4), "2020"},
+                      DecodeCase{ctl::TxtYear, 37, "&H13" + blanks(6), "before"},
+                      DecodeCase{ctl::TxtMonth, 38, "12.0" + blanks(6), "DEC"},
+                      DecodeCase{ctl::TxtMonth, 38, "&HC" + blanks(7), "DEC"},
+                      DecodeCase{ctl::TxtMonth, 38, "1.2E1" + blanks(5), "DEC"},
+                      DecodeCase{ctl::TxtMonth, 38, "0.7D1" + blanks(5), "JULY"},
+                      DecodeCase{ctl::TxtMonth, 38, "&HD" + blanks(7), "before"},
                       DecodeCase{ctl::TxtMonth, 38, "0" + blanks(9), "Month"},
                       DecodeCase{ctl::TxtMonth, 38, "1" + blanks(9), "JAN"},
                       DecodeCase{ctl::TxtMonth, 38, "7" + blanks(9), "JULY"},

@@ -1,6 +1,6 @@
 // Which device COMn stands for: the rule on given facts, and on this system.
 
-#include "link/port_device.h"
+#include "core/link/port_device.h"
 
 #include <gtest/gtest.h>
 

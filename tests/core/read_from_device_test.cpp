@@ -1,7 +1,7 @@
 // READ from Device against a scripted unit: every path ends with the buttons
 // enabled again and the indicators at rest.
 
-#include "device/read_from_device.h"
+#include "core/device/read_from_device.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/params/slot_table.h"
 #include "link_test_world.h"
-#include "params/slot_table.h"
 
 namespace quarvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // The link's poll turns, counted exactly (no time floor), on a scripted port.
 
-#include "link/serial_link.h"
+#include "core/link/serial_link.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "link/record_sequence.h"
+#include "core/link/record_sequence.h"
 #include "link_test_world.h"
 
 namespace quarvo::test {

@@ -1,16 +1,16 @@
-#include "state/start_up.h"
+#include "core/state/start_up.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/state/date_rule.h"
+#include "core/state/initial_content.h"
+#include "core/text/colour.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
-#include "state/date_rule.h"
-#include "state/initial_content.h"
-#include "text/colour.h"
 
 namespace quarvo {
 namespace {

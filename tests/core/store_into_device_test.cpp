@@ -2,7 +2,7 @@
 // its steps, the boxes and status texts, and how VersionChecked and
 // StoreFailed move on each path. Budgets count pure turns here.
 
-#include "device/store_into_device.h"
+#include "core/device/store_into_device.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_clock.h"
+#include "core/link/turn_budget.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "fake_controls.h"
-#include "fake_dialogs.h"
-#include "fake_pump.h"
-#include "link/turn_budget.h"
+#include "link_test_world.h"
 #include "scripted_port.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
 
 namespace quarvo {
 namespace {
@@ -103,13 +101,11 @@ struct StoringUnit {
     }
 };
 
-class Store : public ::testing::Test {
+class Store : public test::LinkWorldOf<StoringUnit, StatusRecordingControls> {
   protected:
     void SetUp() override {
-        ctx.turnFloor = std::chrono::nanoseconds(0);
-        port.attach(pump);
-        unit.pump = &pump;
-        unit.answerOn(port);
+        unit.pump = &pump;  // before the world makes it answer
+        LinkWorldOf::SetUp();
         clock.date = {2019, 3, 15};
         ApplyInitialContent(controls);
         RunStartUpSequence(state, controls, clock);
@@ -138,14 +134,6 @@ class Store : public ::testing::Test {
         EXPECT_EQ(controls.left(ctl::ImgYellowHand), 5760);
     }
 
-    test::FakeClock clock;
-    test::FakePump pump{clock};
-    ScriptedPort port;
-    StoringUnit unit;
-    StatusRecordingControls controls;
-    test::FakeDialogs dialogs;
-    ModVelmora state;
-    Context ctx{state, controls, dialogs, port, pump, clock};
     int logOffers = 0;
     std::function<void(Context&)> offerLog = [this](Context&) { ++logOffers; };
 };
@@ -231,11 +219,11 @@ struct FailureCase {
     const char* name;
     void (*script)(StoringUnit&, ScriptedPort&);
     std::vector<std::string> boxes;  // after the confirmation, if it is reached
-    bool confirmed;
-    bool versionChecked;
+    bool confirmed;                  // the question was asked
+    bool versionChecked;             // as the store leaves them
     bool storeFailed;
     bool portOpen;
-    bool readBack;
+    bool readBack;  // the read-back ran
     const char* statusAtLastBox;
 };
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -272,92 +260,95 @@ TEST_P(StoreFailures, EndAsTheyShould) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, StoreFailures,
     ::testing::Values(
-        FailureCase{"PortCannotBeOpened",
-                    [](StoringUnit&, ScriptedPort& p) { p.failOpens = 1000; },
-                    {kNotUploaded},
-                    false,
-                    false,
-                    false,
-                    false,
-                    false,
-                    kNotUploadedStatus},
-        FailureCase{"SilentUnit",
-                    [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
-                    {"TIMEOUT! Check Serial Connection! (Device Soft Version)      ", kNotUploaded},
-                    false,
-                    false,
-                    false,
-                    false,
-                    false,
-                    kNotUploadedStatus},
+        FailureCase{.name = "PortCannotBeOpened",
+                    .script = [](StoringUnit&, ScriptedPort& p) { p.failOpens = 1000; },
+                    .boxes = {kNotUploaded},
+                    .confirmed = false,
+                    .versionChecked = false,
+                    .storeFailed = false,
+                    .portOpen = false,
+                    .readBack = false,
+                    .statusAtLastBox = kNotUploadedStatus},
+        FailureCase{.name = "SilentUnit",
+                    .script = [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
+                    .boxes = {"TIMEOUT! Check Serial Connection! (Device Soft Version)      ",
+                              kNotUploaded},
+                    .confirmed = false,
+                    .versionChecked = false,
+                    .storeFailed = false,
+                    .portOpen = false,
+                    .readBack = false,
+                    .statusAtLastBox = kNotUploadedStatus},
         FailureCase{
-            "NoVersionRecord",
-            [](StoringUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
-            {"TIMEOUT! Check Serial Connection! (Dev Soft Version)              ", kNotUploaded},
-            false,
-            false,
-            false,
-            false,
-            false,
-            kNotUploadedStatus},
-        FailureCase{
-            "TerminatorMissing",
-            [](StoringUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
-            {" TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)", kNotUploaded},
-            false,
-            false,
-            false,
-            true,
-            false,
-            kNotUploadedStatus},
-        FailureCase{"OtherVersion",
-                    [](StoringUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
-                    {"NOT COMPATIBLE Device Soft Version !"},
-                    false,
-                    false,
-                    false,
-                    true,
-                    false,
-                    "NOT COMPATIBLE Device Soft Version !"},
-        FailureCase{"TransferHandshakeTimesOut",
-                    [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 1; },
-                    {"TIMEOUT !       Check Serial Connection !  "},
-                    true,
-                    true,
-                    true,
-                    false,
-                    false,
-                    "Trying to Connect"},
-        FailureCase{"ReadyStopsAfterSlot20",
-                    [](StoringUnit& u, ScriptedPort&) { u.readyFor = 20; },
-                    {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"},
-                    true,
-                    true,
-                    true,
-                    false,
-                    false,
-                    "Downloading ParameterNumber = 20"},
+            .name = "NoVersionRecord",
+            .script = [](StoringUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
+            .boxes = {"TIMEOUT! Check Serial Connection! (Dev Soft Version)              ",
+                      kNotUploaded},
+            .confirmed = false,
+            .versionChecked = false,
+            .storeFailed = false,
+            .portOpen = false,
+            .readBack = false,
+            .statusAtLastBox = kNotUploadedStatus},
+        FailureCase{.name = "TerminatorMissing",
+                    .script = [](StoringUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
+                    .boxes = {" TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)",
+                              kNotUploaded},
+                    .confirmed = false,
+                    .versionChecked = false,
+                    .storeFailed = false,
+                    .portOpen = true,
+                    .readBack = false,
+                    .statusAtLastBox = kNotUploadedStatus},
+        FailureCase{.name = "OtherVersion",
+                    .script = [](StoringUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
+                    .boxes = {"NOT COMPATIBLE Device Soft Version !"},
+                    .confirmed = false,
+                    .versionChecked = false,
+                    .storeFailed = false,
+                    .portOpen = true,
+                    .readBack = false,
+                    .statusAtLastBox = "NOT COMPATIBLE Device Soft Version !"},
+        FailureCase{.name = "TransferHandshakeTimesOut",
+                    .script = [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 1; },
+                    .boxes = {"TIMEOUT !       Check Serial Connection !  "},
+                    .confirmed = true,
+                    .versionChecked = true,
+                    .storeFailed = true,
+                    .portOpen = false,
+                    .readBack = false,
+                    .statusAtLastBox = "Trying to Connect"},
+        FailureCase{.name = "ReadyStopsAfterSlot20",
+                    .script = [](StoringUnit& u, ScriptedPort&) { u.readyFor = 20; },
+                    .boxes = {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"},
+                    .confirmed = true,
+                    .versionChecked = true,
+                    .storeFailed = true,
+                    .portOpen = false,
+                    .readBack = false,
+                    .statusAtLastBox = "Downloading ParameterNumber = 20"},
         // The read-back then shows what the unit holds (slots 31 to 59 as
         // before), and Verify tells.
-        FailureCase{"LineDropsBetweenSlots",
-                    [](StoringUnit& u, ScriptedPort&) { u.dropAfterSlot = 30; },
-                    {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
-                    true,
-                    false,
-                    false,
-                    false,
-                    true,
-                    ""},
+        FailureCase{.name = "LineDropsBetweenSlots",
+                    .script = [](StoringUnit& u, ScriptedPort&) { u.dropAfterSlot = 30; },
+                    .boxes = {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
+                    .confirmed = true,
+                    .versionChecked = false,
+                    .storeFailed = false,
+                    .portOpen = false,
+                    .readBack = true,
+                    .statusAtLastBox = ""},
         // Lost while the PC waits for "!": the wait ends at once, no timeout.
-        FailureCase{"LineDropsWhileWaitingForReady",
-                    [](StoringUnit& u, ScriptedPort&) { u.dropWhileAskingAfterSlot = 30; },
-                    {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
-                    true,
-                    false,
-                    false,
-                    false,
-                    true,
-                    ""}),
+        FailureCase{
+            .name = "LineDropsWhileWaitingForReady",
+            .script = [](StoringUnit& u, ScriptedPort&) { u.dropWhileAskingAfterSlot = 30; },
+            .boxes = {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
+            .confirmed = true,
+            .versionChecked = false,
+            .storeFailed = false,
+            .portOpen = false,
+            .readBack = true,
+            .statusAtLastBox = ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {

@@ -1,11 +1,11 @@
-#include "text/text_rules.h"
+#include "core/text/text_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "text/colour.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 namespace {

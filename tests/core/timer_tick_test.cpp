@@ -1,13 +1,13 @@
-#include "indicators/timer_tick.h"
+#include "core/indicators/timer_tick.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <set>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
+#include "core/state/initial_content.h"
 #include "fake_controls.h"
-#include "state/initial_content.h"
 
 namespace quarvo {
 namespace {

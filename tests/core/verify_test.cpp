@@ -1,17 +1,19 @@
 // Verify against a window whose yellow area shows what a read of the green
 // area would bring back (padded to 10 characters, dates decoded).
 
-#include "device/verify.h"
+#include "core/device/verify.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "device/verify_checks.h"
+#include "core/device/verify_checks.h"
+#include "core/state/date_lists.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
@@ -329,6 +331,42 @@ TEST(VerifyTable, LabelsInOrder) {
     std::vector<std::string> labels;
     for (const VerifyCheck& check : verifyChecks()) labels.push_back(check.label);
     EXPECT_EQ(labels, expected);
+}
+
+// "06" against "6" passes for exactly the checks that compare by number
+// alone; every other check tells them apart. For the date lists the yellow
+// text is the selected entry with a leading "0". Each check first passes on
+// identical values, so a failure is the comparison's and not the set-up's.
+TEST(VerifyTable, OnlyTheNumberOnlyChecksTakeALeadingZero) {
+    const std::set<std::string> byNumberOnly{"RedButt--Prio", "BedButt--Prio", "WiredButt--Prio",
+                                             "RF1Butt--Prio", "RF2Butt--Prio", "RF3Butt--Prio",
+                                             "TxtRoomNr",     "Date",          "Year"};
+    auto listOf = [](VerifyKind kind) {
+        using date_lists::DateList;
+        return kind == VerifyKind::Day     ? DateList::Day
+               : kind == VerifyKind::Month ? DateList::Month
+                                           : DateList::Year;
+    };
+    for (const VerifyCheck& check : verifyChecks()) {
+        FakeControls controls;
+        ModVelmora state;
+        std::string greenShows = "6";
+        if (check.kind == VerifyKind::Day || check.kind == VerifyKind::Month ||
+            check.kind == VerifyKind::Year) {
+            const int index = check.kind == VerifyKind::Year ? date_lists::yearIndexOf(2006) : 6;
+            controls.setIndex(check.green, index);
+            greenShows = date_lists::entryAt(listOf(check.kind), index);
+        } else {
+            controls.setText(check.green, greenShows);
+        }
+        controls.setText(check.yellow, greenShows);
+        ASSERT_EQ(runVerifyCheck(check, controls, state), CheckResult::Pass) << check.label;
+
+        controls.setText(check.yellow, "0" + greenShows);
+        const bool passes = runVerifyCheck(check, controls, state) == CheckResult::Pass;
+        EXPECT_EQ(passes, byNumberOnly.count(check.label) == 1)
+            << check.label << ": \"0" << greenShows << "\" against \"" << greenShows << "\"";
+    }
 }
 
 TEST(CompareZeroValueStrings, KeepsBothCodesAndTheOutcome) {

@@ -1,6 +1,6 @@
 // The read's software-version sequence against a scripted unit.
 
-#include "device/version_check.h"
+#include "core/device/version_check.h"
 
 #include <gtest/gtest.h>
 

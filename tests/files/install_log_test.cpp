@@ -13,8 +13,9 @@
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "install_log/install_log_file.h"
-#include "install_log/offer_installation_log.h"
+#include "file_result_assertions.h"
+#include "files/install_log/install_log_file.h"
+#include "files/install_log/offer_installation_log.h"
 #include "silent_port.h"
 
 namespace quarvo {
@@ -86,7 +87,7 @@ class InstallLog : public ::testing::Test {
 };
 
 TEST_F(InstallLog, NewLogStartsWithItsHeadingRow) {
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(1)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
     EXPECT_EQ(fileBytes(log),
               "\"Facility  Name\",\"Room Number\",\"Serial Number\",\"Year/Month/Date\"\r\n"
               "\"Facility 1\",\"101\",\"SN1\",\"2019.MAR.15\"\r\n");
@@ -97,8 +98,9 @@ TEST_F(InstallLog, EveryBlockOf52RowsStartsWithAHeading) {
     // An early entry holding a line break must not throw the row count off.
     InstallLogEntry tricky = entry(1);
     tricky.facilityName = "Haus\r\nam Hang";
-    ASSERT_TRUE(AppendInstallLogEntry(log, tricky).written);
-    for (int n = 2; n <= 53; ++n) ASSERT_TRUE(AppendInstallLogEntry(log, entry(n)).written) << n;
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, tricky)));
+    for (int n = 2; n <= 53; ++n)
+        ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(n)))) << n;
 
     const Rows rows = readCsv(fileBytes(log));
     ASSERT_EQ(rows.size(), 55u);
@@ -113,7 +115,7 @@ TEST_F(InstallLog, EveryBlockOf52RowsStartsWithAHeading) {
 TEST_F(InstallLog, FieldsWithCommasQuotesLineBreaksAndHighBytesSurvive) {
     const InstallLogEntry odd{"St. \"Anna\", Haus 2\r\nNord \xE9", "007", " AB,12 ",
                               "Year.Month.Date"};
-    ASSERT_TRUE(AppendInstallLogEntry(log, odd).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, odd)));
     const Rows rows = readCsv(fileBytes(log));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (std::vector<std::string>{odd.facilityName, odd.roomNumber, odd.serialNumber,
@@ -126,7 +128,7 @@ TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
             << "\"Facility  Name\",\"Room Number\",\"Serial "
                "Number\",\"Year/Month/Date\"\r\n\"A\",\"1\",\"S\",\"D\"";
     }
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(2)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(2))));
     const Rows rows = readCsv(fileBytes(log));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][0], "A");
@@ -134,19 +136,19 @@ TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
 }
 
 TEST_F(InstallLog, FailedAppendLeavesTheLogAsItWas) {
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(1)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
     const std::string before = fileBytes(log);
     fs::create_directory(log + ".new");  // the temporary file cannot be made
 
-    const InstallLogResult result = AppendInstallLogEntry(log, entry(2));
-    EXPECT_FALSE(result.written);
-    EXPECT_FALSE(result.reason.empty());
+    const FileResult result = AppendInstallLogEntry(log, entry(2));
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason().empty());
     EXPECT_EQ(fileBytes(log), before);
 }
 
 TEST_F(InstallLog, LogThatIsAFolderIsNotReplaced) {
     fs::create_directory(log);
-    EXPECT_FALSE(AppendInstallLogEntry(log, entry(1)).written);
+    EXPECT_FALSE(AppendInstallLogEntry(log, entry(1)).ok());
     EXPECT_TRUE(fs::is_directory(log));
 }
 
@@ -169,7 +171,8 @@ TEST_F(InstallLog, CellsThatLookLikeFormulasAreKeptAsText) {
     };
     for (const Case& c : cases) {
         fs::remove(log);
-        ASSERT_TRUE(AppendInstallLogEntry(log, {c.cell, c.cell, "S1", "2019.MAR.15"}).written);
+        ASSERT_TRUE(
+            test::succeeded(AppendInstallLogEntry(log, {c.cell, c.cell, "S1", "2019.MAR.15"})));
         const Rows rows = readCsv(fileBytes(log));
         ASSERT_EQ(rows.size(), 2u) << c.cell;
         EXPECT_EQ(rows[1][0], c.shown);

@@ -1,7 +1,7 @@
 // STORE in Palette and READ from Palette on a real file system, against a
 // window of fake controls that starts as the program's own window does.
 
-#include "palette/palette_operations.h"
+#include "files/palette/palette_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "editing/clear_areas.h"
+#include "core/editing/clear_areas.h"
+#include "core/platform/serial_port.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "palette/palette_fields.h"
-#include "platform/serial_port.h"
+#include "files/palette/palette_fields.h"
 #include "silent_port.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
 
 namespace quarvo {
 namespace {

@@ -1,6 +1,6 @@
 // The palette record's bytes: the writer, the field reader and its checks.
 
-#include "palette/palette_record.h"
+#include "files/palette/palette_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Replacing a file's content through a temporary file: bytes kept exactly,
 // the old content whole on every failure, links handled on purpose.
 
-#include "common/replace_file.h"
+#include "files/common/replace_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "file_result_assertions.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -51,14 +53,14 @@ TEST_F(FileReplacement, WritesEveryByteAsGiven) {
     std::string bytes = "a\r\nb\nc\rd\x1A\r\n";
     for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
     writeBytes(file_, "old content that is longer than the new one, much longer indeed");
-    ASSERT_EQ(replaceFileContents(file_, bytes), std::nullopt);
+    ASSERT_TRUE(test::succeeded(replaceFileContents(file_, bytes)));
     EXPECT_EQ(readBytes(file_), bytes);
     EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
 }
 
 TEST_F(FileReplacement, LeftoverTemporaryFileIsReplacedNotAppended) {
     writeBytes(dir_ / "palette_10.new", "left by a crash");
-    ASSERT_EQ(replaceFileContents(file_, "new"), std::nullopt);
+    ASSERT_TRUE(test::succeeded(replaceFileContents(file_, "new")));
     EXPECT_EQ(readBytes(file_), "new");
     EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
 }
@@ -72,18 +74,18 @@ TEST_F(FileReplacement, RefusedReplaceKeepsTheOldFileWhole) {
     const HANDLE held = ::CreateFileW(file_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const std::optional<std::string> failure = replaceFileContents(file_, "new");
+    const FileResult result = replaceFileContents(file_, "new");
     ::CloseHandle(held);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("cannot replace"), std::string::npos) << *failure;
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.reason().find("cannot replace"), std::string::npos) << result.reason();
     EXPECT_EQ(readBytes(file_), "old");
 #else
     // A folder by the file's name cannot be renamed over.
     fs::create_directory(file_);
     writeBytes(file_ / "inside", "old");
-    const std::optional<std::string> failure = replaceFileContents(file_, "new");
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("cannot replace"), std::string::npos) << *failure;
+    const FileResult result = replaceFileContents(file_, "new");
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.reason().find("cannot replace"), std::string::npos) << result.reason();
     EXPECT_EQ(readBytes(file_ / "inside"), "old");
 #endif
     EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));

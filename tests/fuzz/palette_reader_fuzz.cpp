@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "palette/palette_record.h"
+#include "files/palette/palette_record.h"
 
 namespace {
 

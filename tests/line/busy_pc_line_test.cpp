@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "device/read_from_device.h"
-#include "device/store_into_device.h"
-#include "params/slot_table.h"
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/params/slot_table.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "sim_fixture.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
 #include "window_stalls.h"
 
 namespace quarvo::line {

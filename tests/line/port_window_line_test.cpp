@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "device/read_from_device.h"
-#include "port_window/com_select.h"
-#include "port_window/form_com_port.h"
+#include "core/device/read_from_device.h"
 #include "sim_fixture.h"
+#include "ui/port_window/com_select.h"
+#include "ui/port_window/form_com_port.h"
 
 namespace quarvo::line {
 namespace {

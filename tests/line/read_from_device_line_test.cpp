@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "device/read_from_device.h"
-#include "link/serial_link.h"
-#include "params/slot_table.h"
+#include "core/device/read_from_device.h"
+#include "core/link/serial_link.h"
+#include "core/params/slot_table.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
 
 namespace quarvo::line {
 

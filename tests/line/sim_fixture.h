@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "context.h"
+#include "core/context.h"
+#include "core/link/turn_budget.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
-#include "link/turn_budget.h"
 #include "qt_platform/qt_event_pump.h"
 #include "qt_platform/qt_serial_port.h"
 #include "unit_sim_process.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "device/store_into_device.h"
+#include "core/device/store_into_device.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "sim_fixture.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
 #include "window_stalls.h"
 
 namespace quarvo::line {

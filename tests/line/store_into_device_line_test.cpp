@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "device/read_from_device.h"
-#include "device/store_into_device.h"
-#include "params/parameter_set_ops.h"
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "sim_fixture.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
+#include "text_escape.h"
 
 namespace quarvo::line {
 namespace {
@@ -62,26 +63,10 @@ class StoreLineTest : public SimLineTest {
     static Lines storeFrames(const std::vector<std::string>& records) {
         Lines lines{"RX <"};
         for (std::size_t i = 0; i < records.size(); ++i) {
-            lines.push_back("RX RECORD " + std::to_string(i + 1) + " \"" + escaped(records[i]) +
+            lines.push_back("RX RECORD " + std::to_string(i + 1) + " \"" + escapeBytes(records[i]) +
                             "\"");
         }
         return lines;
-    }
-    static std::string escaped(const std::string& text) {
-        std::string out;
-        for (char c : text) {
-            if (c == '\r')
-                out += "\\r";
-            else if (c == '\n')
-                out += "\\n";
-            else if (c == '"')
-                out += "\\\"";
-            else if (c == '\\')
-                out += "\\\\";
-            else
-                out += c;
-        }
-        return out;
     }
 
     void expectAtRest() const {
@@ -249,7 +234,7 @@ TEST_F(StoreLineTest, LineLostInASecondStoreOfTheSameValuesNeverVerifies) {
     EXPECT_EQ(boxes[3], "VERIFY FAILED!");
     EXPECT_EQ(boxes[4], lostLineBox());
     EXPECT_EQ(logOffers, 0);
-    EXPECT_EQ(unit().received().back(), "RX RECORD 20 \"" + escaped(packed()[19]) + "\"");
+    EXPECT_EQ(unit().received().back(), "RX RECORD 20 \"" + escapeBytes(packed()[19]) + "\"");
     expectAtRest();
 }
 

@@ -8,6 +8,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "text_escape.h"
 
 #ifndef QUARVO_UNIT_SIM
 #error "QUARVO_UNIT_SIM must name the simulator program"
@@ -136,34 +140,12 @@ std::vector<std::string> UnitSimProcess::sentRecords(std::chrono::milliseconds s
 }
 
 std::string UnitSimProcess::unquote(const std::string& quoted) {
-    std::string text;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-        char c = quoted[i];
-        if (c != '\\' || i + 2 >= quoted.size()) {
-            text += c;
-            continue;
-        }
-        c = quoted[++i];
-        switch (c) {
-            case 'r':
-                text += '\r';
-                break;
-            case 'n':
-                text += '\n';
-                break;
-            case 't':
-                text += '\t';
-                break;
-            case 'x':
-                text += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-                break;
-            default:
-                text += c;
-                break;  // \\ and \"
-        }
-    }
-    return text;
+    // The simulator's own codec reads it back, so the two cannot drift apart.
+    const bool isQuoted = quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"';
+    const std::optional<std::string> text =
+        isQuoted ? unescapeText(std::string_view(quoted).substr(1, quoted.size() - 2))
+                 : std::nullopt;
+    return text ? *text : "<not the simulator's quoting: " + quoted + ">";
 }
 
 }  // namespace quarvo::line

@@ -40,7 +40,7 @@ class UnitSimProcess {
 
     void stop();
 
-    // "text" with \r \n \t \\ \" \xHH escapes, as the simulator prints it.
+    // "text" with the simulator's escapes (tools/unit-sim/text_escape.h), read back.
     static std::string unquote(const std::string& quoted);
 
   private:

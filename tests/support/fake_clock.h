@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 
 namespace quarvo::test {
 

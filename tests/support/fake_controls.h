@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/controls.h"
+#include "core/platform/controls.h"
 
 namespace quarvo::test {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "core/platform/event_pump.h"
 #include "fake_clock.h"
-#include "platform/event_pump.h"
 
 namespace quarvo::test {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/serial_port.h"
 #include "fake_pump.h"
-#include "platform/serial_port.h"
 
 namespace quarvo::test {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/serial_port.h"
+#include "core/platform/serial_port.h"
 
 namespace quarvo::test {
 

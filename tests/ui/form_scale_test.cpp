@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <ostream>
 
-#include "controls/control_id.h"
-#include "main_window/velmora_main_form.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_dialogs.h"
-#include "widgets/caption_button.h"
-#include "widgets/caption_label.h"
-#include "widgets/design_text.h"
+#include "core/controls/control_id.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/platform/qt_controls.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/design_text.h"
 
 namespace quarvo::ui {
 namespace {

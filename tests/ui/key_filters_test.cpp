@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "editing/key_filter.h"
-#include "editing/key_rules.h"
 #include "fake_dialogs.h"
-#include "main_window/velmora_main_form.h"
-#include "widgets/text_box.h"
+#include "ui/editing/key_filter.h"
+#include "ui/editing/key_rules.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 namespace {

@@ -15,36 +15,45 @@
 #include <string>
 #include <vector>
 
-#include "app/quarvo_application.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "main_window/velmora_main_form.h"
-#include "platform/qt_controls.h"
+#include "scripted_port.h"
 #include "silent_port.h"
-#include "widgets/caption_button.h"
-#include "widgets/caption_label.h"
-#include "widgets/difference_marks.h"
-#include "widgets/text_box.h"
+#include "ui/assembly/quarvo_application.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/platform/qt_controls.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/difference_marks.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 namespace {
 
 // The program with fakes around it; `endings` counts how often it ended.
+// The port is silent unless a scripted one is given.
 struct Program {
-    Program() {
+    Program() : Program(nullptr) {}
+    explicit Program(std::unique_ptr<test::ScriptedPort> scriptedPort) {
         auto ownedClock = std::make_unique<test::FakeClock>();
         clock = ownedClock.get();
         clock->date = {2026, 3, 15};
         auto ownedPump = std::make_unique<test::FakePump>(*clock);
         pump = ownedPump.get();
         pump->timePerTurn = std::chrono::microseconds(50);
-        auto ownedPort = std::make_unique<test::SilentPort>();
-        port = ownedPort.get();
         auto ownedDialogs = std::make_unique<test::FakeDialogs>();
         dialogs = ownedDialogs.get();
         QuarvoPlatform platform;
-        platform.port = std::move(ownedPort);
+        if (scriptedPort) {
+            scripted = scriptedPort.get();
+            scripted->attach(*pump);
+            platform.port = std::move(scriptedPort);
+        } else {
+            auto ownedPort = std::make_unique<test::SilentPort>();
+            port = ownedPort.get();
+            platform.port = std::move(ownedPort);
+        }
         platform.pump = std::move(ownedPump);
         platform.clock = std::move(ownedClock);
         platform.dialogs = std::move(ownedDialogs);
@@ -63,6 +72,7 @@ struct Program {
     test::FakeClock* clock = nullptr;
     test::FakePump* pump = nullptr;
     test::SilentPort* port = nullptr;
+    test::ScriptedPort* scripted = nullptr;
     test::FakeDialogs* dialogs = nullptr;
     int endings = 0;
     std::function<void()> onEnd;
@@ -274,6 +284,43 @@ TEST(Program, ExitInTheMiddleOfAReadEndsTheProgramAtOnce) {
 
     EXPECT_EQ(program.endings, 1);
     EXPECT_TRUE(readWasRunning);
+    EXPECT_FALSE(portWasOpen);
+}
+
+TEST(Program, ExitInTheMiddleOfAStoreTransferEndsTheProgramAtOnce) {
+    Program program(std::make_unique<test::ScriptedPort>());
+    program.app->context().turnFloor = std::chrono::nanoseconds(0);  // budgets count turns
+    test::ScriptedPort& port = *program.scripted;
+    int recordsTaken = 0;
+    int recordsAtExit = -1;
+    // The unit answers the version phase, then asks for every record; EXIT
+    // is clicked in the event step after the 10th record went out.
+    port.onWrite = [&](const std::string& bytes) {
+        if (recordsTaken > 0 || bytes.size() == 10) {
+            if (++recordsTaken == 10)
+                program.pump->at(program.pump->turns + 1,
+                                 [&] { program.widget<QAbstractButton>(ctl::CmdExit)->click(); });
+            port.arriveIn(2, "!");
+        } else if (bytes == "?" || bytes == "<") {
+            port.arriveIn(2, "!");
+        } else if (bytes == "^") {
+            port.arriveIn(2, "VER_ORIR-3");
+            port.arriveIn(5, "----------");
+        }
+    };
+    bool storeWasRunning = false;
+    bool portWasOpen = true;
+    program.onEnd = [&] {
+        recordsAtExit = recordsTaken;
+        storeWasRunning = !program.app->controls().enabled(ctl::CmdStoreNextValues);
+        portWasOpen = port.isOpen();
+    };
+    program.dialogs->answers = {Answer::Yes};  // the store's confirmation
+    program.widget<QAbstractButton>(ctl::CmdStoreNextValues)->click();
+
+    EXPECT_EQ(program.endings, 1);
+    EXPECT_EQ(recordsAtExit, 10);
+    EXPECT_TRUE(storeWasRunning);
     EXPECT_FALSE(portWasOpen);
 }
 

@@ -2,7 +2,7 @@
 // program, with a private home folder; the road from COM Select
 // to the port a READ opens; COM Select's tooltip; and the link writing itself.
 
-#include "platform/port_assignment.h"
+#include "ui/platform/port_assignment.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/quarvo_application.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
-#include "main_window/velmora_main_form.h"
-#include "platform/serial_devices.h"
 #include "port_test_helpers.h"
-#include "port_window/form_com_port.h"
 #include "silent_port.h"
+#include "ui/assembly/quarvo_application.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/platform/serial_devices.h"
+#include "ui/port_window/form_com_port.h"
 
 namespace quarvo::ui {
 namespace {

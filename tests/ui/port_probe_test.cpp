@@ -1,7 +1,7 @@
 // Whether a device can be used, on real pseudo-terminals, and what the port
 // window says about it.
 
-#include "platform/port_probe.h"
+#include "ui/platform/port_probe.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "port_test_helpers.h"
-#include "port_window/port_texts.h"
+#include "ui/port_window/port_texts.h"
 
 namespace quarvo::ui {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "fake_controls.h"
 #include "port_test_helpers.h"
-#include "port_window/com_select.h"
-#include "port_window/form_com_port.h"
 #include "silent_port.h"
+#include "ui/port_window/com_select.h"
+#include "ui/port_window/form_com_port.h"
 
 namespace quarvo::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "artwork/artwork.h"
+#include "ui/artwork/artwork.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {

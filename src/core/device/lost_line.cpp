@@ -1,4 +1,4 @@
-#include "device/lost_line.h"
+#include "core/device/lost_line.h"
 
 namespace quarvo {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo {
 

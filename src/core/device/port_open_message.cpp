@@ -1,4 +1,4 @@
-#include "device/port_open_message.h"
+#include "core/device/port_open_message.h"
 
 namespace quarvo {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/serial_port.h"
+#include "core/platform/serial_port.h"
 
 namespace quarvo {
 

@@ -1,15 +1,15 @@
-#include "device/read_from_device.h"
+#include "core/device/read_from_device.h"
 
 #include <string>
 
-#include "device/lost_line.h"
-#include "device/port_open_message.h"
-#include "device/version_check.h"
-#include "indicators/indicator_positions.h"
-#include "indicators/operation_buttons.h"
-#include "link/record_sequence.h"
-#include "link/serial_link.h"
-#include "params/parameter_set_ops.h"
+#include "core/device/lost_line.h"
+#include "core/device/port_open_message.h"
+#include "core/device/version_check.h"
+#include "core/indicators/operation_buttons.h"
+#include "core/link/record_sequence.h"
+#include "core/link/serial_link.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/state/indicator_positions.h"
 
 namespace quarvo {
 

@@ -6,7 +6,7 @@
 // included, ends with the buttons enabled and the indicators at rest; a line
 // lost on the way is then said in a box of its own.
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo {
 

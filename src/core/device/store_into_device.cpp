@@ -1,17 +1,17 @@
-#include "device/store_into_device.h"
+#include "core/device/store_into_device.h"
 
 #include <optional>
 #include <string>
 
-#include "device/lost_line.h"
-#include "device/read_from_device.h"
-#include "device/verify.h"
-#include "device/version_check.h"
-#include "editing/clear_areas.h"
-#include "indicators/indicator_positions.h"
-#include "indicators/operation_buttons.h"
-#include "link/serial_link.h"
-#include "params/parameter_set_ops.h"
+#include "core/device/lost_line.h"
+#include "core/device/read_from_device.h"
+#include "core/device/verify.h"
+#include "core/device/version_check.h"
+#include "core/editing/clear_areas.h"
+#include "core/indicators/operation_buttons.h"
+#include "core/link/serial_link.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/state/indicator_positions.h"
 
 namespace quarvo {
 

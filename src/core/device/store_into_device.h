@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo {
 

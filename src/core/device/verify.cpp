@@ -1,7 +1,7 @@
-#include "device/verify.h"
+#include "core/device/verify.h"
 
-#include "device/verify_checks.h"
-#include "device/verify_marks.h"
+#include "core/device/verify_checks.h"
+#include "core/device/verify_marks.h"
 
 namespace quarvo {
 

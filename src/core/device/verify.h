@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo {
 

@@ -1,9 +1,10 @@
-#include "device/verify_checks.h"
+#include "core/device/verify_checks.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "text/text_rules.h"
+#include "core/state/date_lists.h"
+#include "core/text/text_rules.h"
 
 namespace quarvo {
 
@@ -51,15 +52,16 @@ std::array<VerifyCheck, kVerifyCheckCount> buildChecks() {
 }
 
 bool dayMatches(const std::string& dayText, int dayIndex) {
-    if (dayText == "Date") return dayIndex == 0;
+    if (dayText == date_lists::kDayWord) return dayIndex == 0;
     const double day = numericValue(dayText);
-    return day >= 1 && day <= 31 && day == dayIndex;
+    return day >= 1 && day <= date_lists::kLastDayIndex && day == dayIndex;
 }
 
 bool yearMatches(const std::string& yearText, int yearIndex) {
-    if (yearText == "Year") return yearIndex == 0;
+    if (yearText == date_lists::kYearWord) return yearIndex == 0;
     const double year = numericValue(yearText);
-    return year >= 1 && year <= 2020 && roundHalfToEven(year - 2002) == yearIndex;
+    return year >= 1 && year <= date_lists::kLastYear &&
+           roundHalfToEven(year - date_lists::yearAt(0)) == yearIndex;
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, M
         case VerifyKind::Day:
             return verdict(dayMatches(yellowText, controls.index(check.green)));
         case VerifyKind::Month: {
-            const int month = monthIndexOf(yellowText);
+            const int month = date_lists::monthIndexOf(yellowText);
             if (month < 0) return CheckResult::UnknownMonth;
             return verdict(month == controls.index(check.green));
         }
@@ -102,15 +104,6 @@ bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
     state.ZeroValueCode2 = firstCharCode(greenText);
     state.ZeroValueEqual = state.ZeroValueCode1 == state.ZeroValueCode2;
     return state.ZeroValueEqual;
-}
-
-int monthIndexOf(const std::string& monthText) {
-    static const std::array<const char*, 13> names{"Month", "JAN",  "FEB",  "MAR", "APR",
-                                                   "MAY",   "JUNE", "JULY", "AUG", "SEP",
-                                                   "OCT",   "NOV",  "DEC"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (monthText == names[i]) return static_cast<int>(i);
-    return -1;
 }
 
 double roundHalfToEven(double value) {

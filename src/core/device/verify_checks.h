@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "controls/control_id.h"
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/controls/control_id.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 
@@ -46,10 +46,6 @@ CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, M
 // right after the call.
 bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
                              const std::string& greenText);
-
-// Index the yellow month text stands for ("Month" 0, "JAN" 1 .. "DEC" 12),
-// or -1 when it is none of the thirteen.
-int monthIndexOf(const std::string& monthText);
 
 // Whole number nearest to `value`, halves going to the even neighbour,
 // whatever the floating-point rounding mode is.

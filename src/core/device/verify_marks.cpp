@@ -1,8 +1,7 @@
-#include "device/verify_marks.h"
+#include "core/device/verify_marks.h"
 
-#include <array>
-
-#include "state/mod_velmora.h"
+#include "core/state/date_lists.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 
@@ -28,15 +27,16 @@ std::string readable(const std::string& text) {
     return shown;
 }
 
-// The entry a date list shows at `index`, as the lists hold them.
+// The entry a date list shows at `index`, as the lists hold them; an index
+// beyond the list is named by the number it stands for.
 std::string listEntry(VerifyKind kind, int index) {
-    static const std::array<const char*, 13> months{"Month", "JAN",  "FEB",  "MAR", "APR",
-                                                    "MAY",   "JUNE", "JULY", "AUG", "SEP",
-                                                    "OCT",   "NOV",  "DEC"};
-    if (kind == VerifyKind::Month && index >= 0 && index < static_cast<int>(months.size()))
-        return months[static_cast<std::size_t>(index)];
-    if (index == 0) return kind == VerifyKind::Day ? "Date" : "Year";
-    if (kind == VerifyKind::Year && index > 0) return std::to_string(2002 + index);
+    using date_lists::DateList;
+    const DateList list = kind == VerifyKind::Year    ? DateList::Year
+                          : kind == VerifyKind::Month ? DateList::Month
+                                                      : DateList::Day;
+    std::string entry = date_lists::entryAt(list, index);
+    if (!entry.empty()) return entry;
+    if (list == DateList::Year && index > 0) return std::to_string(date_lists::yearAt(index));
     return std::to_string(index);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "device/verify_checks.h"
-#include "platform/controls.h"
+#include "core/device/verify_checks.h"
+#include "core/platform/controls.h"
 
 namespace quarvo {
 

@@ -1,9 +1,9 @@
-#include "device/version_check.h"
+#include "core/device/version_check.h"
 
-#include "device/port_open_message.h"
-#include "link/record_sequence.h"
-#include "link/serial_link.h"
-#include "text/text_rules.h"
+#include "core/device/port_open_message.h"
+#include "core/link/record_sequence.h"
+#include "core/link/serial_link.h"
+#include "core/text/text_rules.h"
 
 namespace quarvo {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "context.h"
-#include "platform/controls.h"
+#include "core/context.h"
+#include "core/platform/controls.h"
 
 namespace quarvo {
 

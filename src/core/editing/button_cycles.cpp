@@ -1,10 +1,10 @@
-#include "editing/button_cycles.h"
+#include "core/editing/button_cycles.h"
 
 #include <optional>
 #include <string>
 
-#include "params/light_colour.h"
-#include "text/colour.h"
+#include "core/params/light_colour.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 

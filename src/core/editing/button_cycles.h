@@ -2,8 +2,8 @@
 // Clicks on the green value buttons step their caption to the next value.
 // A caption outside a cycle (one a palette file put there) is left alone.
 
-#include "controls/control_id.h"
-#include "platform/controls.h"
+#include "core/controls/control_id.h"
+#include "core/platform/controls.h"
 
 namespace quarvo {
 

@@ -1,8 +1,9 @@
-#include "editing/clear_areas.h"
+#include "core/editing/clear_areas.h"
 
-#include "controls/control_id.h"
-#include "state/date_rule.h"
-#include "text/colour.h"
+#include "core/controls/control_id.h"
+#include "core/state/date_rule.h"
+#include "core/state/green_row_defaults.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 namespace {
@@ -57,19 +58,18 @@ void CancelGreenArea(Context& ctx) {
                                 ctl::TxtActivitiesNewPhNr, ctl::TxtMenuActivitiesNewDelay}) {
         c.setText(id, "");
     }
+    auto restoreCell = [&c](Input input, RowField field) {
+        c.setText(green(input, field), std::string(green_row::defaultText(field)));
+    };
     for (Input input : kInputs) {
-        c.setText(green(input, RowField::PhNr1), "");
-        c.setText(green(input, RowField::PhNr2), "");
-        c.setText(green(input, RowField::Delay), "");
-        c.setText(green(input, RowField::Redial1), "Y");
-        c.setText(green(input, RowField::Redial2), "Y");
-        c.setText(green(input, RowField::Silent), "N");
-        c.setText(green(input, RowField::Light), "");
-        c.setBackground(green(input, RowField::Light), colour::kGreenArea);
+        for (RowField field : kRowFields) {
+            if (field != RowField::Prio) restoreCell(input, field);  // Prio comes later
+        }
+        c.setBackground(green(input, RowField::Light), green_row::kBackground);
     }
     c.setText(ctl::TxtNewFacilityName, "");
     c.setText(ctl::TxtNewRoomNr, "");
-    for (Input input : kInputs) c.setText(green(input, RowField::Prio), "6");
+    for (Input input : kInputs) restoreCell(input, RowField::Prio);
     ApplyDateRule(c, ctx.clock.today());
     c.setText(ctl::TxtNewSerialNr, "");
     c.setText(ctl::TxtPCSoftVersion, "");

@@ -3,7 +3,7 @@
 // area back to its defaults. Either way an open serial port is closed first,
 // so that the next device operation opens it afresh.
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo {
 

@@ -1,7 +1,7 @@
-#include "indicators/operation_buttons.h"
+#include "core/indicators/operation_buttons.h"
 
-#include "controls/control_id.h"
-#include "indicators/indicator_positions.h"
+#include "core/controls/control_id.h"
+#include "core/state/indicator_positions.h"
 
 namespace quarvo {
 namespace {

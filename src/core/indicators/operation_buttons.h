@@ -4,8 +4,8 @@
 // flows, and at their common end enable the buttons and rest the indicators.
 // EXIT is never touched.
 
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

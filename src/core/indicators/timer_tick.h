@@ -1,8 +1,8 @@
 #pragma once
 // One tick of the 100 ms timer: moves the activity indicators whose flags are set.
 
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

@@ -1,4 +1,4 @@
-#include "link/arrival_buffer.h"
+#include "core/link/arrival_buffer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "link/port_device.h"
+#include "core/link/port_device.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,7 +67,8 @@ PortDevice portDeviceFor(int portNumber, const PortFacts& facts) {
     if (facts.home && !facts.home->empty() && link != facts.links.end() && !link->second.empty()) {
         fs::path target = link->second;
         if (target.is_relative()) target = fs::path(*facts.home) / ".quarvo" / target;
-        return {target.lexically_normal().string(), PortSource::Assigned};
+        // Written with "/" on every system: these are POSIX device paths.
+        return {target.lexically_normal().generic_string(), PortSource::Assigned};
     }
 
     const std::vector<std::string> adapters = adaptersInOrder(facts.adapters);

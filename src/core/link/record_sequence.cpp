@@ -1,6 +1,6 @@
-#include "link/record_sequence.h"
+#include "core/link/record_sequence.h"
 
-#include "link/serial_link.h"
+#include "core/link/serial_link.h"
 
 namespace quarvo {
 

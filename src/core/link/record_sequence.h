@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo {
 

@@ -1,4 +1,4 @@
-#include "link/serial_link.h"
+#include "core/link/serial_link.h"
 
 #include <algorithm>
 #include <initializer_list>

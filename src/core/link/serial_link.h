@@ -14,8 +14,8 @@
 
 #include <string>
 
-#include "context.h"
-#include "link/turn_budget.h"
+#include "core/context.h"
+#include "core/link/turn_budget.h"
 
 namespace quarvo {
 

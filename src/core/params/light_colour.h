@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "text/colour.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 

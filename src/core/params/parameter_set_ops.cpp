@@ -1,14 +1,14 @@
-#include "params/parameter_set_ops.h"
+#include "core/params/parameter_set_ops.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "params/field_padding.h"
-#include "params/light_colour.h"
-#include "params/slot_table.h"
-#include "text/text_rules.h"
+#include "core/params/field_padding.h"
+#include "core/params/light_colour.h"
+#include "core/params/slot_table.h"
+#include "core/state/date_lists.h"
+#include "core/text/text_rules.h"
 
 namespace quarvo {
 namespace {
@@ -43,11 +43,6 @@ int wholeValue(const std::string& text) {
     return static_cast<int>(value);
 }
 
-constexpr int kFirstListedYear = 2003;
-constexpr int kLastYearPosition = 18;  // "2020"
-constexpr std::array<const char*, 13> kMonthTexts{
-    "Month", "JAN", "FEB", "MAR", "APR", "MAY", "JUNE", "JULY", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& controls) {
     const std::string& value = slots[binding.slot];
     switch (binding.kind) {
@@ -63,25 +58,19 @@ void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& c
                 binding.yellow,
                 lightColourFor(trimTrailingBlanks(value)).value_or(colour::kYellowArea));
             return;
-        case SlotKind::Year: {
-            const int position = wholeValue(value);
-            if (position == 0) {
-                controls.setText(binding.yellow, "Year");
-            } else if (position >= 1 && position <= kLastYearPosition) {
-                controls.setText(binding.yellow, std::to_string(kFirstListedYear - 1 + position));
-            }
-            return;
-        }
+        case SlotKind::Year:
         case SlotKind::Month: {
-            const int position = wholeValue(value);
-            if (position >= 0 && position < static_cast<int>(kMonthTexts.size())) {
-                controls.setText(binding.yellow, kMonthTexts[position]);
-            }
+            // A position no list holds leaves the field as it was.
+            const std::string entry =
+                date_lists::entryAt(binding.kind == SlotKind::Year ? date_lists::DateList::Year
+                                                                   : date_lists::DateList::Month,
+                                    wholeValue(value));
+            if (!entry.empty()) controls.setText(binding.yellow, entry);
             return;
         }
         case SlotKind::Day:
             controls.setText(binding.yellow,
-                             numericValue(value) == 0 ? std::string("Date") : value);
+                             numericValue(value) == 0 ? std::string(date_lists::kDayWord) : value);
             return;
         case SlotKind::FacilityFirst:
             controls.setText(binding.yellow, value + slots[binding.slot + 1]);

@@ -1,8 +1,8 @@
 #pragma once
 // Moving the parameter set between the window and the shared state.
 
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

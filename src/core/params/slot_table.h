@@ -6,8 +6,8 @@
 #include <array>
 #include <cstddef>
 
-#include "controls/control_id.h"
-#include "state/mod_velmora.h"
+#include "core/controls/control_id.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 
@@ -15,7 +15,7 @@ namespace quarvo {
 enum class SlotKind {
     Text,            // text of a box or caption of a button, both ways
     LightCaption,    // a Light button's caption; the yellow cell is also coloured by it
-    Year,            // drop-down position packed; shown as "Year" or "2003".."2020"
+    Year,            // drop-down position packed; shown as the year list's entry
     Month,           // drop-down position packed; shown as "Month" or "JAN".."DEC"
     Day,             // drop-down position packed; shown as "Date" or the slot's own text
     FacilityFirst,   // characters 1 to 10 of the facility name; shown with the second half

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "controls/control_id.h"
-#include "text/colour.h"
+#include "core/controls/control_id.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 

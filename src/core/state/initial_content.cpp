@@ -1,10 +1,11 @@
-#include "state/initial_content.h"
+#include "core/state/initial_content.h"
 
 #include <array>
 
-#include "controls/control_id.h"
-#include "indicators/indicator_positions.h"
-#include "text/colour.h"
+#include "core/controls/control_id.h"
+#include "core/state/green_row_defaults.h"
+#include "core/state/indicator_positions.h"
+#include "core/text/colour.h"
 
 namespace quarvo {
 
@@ -84,28 +85,14 @@ std::string yellowCellStart(Input input, RowField field) {
     }
 }
 
-std::string greenCellStart(RowField field) {
-    switch (field) {
-        case RowField::Redial1:
-        case RowField::Redial2:
-            return "Y";
-        case RowField::Silent:
-            return "N";
-        case RowField::Prio:
-            return "6";
-        default:
-            return "";
-    }
-}
-
 void applyRows(Controls& controls) {
     for (Input input : kInputs) {
         for (RowField field : kRowFields) {
             // Only the yellow Prio cell takes clicks (and does nothing with them).
             setField(controls, yellow(input, field), yellowCellStart(input, field),
                      colour::kYellowArea, field == RowField::Prio);
-            setField(controls, green(input, field), greenCellStart(field), colour::kGreenArea,
-                     true);
+            setField(controls, green(input, field), std::string(green_row::defaultText(field)),
+                     green_row::kBackground, true);
         }
     }
 }

@@ -1,7 +1,7 @@
-#include "state/start_up.h"
+#include "core/state/start_up.h"
 
-#include "controls/control_id.h"
-#include "state/date_rule.h"
+#include "core/controls/control_id.h"
+#include "core/state/date_rule.h"
 
 namespace quarvo {
 

@@ -2,9 +2,9 @@
 // What the main window does once as it loads, before it first shows.
 // The window starts its 100 ms timer itself.
 
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "state/mod_velmora.h"
+#include "core/platform/clock.h"
+#include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 

@@ -1,4 +1,4 @@
-#include "text/text_rules.h"
+#include "core/text/text_rules.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "common/file_byte_source.h"
+#include "files/common/file_byte_source.h"
 
 #include <cerrno>
 
-#include "common/system_reason.h"
+#include "files/common/system_reason.h"
 
 namespace quarvo {
 
@@ -23,7 +23,7 @@ std::FILE* openForReading(const std::filesystem::path& file) {
 FileByteSource::FileByteSource(const std::filesystem::path& file) : buffer_(kPieceBytes) {
     errno = 0;
     file_ = openForReading(file);
-    if (file_ == nullptr) failure_ = errnoReason(errno != 0 ? errno : ENOENT);
+    if (file_ == nullptr) result_ = FileResult::failed(errnoReason(errno != 0 ? errno : ENOENT));
 }
 
 FileByteSource::~FileByteSource() {
@@ -31,11 +31,11 @@ FileByteSource::~FileByteSource() {
 }
 
 std::string_view FileByteSource::nextPiece() {
-    if (file_ == nullptr || failure_) return {};
+    if (file_ == nullptr || !result_.ok()) return {};
     errno = 0;
     const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     if (got == 0 && std::ferror(file_)) {
-        failure_ = errnoReason(errno != 0 ? errno : EIO);
+        result_ = FileResult::failed(errnoReason(errno != 0 ? errno : EIO));
         return {};
     }
     return {buffer_.data(), got};

@@ -3,11 +3,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/byte_source.h"
+#include "files/common/byte_source.h"
+#include "files/common/file_result.h"
 
 namespace quarvo {
 
@@ -20,13 +20,13 @@ class FileByteSource : public ByteSource {
 
     std::string_view nextPiece() override;
 
-    // Why the file could not be opened or read, in the system's words.
-    const std::optional<std::string>& failure() const { return failure_; }
+    // Failed: the file could not be opened or read.
+    const FileResult& result() const { return result_; }
 
   private:
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
-    std::optional<std::string> failure_;
+    FileResult result_ = FileResult::done();
 };
 
 }  // namespace quarvo

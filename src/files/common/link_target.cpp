@@ -1,4 +1,4 @@
-#include "common/link_target.h"
+#include "files/common/link_target.h"
 
 #include <system_error>
 
@@ -18,22 +18,23 @@ LinkTarget finalLinkTarget(const fs::path& file) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(current, error);
         if (status.type() == fs::file_type::none) {
-            return {current, "cannot look at " + current.string() + " (" + error.message() + ")"};
+            return {current, FileResult::failed("cannot look at " + current.string() + " (" +
+                                                error.message() + ")")};
         }
         if (!fs::is_symlink(status)) {
             if (hop > 0 && status.type() == fs::file_type::not_found)
-                return {current, file.string() + " is a link to " + current.string() +
-                                     ", which does not exist"};
-            return {current, std::nullopt};
+                return {current, FileResult::failed(file.string() + " is a link to " +
+                                                    current.string() + ", which does not exist")};
+            return {current, FileResult::done()};
         }
         const fs::path next = fs::read_symlink(current, error);
         if (error) {
-            return {current,
-                    "cannot follow the link " + current.string() + " (" + error.message() + ")"};
+            return {current, FileResult::failed("cannot follow the link " + current.string() +
+                                                " (" + error.message() + ")")};
         }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    return {current, file.string() + " is a chain of too many links"};
+    return {current, FileResult::failed(file.string() + " is a chain of too many links")};
 }
 
 }  // namespace quarvo

@@ -3,14 +3,14 @@
 // replaces the file the link points to and the link stays a link.
 
 #include <filesystem>
-#include <optional>
-#include <string>
+
+#include "files/common/file_result.h"
 
 namespace quarvo {
 
 struct LinkTarget {
-    std::filesystem::path path;          // the file itself when it is no link
-    std::optional<std::string> failure;  // why there is nothing to write to
+    std::filesystem::path path;  // the file itself when it is no link
+    FileResult result;           // failed: there is nothing to write to
 };
 
 // Follows links (relative ones from the link's folder) to the first name that

@@ -1,6 +1,9 @@
-#include "common/new_file.h"
+#include "files/common/new_file.h"
 
-#include "common/system_reason.h"
+#include <optional>
+#include <string>
+
+#include "files/common/system_reason.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,14 +21,14 @@ namespace quarvo {
 
 #ifdef _WIN32
 
-std::optional<std::string> writeNewFile(const std::filesystem::path& file, std::string_view bytes,
-                                        const std::filesystem::path& permissionsFrom) {
+FileResult writeNewFile(const std::filesystem::path& file, std::string_view bytes,
+                        const std::filesystem::path& permissionsFrom) {
     // CREATE_NEW fails on any existing name; a reparse point (link) by that
     // name is not followed either.
     const HANDLE handle =
         ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return windowsReason(::GetLastError());
+    if (handle == INVALID_HANDLE_VALUE) return FileResult::failed(windowsReason(::GetLastError()));
 
     std::optional<std::string> failure;
     while (!bytes.empty() && !failure) {
@@ -40,15 +43,15 @@ std::optional<std::string> writeNewFile(const std::filesystem::path& file, std::
     if (::CloseHandle(handle) == 0 && !failure) failure = windowsReason(::GetLastError());
     if (failure) ::DeleteFileW(file.c_str());
     (void)permissionsFrom;  // the new file inherits the folder's access rules
-    return failure;
+    return failure ? FileResult::failed(*failure) : FileResult::done();
 }
 
 #else
 
-std::optional<std::string> writeNewFile(const std::filesystem::path& file, std::string_view bytes,
-                                        const std::filesystem::path& permissionsFrom) {
+FileResult writeNewFile(const std::filesystem::path& file, std::string_view bytes,
+                        const std::filesystem::path& permissionsFrom) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return errnoReason(errno);
+    if (fd < 0) return FileResult::failed(errnoReason(errno));
 
     std::optional<std::string> failure;
     struct stat old {};
@@ -67,7 +70,7 @@ std::optional<std::string> writeNewFile(const std::filesystem::path& file, std::
     if (!failure && ::fsync(fd) != 0) failure = errnoReason(errno);
     if (::close(fd) != 0 && !failure) failure = errnoReason(errno);
     if (failure) ::unlink(file.c_str());
-    return failure;
+    return failure ? FileResult::failed(*failure) : FileResult::done();
 }
 
 #endif

@@ -3,9 +3,9 @@
 // that an attacker could otherwise bend by planting a link in its place.
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "files/common/file_result.h"
 
 namespace quarvo {
 
@@ -13,8 +13,8 @@ namespace quarvo {
 // already has that name; writes the bytes unchanged (no line-end translation),
 // pushes them to the disk and closes it. `permissionsFrom`, when it names an
 // existing file, gives the new file the same permissions where the system has
-// them. Returns why it failed; a file it created is then removed again.
-std::optional<std::string> writeNewFile(const std::filesystem::path& file, std::string_view bytes,
-                                        const std::filesystem::path& permissionsFrom);
+// them. When it fails, a file it created is removed again.
+FileResult writeNewFile(const std::filesystem::path& file, std::string_view bytes,
+                        const std::filesystem::path& permissionsFrom);
 
 }  // namespace quarvo

@@ -1,6 +1,6 @@
-#include "common/rename_over.h"
+#include "files/common/rename_over.h"
 
-#include "common/system_reason.h"
+#include "files/common/system_reason.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -11,16 +11,15 @@
 
 namespace quarvo {
 
-std::optional<std::string> renameOver(const std::filesystem::path& from,
-                                      const std::filesystem::path& to) {
+FileResult renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
 #ifdef _WIN32
     if (::MoveFileExW(from.c_str(), to.c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0)
-        return windowsReason(::GetLastError());
+        return FileResult::failed(windowsReason(::GetLastError()));
 #else
-    if (std::rename(from.c_str(), to.c_str()) != 0) return errnoReason(errno);
+    if (std::rename(from.c_str(), to.c_str()) != 0) return FileResult::failed(errnoReason(errno));
 #endif
-    return std::nullopt;
+    return FileResult::done();
 }
 
 }  // namespace quarvo

@@ -1,10 +1,10 @@
-#include "common/replace_file.h"
+#include "files/common/replace_file.h"
 
 #include <system_error>
 
-#include "common/link_target.h"
-#include "common/new_file.h"
-#include "common/rename_over.h"
+#include "files/common/link_target.h"
+#include "files/common/new_file.h"
+#include "files/common/rename_over.h"
 
 namespace quarvo {
 
@@ -28,22 +28,24 @@ void removeOwnTemporary(const fs::path& temporary) {
 
 }  // namespace
 
-std::optional<std::string> replaceFileContents(const fs::path& file, std::string_view bytes) {
+FileResult replaceFileContents(const fs::path& file, std::string_view bytes) {
     const LinkTarget target = finalLinkTarget(file);
-    if (target.failure) return target.failure;
+    if (!target.result.ok()) return target.result;
 
     fs::path temporary = target.path;
     temporary += ".new";
     removeLeftover(temporary);
 
-    if (auto failure = writeNewFile(temporary, bytes, target.path)) {
-        return "cannot write " + temporary.string() + " (" + *failure + ")";
+    if (const FileResult written = writeNewFile(temporary, bytes, target.path); !written.ok()) {
+        return FileResult::failed("cannot write " + temporary.string() + " (" + written.reason() +
+                                  ")");
     }
-    if (auto failure = renameOver(temporary, target.path)) {
+    if (const FileResult renamed = renameOver(temporary, target.path); !renamed.ok()) {
         removeOwnTemporary(temporary);
-        return "cannot replace " + target.path.string() + " (" + *failure + ")";
+        return FileResult::failed("cannot replace " + target.path.string() + " (" +
+                                  renamed.reason() + ")");
     }
-    return std::nullopt;
+    return FileResult::done();
 }
 
 }  // namespace quarvo

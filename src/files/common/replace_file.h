@@ -3,9 +3,9 @@
 // old content whole, and no planted link makes it write anywhere else.
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "files/common/file_result.h"
 
 namespace quarvo {
 
@@ -13,8 +13,7 @@ namespace quarvo {
 // ".new"), created exclusively and without following a link, pushes it to the
 // disk and renames it over the file. When the file is a link, the file it
 // points to is replaced and the link stays; a link to nothing is refused.
-// Returns why it failed, naming the step; nothing when the file holds the bytes.
-std::optional<std::string> replaceFileContents(const std::filesystem::path& file,
-                                               std::string_view bytes);
+// A failure names the step.
+FileResult replaceFileContents(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace quarvo

@@ -1,4 +1,4 @@
-#include "common/system_reason.h"
+#include "files/common/system_reason.h"
 
 #include <system_error>
 

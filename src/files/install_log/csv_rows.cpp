@@ -1,4 +1,4 @@
-#include "install_log/csv_rows.h"
+#include "files/install_log/csv_rows.h"
 
 namespace quarvo {
 

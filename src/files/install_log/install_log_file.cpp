@@ -1,15 +1,14 @@
-#include "install_log/install_log_file.h"
+#include "files/install_log/install_log_file.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 #include <system_error>
 
-#include "common/replace_file.h"
-#include "install_log/csv_rows.h"
+#include "files/common/replace_file.h"
+#include "files/install_log/csv_rows.h"
 
 namespace quarvo {
 
@@ -21,41 +20,31 @@ std::string lastSystemError(const char* fallback) {
     return errno != 0 ? std::generic_category().message(errno) : std::string(fallback);
 }
 
-bool readWhole(const fs::path& path, std::string& content, std::string& reason) {
+FileResult readWhole(const fs::path& path, std::string& content) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "cannot be read (" + lastSystemError("open failed") + ")";
-        return false;
-    }
+    if (!in) return FileResult::failed("cannot be read (" + lastSystemError("open failed") + ")");
     std::ostringstream whole;
     whole << in.rdbuf();
-    if (in.bad()) {
-        reason = "cannot be read (" + lastSystemError("read failed") + ")";
-        return false;
-    }
+    if (in.bad())
+        return FileResult::failed("cannot be read (" + lastSystemError("read failed") + ")");
     content = std::move(whole).str();
-    return true;
+    return FileResult::done();
 }
 
 }  // namespace
 
-InstallLogResult AppendInstallLogEntry(const std::string& pathText, const InstallLogEntry& entry) {
+FileResult AppendInstallLogEntry(const std::string& pathText, const InstallLogEntry& entry) {
     const fs::path path(pathText);
-    InstallLogResult result;
 
     std::string content;
     std::error_code statusError;
     const fs::file_status status = fs::status(path, statusError);
     if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) {
-            result.reason = "is not a file";
-            return result;
-        }
-        if (!readWhole(path, content, result.reason)) return result;
+        if (!fs::is_regular_file(status)) return FileResult::failed("is not a file");
+        if (FileResult read = readWhole(path, content); !read.ok()) return read;
     } else if (statusError && statusError != std::errc::no_such_file_or_directory) {
-        result.reason = statusError.message();
-        return result;
+        return FileResult::failed(statusError.message());
     }
 
     // A last row someone left without its line end must not swallow ours.
@@ -65,12 +54,7 @@ InstallLogResult AppendInstallLogEntry(const std::string& pathText, const Instal
         content += csvRow({"Facility  Name", "Room Number", "Serial Number", "Year/Month/Date"});
     content += csvRow({entry.facilityName, entry.roomNumber, entry.serialNumber, entry.dateText});
 
-    if (std::optional<std::string> failure = replaceFileContents(path, content)) {
-        result.reason = std::move(*failure);
-        return result;
-    }
-    result.written = true;
-    return result;
+    return replaceFileContents(path, content);
 }
 
 }  // namespace quarvo

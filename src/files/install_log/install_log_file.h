@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "files/common/file_result.h"
+
 namespace quarvo {
 
 inline const std::string kInstallLogPath = "test999a.csv";
@@ -16,16 +18,11 @@ struct InstallLogEntry {
     std::string dateText;  // "2007.JULY.5"
 };
 
-struct InstallLogResult {
-    bool written = false;
-    std::string reason;  // why not, in the system's words
-};
-
 // Appends the entry (after a heading row where a block begins). The whole new
 // content replaces the log through a temporary file (see replaceFileContents):
 // on any failure the log is left exactly as it was, and a log that is a link
 // stays one. A missing log is created. Bytes are written as given, except that
 // a cell a spreadsheet would take for a formula is kept as text.
-InstallLogResult AppendInstallLogEntry(const std::string& path, const InstallLogEntry& entry);
+FileResult AppendInstallLogEntry(const std::string& path, const InstallLogEntry& entry);
 
 }  // namespace quarvo

@@ -1,37 +1,23 @@
-#include "install_log/offer_installation_log.h"
+#include "files/install_log/offer_installation_log.h"
 
-#include <array>
+#include "core/state/date_lists.h"
 
 namespace quarvo {
 
 namespace {
 
-// The entry a drop-down list shows at `index`: the first entry's word, or the
-// entry made from the index; nothing when no entry is selected.
-std::string yearEntry(int index) {
-    if (index == 0) return "Year";
-    return index >= 1 && index <= 18 ? std::to_string(2002 + index) : std::string();
-}
-
-std::string monthEntry(int index) {
-    static const std::array<const char*, 13> entries{"Month", "JAN",  "FEB",  "MAR", "APR",
-                                                     "MAY",   "JUNE", "JULY", "AUG", "SEP",
-                                                     "OCT",   "NOV",  "DEC"};
-    return index >= 0 && index <= 12 ? std::string(entries[static_cast<std::size_t>(index)])
-                                     : std::string();
-}
-
-std::string dayEntry(int index) {
-    if (index == 0) return "Date";
-    return index >= 1 && index <= 31 ? std::to_string(index) : std::string();
+// The entry the drop-down shows; nothing when no entry is selected.
+std::string selectedEntry(const Controls& controls, ControlId list, date_lists::DateList kind) {
+    return date_lists::entryAt(kind, controls.index(list));
 }
 
 }  // namespace
 
 std::string InstallDateText(const Controls& controls) {
-    return yearEntry(controls.index(ctl::ComboNewYear)) + "." +
-           monthEntry(controls.index(ctl::ComboNewMonth)) + "." +
-           dayEntry(controls.index(ctl::ComboNewDate));
+    using date_lists::DateList;
+    return selectedEntry(controls, ctl::ComboNewYear, DateList::Year) + "." +
+           selectedEntry(controls, ctl::ComboNewMonth, DateList::Month) + "." +
+           selectedEntry(controls, ctl::ComboNewDate, DateList::Day);
 }
 
 InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
@@ -41,11 +27,11 @@ InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
 
 void OfferInstallationLog(Context& ctx, const std::string& path) {
     if (ctx.dialogs.ask("STORE DATA in EXCEL FILE ?", "EXCEL", Answer::Yes) != Answer::Yes) return;
-    const InstallLogResult result =
+    const FileResult result =
         AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(ctx.controls));
-    if (!result.written)
-        ctx.dialogs.message("The installation log " + path + " was NOT written: " + result.reason +
-                            ". The log is unchanged.");
+    if (!result.ok())
+        ctx.dialogs.message("The installation log " + path +
+                            " was NOT written: " + result.reason() + ". The log is unchanged.");
 }
 
 }  // namespace quarvo

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "context.h"
-#include "install_log/install_log_file.h"
+#include "core/context.h"
+#include "files/install_log/install_log_file.h"
 
 namespace quarvo {
 

@@ -1,4 +1,4 @@
-#include "palette/palette_fields.h"
+#include "files/palette/palette_fields.h"
 
 namespace quarvo {
 

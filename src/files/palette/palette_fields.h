@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
 
 namespace quarvo {
 

@@ -1,12 +1,12 @@
-#include "palette/palette_operations.h"
+#include "files/palette/palette_operations.h"
 
 #include <cstddef>
 #include <optional>
 
-#include "common/file_byte_source.h"
-#include "common/replace_file.h"
-#include "palette/palette_fields.h"
-#include "palette/palette_record.h"
+#include "files/common/file_byte_source.h"
+#include "files/common/replace_file.h"
+#include "files/palette/palette_fields.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo {
 
@@ -105,9 +105,9 @@ void StorePalette(Controls& controls, Dialogs& dialogs, const std::filesystem::p
         return;
     }
 
-    if (const std::optional<std::string> failure =
-            replaceFileContents(file, formatPaletteRecord(record))) {
-        reportStoreFailure(dialogs, file, *failure);
+    if (const FileResult stored = replaceFileContents(file, formatPaletteRecord(record));
+        !stored.ok()) {
+        reportStoreFailure(dialogs, file, stored.reason());
         return;
     }
     dialogs.message(kPaletteStoredText);
@@ -118,8 +118,8 @@ void ReadPalette(Controls& controls, Dialogs& dialogs, const std::filesystem::pa
 
     FileByteSource source(file);
     const PaletteParse parse = parsePaletteRecord(source);
-    if (source.failure()) {
-        reportReadFailure(dialogs, file, *source.failure());
+    if (!source.result().ok()) {
+        reportReadFailure(dialogs, file, source.result().reason());
         return;
     }
     if (!parse.ok()) {

@@ -1,4 +1,4 @@
-#include "palette/palette_record.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo {
 

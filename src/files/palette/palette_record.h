@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/byte_source.h"
-#include "palette/palette_fields.h"
-#include "text/colour.h"
+#include "core/text/colour.h"
+#include "files/common/byte_source.h"
+#include "files/palette/palette_fields.h"
 
 namespace quarvo {
 

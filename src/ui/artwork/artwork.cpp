@@ -1,4 +1,4 @@
-#include "artwork/artwork.h"
+#include "ui/artwork/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

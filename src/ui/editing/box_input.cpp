@@ -1,12 +1,12 @@
-#include "editing/box_input.h"
+#include "ui/editing/box_input.h"
 
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cstdio>
 
-#include "editing/typed_characters.h"
-#include "text/windows1252.h"
+#include "ui/editing/typed_characters.h"
+#include "ui/text/windows1252.h"
 
 namespace quarvo::ui {
 

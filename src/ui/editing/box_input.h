@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/key_rules.h"
-#include "platform/dialogs.h"
+#include "core/platform/dialogs.h"
+#include "ui/editing/key_rules.h"
 
 namespace quarvo::ui {
 

@@ -1,13 +1,13 @@
-#include "editing/key_filter.h"
+#include "ui/editing/key_filter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QWidget>
 
-#include "editing/box_input.h"
-#include "editing/typed_characters.h"
-#include "widgets/text_box.h"
+#include "ui/editing/box_input.h"
+#include "ui/editing/typed_characters.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 

@@ -6,8 +6,8 @@
 #include <QTextEdit>
 #include <map>
 
-#include "editing/key_rules.h"
-#include "platform/dialogs.h"
+#include "core/platform/dialogs.h"
+#include "ui/editing/key_rules.h"
 
 class QWidget;
 

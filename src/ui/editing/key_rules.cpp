@@ -1,4 +1,4 @@
-#include "editing/key_rules.h"
+#include "ui/editing/key_rules.h"
 
 namespace quarvo::ui {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "controls/control_id.h"
+#include "core/controls/control_id.h"
 
 namespace quarvo::ui {
 

@@ -1,4 +1,4 @@
-#include "editing/typed_characters.h"
+#include "ui/editing/typed_characters.h"
 
 namespace quarvo::ui {
 

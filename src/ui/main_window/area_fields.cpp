@@ -4,13 +4,14 @@
 #include <QComboBox>
 #include <array>
 
-#include "main_window/form_builder.h"
-#include "main_window/form_layout.h"
-#include "main_window/form_parts.h"
-#include "main_window/tooltips.h"
-#include "widgets/background.h"
-#include "widgets/caption_label.h"
-#include "widgets/text_box.h"
+#include "core/state/date_lists.h"
+#include "ui/main_window/form_builder.h"
+#include "ui/main_window/form_layout.h"
+#include "ui/main_window/form_parts.h"
+#include "ui/main_window/tooltips.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 
@@ -237,15 +238,15 @@ void buildCaptions(FormBuilder& builder, const std::array<Caption, N>& captions,
     }
 }
 
-QStringList numbered(const QString& first, int from, int to) {
-    QStringList entries{first};
-    for (int n = from; n <= to; ++n) entries << QString::number(n);
+QStringList entriesOf(date_lists::DateList list) {
+    QStringList entries;
+    for (int index = 0; index <= date_lists::lastIndex(list); ++index)
+        entries << QString::fromLatin1(date_lists::entryAt(list, index).c_str());
     return entries;
 }
 
 void buildDateLists(FormBuilder& builder) {
-    const QStringList months{"Month", "JAN", "FEB", "MAR", "APR", "MAY", "JUNE",
-                             "JULY",  "AUG", "SEP", "OCT", "NOV", "DEC"};
+    using date_lists::DateList;
     struct List {
         ControlId id;
         QStringList entries;
@@ -253,9 +254,10 @@ void buildDateLists(FormBuilder& builder) {
         const char* spoken;
     };
     const std::array<List, 3> lists{{
-        {ctl::ComboNewYear, numbered("Year", 2003, 2020), 0, "Green area, installation year"},
-        {ctl::ComboNewMonth, months, kDateWidth, "Green area, installation month"},
-        {ctl::ComboNewDate, numbered("Date", 1, 31), 2 * kDateWidth,
+        {ctl::ComboNewYear, entriesOf(DateList::Year), 0, "Green area, installation year"},
+        {ctl::ComboNewMonth, entriesOf(DateList::Month), kDateWidth,
+         "Green area, installation month"},
+        {ctl::ComboNewDate, entriesOf(DateList::Day), 2 * kDateWidth,
          "Green area, installation day"},
     }};
     for (const List& list : lists) {

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "main_window/form_builder.h"
-#include "main_window/form_layout.h"
-#include "main_window/form_parts.h"
-#include "widgets/caption_button.h"
+#include "ui/main_window/form_builder.h"
+#include "ui/main_window/form_layout.h"
+#include "ui/main_window/form_parts.h"
+#include "ui/widgets/caption_button.h"
 
 namespace quarvo::ui {
 

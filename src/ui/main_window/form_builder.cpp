@@ -1,14 +1,14 @@
-#include "main_window/form_builder.h"
+#include "ui/main_window/form_builder.h"
 
 #include <QComboBox>
 #include <QFrame>
 
-#include "widgets/artwork_view.h"
-#include "widgets/background.h"
-#include "widgets/caption_button.h"
-#include "widgets/caption_label.h"
-#include "widgets/form_scale.h"
-#include "widgets/text_box.h"
+#include "ui/widgets/artwork_view.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/form_scale.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 

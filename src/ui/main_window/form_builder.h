@@ -5,10 +5,10 @@
 #include <QString>
 #include <Qt>
 
-#include "artwork/artwork.h"
-#include "controls/control_id.h"
-#include "text/colour.h"
-#include "widgets/twips.h"
+#include "core/controls/control_id.h"
+#include "core/text/colour.h"
+#include "ui/artwork/artwork.h"
+#include "ui/widgets/twips.h"
 
 class QComboBox;
 class QFrame;

@@ -3,11 +3,11 @@
 
 #include <QFrame>
 
-#include "main_window/form_builder.h"
-#include "main_window/form_layout.h"
-#include "main_window/form_parts.h"
-#include "widgets/caption_label.h"
-#include "widgets/text_box.h"
+#include "ui/main_window/form_builder.h"
+#include "ui/main_window/form_layout.h"
+#include "ui/main_window/form_parts.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "main_window/form_builder.h"
-#include "main_window/form_layout.h"
-#include "main_window/form_parts.h"
-#include "main_window/tooltips.h"
-#include "widgets/background.h"
-#include "widgets/caption_button.h"
-#include "widgets/caption_label.h"
-#include "widgets/text_box.h"
+#include "ui/main_window/form_builder.h"
+#include "ui/main_window/form_layout.h"
+#include "ui/main_window/form_parts.h"
+#include "ui/main_window/tooltips.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 

@@ -1,16 +1,16 @@
-#include "main_window/velmora_main_form.h"
+#include "ui/main_window/velmora_main_form.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
 #include <cmath>
 
-#include "artwork/artwork.h"
-#include "main_window/form_builder.h"
-#include "main_window/form_layout.h"
-#include "main_window/form_parts.h"
-#include "widgets/background.h"
-#include "widgets/form_scale.h"
+#include "ui/artwork/artwork.h"
+#include "ui/main_window/form_builder.h"
+#include "ui/main_window/form_layout.h"
+#include "ui/main_window/form_parts.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/form_scale.h"
 
 namespace quarvo::ui {
 

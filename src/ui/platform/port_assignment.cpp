@@ -1,4 +1,4 @@
-#include "platform/port_assignment.h"
+#include "ui/platform/port_assignment.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "link/port_device.h"
+#include "core/link/port_device.h"
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>

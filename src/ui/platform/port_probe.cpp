@@ -1,4 +1,4 @@
-#include "platform/port_probe.h"
+#include "ui/platform/port_probe.h"
 
 #ifdef Q_OS_WIN
 #include <QSerialPort>

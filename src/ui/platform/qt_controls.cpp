@@ -1,4 +1,4 @@
-#include "platform/qt_controls.h"
+#include "ui/platform/qt_controls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -8,13 +8,13 @@
 #include <QVariant>
 #include <QtDebug>
 
-#include "text/windows1252.h"
-#include "widgets/background.h"
-#include "widgets/caption_button.h"
-#include "widgets/caption_label.h"
-#include "widgets/form_scale.h"
-#include "widgets/text_box.h"
-#include "widgets/twips.h"
+#include "ui/text/windows1252.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/caption_label.h"
+#include "ui/widgets/form_scale.h"
+#include "ui/widgets/text_box.h"
+#include "ui/widgets/twips.h"
 
 namespace quarvo::ui {
 

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/controls.h"
-#include "widgets/difference_marks.h"
+#include "core/platform/controls.h"
+#include "ui/widgets/difference_marks.h"
 
 namespace quarvo::ui {
 

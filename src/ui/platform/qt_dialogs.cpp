@@ -1,4 +1,4 @@
-#include "platform/qt_dialogs.h"
+#include "ui/platform/qt_dialogs.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "text/windows1252.h"
+#include "ui/text/windows1252.h"
 
 namespace quarvo::ui {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/dialogs.h"
+#include "core/platform/dialogs.h"
 
 namespace quarvo::ui {
 

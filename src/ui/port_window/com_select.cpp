@@ -1,4 +1,4 @@
-#include "port_window/com_select.h"
+#include "ui/port_window/com_select.h"
 
 namespace quarvo::ui {
 

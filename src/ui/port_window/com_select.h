@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/controls.h"
-#include "platform/serial_port.h"
-#include "port_window/form_com_port.h"
-#include "state/mod_velmora.h"
+#include "core/platform/controls.h"
+#include "core/platform/serial_port.h"
+#include "core/state/mod_velmora.h"
+#include "ui/port_window/form_com_port.h"
 
 namespace quarvo::ui {
 

@@ -1,10 +1,10 @@
-#include "port_window/com_select_tooltip.h"
+#include "ui/port_window/com_select_tooltip.h"
 
 #include <QEvent>
 
-#include "link/port_device.h"
-#include "port_window/plain_tooltip.h"
-#include "port_window/port_texts.h"
+#include "core/link/port_device.h"
+#include "ui/port_window/plain_tooltip.h"
+#include "ui/port_window/port_texts.h"
 
 namespace quarvo::ui {
 

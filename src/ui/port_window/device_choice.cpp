@@ -1,9 +1,9 @@
-#include "port_window/device_choice.h"
+#include "ui/port_window/device_choice.h"
 
 #include <QFileInfo>
 
-#include "port_window/plain_tooltip.h"
-#include "port_window/port_texts.h"
+#include "ui/port_window/plain_tooltip.h"
+#include "ui/port_window/port_texts.h"
 
 namespace quarvo::ui {
 

@@ -7,8 +7,8 @@
 #include <QList>
 #include <QString>
 
-#include "link/port_device.h"
-#include "platform/serial_devices.h"
+#include "core/link/port_device.h"
+#include "ui/platform/serial_devices.h"
 
 namespace quarvo::ui {
 

@@ -1,4 +1,4 @@
-#include "port_window/form_com_port.h"
+#include "ui/port_window/form_com_port.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/port_assignment.h"
-#include "platform/port_probe.h"
-#include "platform/serial_devices.h"
-#include "port_window/port_texts.h"
-#include "widgets/text_box.h"
+#include "ui/platform/port_assignment.h"
+#include "ui/platform/port_probe.h"
+#include "ui/platform/serial_devices.h"
+#include "ui/port_window/port_texts.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 

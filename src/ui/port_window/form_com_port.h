@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <array>
 
-#include "link/port_device.h"
-#include "port_window/device_choice.h"
-#include "state/mod_velmora.h"
+#include "core/link/port_device.h"
+#include "core/state/mod_velmora.h"
+#include "ui/port_window/device_choice.h"
 
 class QButtonGroup;
 class QLabel;

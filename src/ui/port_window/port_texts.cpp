@@ -1,4 +1,4 @@
-#include "port_window/port_texts.h"
+#include "ui/port_window/port_texts.h"
 
 namespace quarvo::ui {
 

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "link/port_device.h"
-#include "platform/port_probe.h"
+#include "core/link/port_device.h"
+#include "ui/platform/port_probe.h"
 
 namespace quarvo::ui {
 

@@ -1,4 +1,4 @@
-#include "text/windows1252.h"
+#include "ui/text/windows1252.h"
 
 #include <array>
 

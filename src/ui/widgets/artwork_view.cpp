@@ -1,4 +1,4 @@
-#include "widgets/artwork_view.h"
+#include "ui/widgets/artwork_view.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "artwork/artwork.h"
+#include "ui/artwork/artwork.h"
 
 namespace quarvo::ui {
 

@@ -1,9 +1,9 @@
-#include "widgets/background.h"
+#include "ui/widgets/background.h"
 
 #include <QPalette>
 #include <QVariant>
 
-#include "widgets/caption_button.h"
+#include "ui/widgets/caption_button.h"
 
 namespace quarvo::ui {
 

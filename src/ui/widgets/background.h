@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "text/colour.h"
+#include "core/text/colour.h"
 
 namespace quarvo::ui {
 

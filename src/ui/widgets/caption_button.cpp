@@ -1,9 +1,9 @@
-#include "widgets/caption_button.h"
+#include "ui/widgets/caption_button.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "widgets/design_text.h"
+#include "ui/widgets/design_text.h"
 
 namespace quarvo::ui {
 

@@ -1,8 +1,8 @@
-#include "widgets/caption_label.h"
+#include "ui/widgets/caption_label.h"
 
 #include <QPainter>
 
-#include "widgets/design_text.h"
+#include "ui/widgets/design_text.h"
 
 namespace quarvo::ui {
 

@@ -1,11 +1,11 @@
-#include "widgets/design_text.h"
+#include "ui/widgets/design_text.h"
 
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/form_scale.h"
+#include "ui/widgets/form_scale.h"
 
 namespace quarvo::ui {
 

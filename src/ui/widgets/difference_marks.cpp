@@ -1,4 +1,4 @@
-#include "widgets/difference_marks.h"
+#include "ui/widgets/difference_marks.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -8,9 +8,9 @@
 #include <QVariant>
 #include <array>
 
-#include "widgets/caption_button.h"
-#include "widgets/design_text.h"
-#include "widgets/text_box.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/design_text.h"
+#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 

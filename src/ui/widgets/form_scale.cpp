@@ -1,4 +1,4 @@
-#include "widgets/form_scale.h"
+#include "ui/widgets/form_scale.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <optional>
 
-#include "widgets/twips.h"
+#include "ui/widgets/twips.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "widgets/text_box.h"
+#include "ui/widgets/text_box.h"
 
 #include <QMimeData>
 #include <QTextCursor>

@@ -17,7 +17,6 @@ class TextBox : public QTextEdit {
 
     // Alignment of every paragraph, also of text set later.
     void setBoxAlignment(Qt::Alignment alignment);
-    Qt::Alignment boxAlignment() const { return alignment_; }
 
     // Replaces the whole content with plain text, keeping the box alignment.
     void setBoxText(const QString& text);

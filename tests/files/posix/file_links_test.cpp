@@ -10,14 +10,15 @@
 #include <iterator>
 #include <string>
 
-#include "common/replace_file.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
-#include "install_log/install_log_file.h"
-#include "palette/palette_operations.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
+#include "file_result_assertions.h"
+#include "files/common/replace_file.h"
+#include "files/install_log/install_log_file.h"
+#include "files/palette/palette_operations.h"
 
 namespace quarvo {
 namespace {
@@ -99,12 +100,12 @@ InstallLogEntry entry(int n) {
 // overwrite the file it pointed to, and the log became a link to it.
 TEST_F(FileLinks, LogAppendDoesNotWriteThroughAPlantedLink) {
     const std::string log = (dir_ / "test999a.csv").string();
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(1)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
     const fs::path victim = dir_ / "victim";
     writeBytes(victim, "precious");
     fs::create_symlink(victim, log + ".new");
 
-    ASSERT_TRUE(AppendInstallLogEntry(log, entry(2)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(2))));
     EXPECT_EQ(readBytes(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(log));
     EXPECT_NE(readBytes(log).find("Facility 2"), std::string::npos);
@@ -113,11 +114,11 @@ TEST_F(FileLinks, LogAppendDoesNotWriteThroughAPlantedLink) {
 TEST_F(FileLinks, LinkedLogGrowsTheFileItPointsTo) {
     fs::create_directory(dir_ / "shared");
     const fs::path master = dir_ / "shared" / "all_units.csv";
-    ASSERT_TRUE(AppendInstallLogEntry(master.string(), entry(1)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(master.string(), entry(1))));
     const fs::path log = dir_ / "test999a.csv";
     fs::create_symlink(fs::path("shared") / "all_units.csv", log);
 
-    ASSERT_TRUE(AppendInstallLogEntry(log.string(), entry(2)).written);
+    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log.string(), entry(2))));
     EXPECT_TRUE(fs::is_symlink(log));
     const std::string bytes = readBytes(master);
     EXPECT_NE(bytes.find("Facility 1"), std::string::npos);
@@ -131,7 +132,7 @@ TEST_F(FileLinks, ChainOfRelativeLinksReplacesTheLastTargetAndKeepsTheLinks) {
     fs::create_symlink(fs::path("b") / "master", dir_ / "a" / "hop");
     fs::create_symlink(fs::path("a") / "hop", dir_ / "palette_10");
 
-    ASSERT_EQ(replaceFileContents(dir_ / "palette_10", "new"), std::nullopt);
+    ASSERT_TRUE(test::succeeded(replaceFileContents(dir_ / "palette_10", "new")));
     EXPECT_EQ(readBytes(dir_ / "a" / "b" / "master"), "new");
     EXPECT_TRUE(fs::is_symlink(dir_ / "palette_10"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "a" / "hop"));
@@ -159,7 +160,7 @@ TEST_F(FileLinks, DanglingLinkIsRefusedAndLeftAlone) {
 TEST_F(FileLinks, LinkLoopIsRefused) {
     fs::create_symlink("loop_b", dir_ / "loop_a");
     fs::create_symlink("loop_a", dir_ / "loop_b");
-    EXPECT_TRUE(replaceFileContents(dir_ / "loop_a", "new").has_value());
+    EXPECT_FALSE(replaceFileContents(dir_ / "loop_a", "new").ok());
     EXPECT_TRUE(fs::is_symlink(dir_ / "loop_a"));
 }
 
@@ -169,7 +170,7 @@ TEST_F(FileLinks, ReplacedFileKeepsItsPermissions) {
     const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
                              fs::perms::group_read | fs::perms::group_write;
     fs::permissions(file, shared);
-    ASSERT_EQ(replaceFileContents(file, "new"), std::nullopt);
+    ASSERT_TRUE(test::succeeded(replaceFileContents(file, "new")));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, shared);
 }
 

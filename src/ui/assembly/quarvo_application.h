@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "context.h"
-#include "platform/qt_controls.h"
-#include "state/mod_velmora.h"
+#include "core/context.h"
+#include "core/state/mod_velmora.h"
+#include "ui/platform/qt_controls.h"
 
 namespace quarvo::ui {
 

@@ -1,20 +1,20 @@
 // Every button -> operation connection of the main window, in one place.
 
-#include "app/operation_wiring.h"
+#include "ui/assembly/operation_wiring.h"
 
 #include <QAbstractButton>
 #include <utility>
 #include <vector>
 
-#include "device/read_from_device.h"
-#include "device/store_into_device.h"
-#include "device/verify.h"
-#include "editing/button_cycles.h"
-#include "editing/clear_areas.h"
-#include "install_log/offer_installation_log.h"
-#include "palette/palette_operations.h"
-#include "platform/qt_controls.h"
-#include "port_window/com_select.h"
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/device/verify.h"
+#include "core/editing/button_cycles.h"
+#include "core/editing/clear_areas.h"
+#include "files/install_log/offer_installation_log.h"
+#include "files/palette/palette_operations.h"
+#include "ui/platform/qt_controls.h"
+#include "ui/port_window/com_select.h"
 
 namespace quarvo::ui {
 

@@ -1,21 +1,21 @@
-#include "app/quarvo_application.h"
+#include "ui/assembly/quarvo_application.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/operation_wiring.h"
-#include "editing/key_filter.h"
-#include "indicators/timer_tick.h"
-#include "main_window/velmora_main_form.h"
-#include "platform/port_assignment.h"
-#include "platform/qt_dialogs.h"
-#include "port_window/com_select.h"
-#include "port_window/com_select_tooltip.h"
+#include "core/indicators/timer_tick.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
 #include "qt_platform/qt_serial_port.h"
-#include "state/initial_content.h"
-#include "state/start_up.h"
+#include "ui/assembly/operation_wiring.h"
+#include "ui/editing/key_filter.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/platform/port_assignment.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/port_window/com_select.h"
+#include "ui/port_window/com_select_tooltip.h"
 
 namespace quarvo::ui {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "context.h"
+#include "core/context.h"
 
 namespace quarvo::ui {
 
