@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/quarvo_application.h"
 #include "cli/headless_controls.h"
 #include "cli/yellow_to_green.h"
-#include "device/verify.h"
+#include "core/device/verify.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/params/slot_table.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
-#include "palette/palette_operations.h"
-#include "params/parameter_set_ops.h"
-#include "params/slot_table.h"
+#include "files/palette/palette_operations.h"
 #include "silent_port.h"
+#include "ui/assembly/quarvo_application.h"
 
 namespace quarvo::ui {
 namespace {
