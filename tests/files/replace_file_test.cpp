@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "file_result_assertions.h"
+#include "scratch_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -21,30 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readBytes;
+using test::writeBytes;
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-class FileReplacement : public ::testing::Test {
+class FileReplacement : public test::ScratchFolder {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("replace_file_test_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ScratchFolder::SetUp();
         file_ = dir_ / "palette_10";
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
     fs::path file_;
 };
 

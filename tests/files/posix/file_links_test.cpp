@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/state/initial_content.h"
@@ -19,35 +17,18 @@
 #include "files/common/replace_file.h"
 #include "files/install_log/install_log_file.h"
 #include "files/palette/palette_operations.h"
+#include "scratch_folder.h"
 
 namespace quarvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readBytes;
+using test::writeBytes;
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-class FileLinks : public ::testing::Test {
+class FileLinks : public test::ScratchFolder {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quarvo_links_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
     // STORE in Palette from the start-up window, answering Yes; the boxes shown.
     test::FakeDialogs storePalette(const fs::path& file) {
         ModVelmora state;
@@ -62,8 +43,6 @@ class FileLinks : public ::testing::Test {
         StorePalette(controls, dialogs, file);
         return dialogs;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(FileLinks, PaletteStoreDoesNotWriteThroughALeftoverLink) {
