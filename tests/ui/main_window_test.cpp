@@ -26,6 +26,7 @@
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
 #include "ui/widgets/difference_marks.h"
+#include "ui/widgets/display_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -138,7 +139,9 @@ TEST(MainWindow, EveryNamedControlExistsWithItsKindAndASpokenName) {
                 QWidget* widget = controls.widget(id);
                 ASSERT_NE(widget, nullptr) << id.str();
                 EXPECT_EQ(widget->objectName().toStdString(), id.str());
-                if (isTextField(field)) {
+                if (isTextField(field) && area == Area::Yellow) {
+                    EXPECT_NE(qobject_cast<DisplayCell*>(widget), nullptr) << id.str();
+                } else if (isTextField(field)) {
                     EXPECT_NE(qobject_cast<TextBox*>(widget), nullptr) << id.str();
                 } else {
                     EXPECT_NE(qobject_cast<CaptionButton*>(widget), nullptr) << id.str();

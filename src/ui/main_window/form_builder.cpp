@@ -7,6 +7,7 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
+#include "ui/widgets/display_cell.h"
 #include "ui/widgets/form_scale.h"
 #include "ui/widgets/text_box.h"
 
@@ -34,6 +35,16 @@ TextBox* FormBuilder::textBox(const ControlId& id, const TwipRect& at, Qt::Align
     box->document()->setDocumentMargin(1);
     box->setAccessibleName(accessibleName);
     return box;
+}
+
+DisplayCell* FormBuilder::displayCell(const ControlId& id, const TwipRect& at,
+                                      Qt::Alignment alignment, bool bold,
+                                      const QString& accessibleName) {
+    auto* cell = new DisplayCell(form_);
+    place(cell, QString::fromStdString(id.str()), at, bold);
+    cell->setBoxAlignment(alignment);
+    cell->setAccessibleName(accessibleName);
+    return cell;
 }
 
 CaptionButton* FormBuilder::button(const ControlId& id, const TwipRect& at, bool bold,

@@ -19,6 +19,7 @@ namespace quarvo::ui {
 class ArtworkView;
 class CaptionButton;
 class CaptionLabel;
+class DisplayCell;
 class TextBox;
 
 class FormBuilder {
@@ -27,6 +28,9 @@ class FormBuilder {
 
     TextBox* textBox(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
                      const QString& accessibleName);
+    // A text field that only shows what the program puts into it.
+    DisplayCell* displayCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
+                             bool bold, const QString& accessibleName);
     CaptionButton* button(const ControlId& id, const TwipRect& at, bool bold,
                           const QString& accessibleName);
     QComboBox* dropDown(const ControlId& id, const TwipRect& at, const QStringList& entries,

@@ -9,6 +9,7 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
+#include "ui/widgets/display_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -159,7 +160,9 @@ void buildRow(FormBuilder& builder, Area area, Input input, int rowIndex) {
         const QString spoken = spokenRow + place.spoken;
         const bool bold = area == Area::Yellow && place.yellowBold;
         QWidget* widget = nullptr;
-        if (isTextField(place.field)) {
+        if (isTextField(place.field) && area == Area::Yellow) {
+            widget = builder.displayCell(id, at, place.alignment, bold, spoken);
+        } else if (isTextField(place.field)) {
             widget = builder.textBox(id, at, place.alignment, bold, spoken);
         } else {
             widget = builder.button(id, at, bold, spoken);

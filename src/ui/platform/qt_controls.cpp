@@ -12,6 +12,7 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
+#include "ui/widgets/display_cell.h"
 #include "ui/widgets/form_scale.h"
 #include "ui/widgets/text_box.h"
 #include "ui/widgets/twips.h"
@@ -48,6 +49,7 @@ QString unescapeMnemonic(QString text) {
 std::string widgetText(const QWidget* w) {
     if (auto* box = qobject_cast<const TextBox*>(w))
         return editedBytes(box->document()->toRawText());
+    if (auto* cell = qobject_cast<const DisplayCell*>(w)) return editedBytes(cell->text());
     if (auto* button = qobject_cast<const CaptionButton*>(w)) return editedBytes(button->caption());
     if (auto* button = qobject_cast<const QAbstractButton*>(w))
         return editedBytes(unescapeMnemonic(button->text()));
@@ -62,6 +64,8 @@ void showText(QWidget* w, const std::string& bytes) {
     const QString text = shownText(bytes);
     if (auto* box = qobject_cast<TextBox*>(w)) {
         box->setBoxText(text);
+    } else if (auto* cell = qobject_cast<DisplayCell*>(w)) {
+        cell->setBoxText(text);
     } else if (auto* button = qobject_cast<CaptionButton*>(w)) {
         button->setCaption(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
