@@ -1,5 +1,6 @@
-// The yellow area's display cells must look exactly like the text boxes they
-// stand in for: same frame, colours, line breaks, wrapping and alignment.
+// The painted cells must look exactly like the text boxes they stand in for:
+// same frame, colours, line breaks, wrapping and alignment. A green cell looks
+// the same before and after its editor is made.
 
 #include "ui/widgets/display_cell.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include "ui/widgets/background.h"
+#include "ui/widgets/entry_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -61,6 +63,29 @@ TEST(DisplayCell, DrawsAsADisabledTextBoxWithTheSameText) {
         cell.setBoxAlignment(look.alignment);
         cell.setBoxText(look.text);
         EXPECT_EQ(shot(box), shot(cell)) << look.name;
+    }
+}
+
+TEST(EntryCell, LooksLikeATextBoxBeforeAndAfterItsEditorIsMade) {
+    QWidget form;
+    for (const QString& text :
+         {QString(), QStringLiteral("0123456789"), QStringLiteral("Haus A\nZimmer 3")}) {
+        TextBox box(&form);
+        EntryCell cell(&form);
+        for (QWidget* widget : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&cell)}) {
+            widget->resize(120, 36);
+            setBackground(widget, colourWord(0xC0FFC0));
+        }
+        box.setBoxAlignment(Qt::AlignHCenter);
+        box.document()->setDocumentMargin(1);
+        box.setBoxText(text);
+        cell.setBoxAlignment(Qt::AlignHCenter);
+        cell.setBoxText(text);
+        const QImage expected = shot(box);
+        EXPECT_EQ(shot(cell), expected) << text.toStdString();
+        cell.editor();
+        EXPECT_EQ(cell.text(), text);
+        EXPECT_EQ(shot(cell), expected) << text.toStdString();
     }
 }
 

@@ -12,7 +12,7 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_label.h"
 #include "ui/widgets/display_cell.h"
-#include "ui/widgets/text_box.h"
+#include "ui/widgets/entry_cell.h"
 
 namespace quarvo::ui {
 
@@ -225,8 +225,8 @@ void buildFields(FormBuilder& builder, const std::array<Field, N>& fields, Area 
             area == Area::Yellow
                 ? static_cast<QWidget*>(builder.displayCell(field.id, field.at, field.alignment,
                                                             field.bold, prefix + field.spoken))
-                : builder.textBox(field.id, field.at, field.alignment, field.bold,
-                                  prefix + field.spoken);
+                : builder.entryCell(field.id, field.at, field.alignment, field.bold,
+                                    prefix + field.spoken);
         setBackground(box, colour);
         box->setEnabled(field.enabled);
         if (field.tip != nullptr) setPlainToolTip(box, field.tip);

@@ -10,7 +10,7 @@
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
 #include "ui/widgets/display_cell.h"
-#include "ui/widgets/text_box.h"
+#include "ui/widgets/entry_cell.h"
 
 namespace quarvo::ui {
 
@@ -163,7 +163,7 @@ void buildRow(FormBuilder& builder, Area area, Input input, int rowIndex) {
         if (isTextField(place.field) && area == Area::Yellow) {
             widget = builder.displayCell(id, at, place.alignment, bold, spoken);
         } else if (isTextField(place.field)) {
-            widget = builder.textBox(id, at, place.alignment, bold, spoken);
+            widget = builder.entryCell(id, at, place.alignment, bold, spoken);
         } else {
             widget = builder.button(id, at, bold, spoken);
         }

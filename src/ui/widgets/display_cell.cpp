@@ -13,6 +13,13 @@ constexpr int kTextMargin = 1;
 
 }  // namespace
 
+QString withDocumentLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    text.replace(QChar::ParagraphSeparator, QChar('\n'));
+    return text;
+}
+
 DisplayCell::DisplayCell(QWidget* parent) : QFrame(parent) {
     // The frame a text box draws around itself.
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -26,9 +33,7 @@ void DisplayCell::setBoxAlignment(Qt::Alignment alignment) {
 }
 
 void DisplayCell::setBoxText(const QString& text) {
-    // Reported even when the text stays the same, as a text box does: the
-    // program has put a value into the field again (a mark on it ends).
-    text_ = text;
+    text_ = withDocumentLineBreaks(text);
     update();
     emit textChanged();
 }
