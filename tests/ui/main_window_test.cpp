@@ -557,6 +557,10 @@ TEST(Program, VerifyMarksEveryDifferenceUntilEitherSideChanges) {
 
     // Typing in a marked green box clears its pair too.
     TextBox* menu = program.widget<EntryCell>(ctl::TxtMenuNewPhNr)->editor();
+    // An editor made after the mark lies under its frame.
+    const QObjectList stack = controls.widget(ctl::TxtMenuNewPhNr)->children();
+    EXPECT_GT(stack.indexOf(DifferenceMarks::frameOn(controls.widget(ctl::TxtMenuNewPhNr))),
+              stack.indexOf(menu));
     menu->setFocus();
     menu->insertPlainText("1");
     EXPECT_FALSE(marked(ctl::TxtMenuNewPhNr));
