@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -382,6 +383,24 @@ TEST(KeyFilters, TheFirstClickOrTabGivesTheBoxItsEditorUnderItsRule) {
     EXPECT_EQ(QApplication::focusWidget(), second->editor());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), first->editor());
+}
+
+// Text dropped on a box nobody has come to yet reaches its editor through the
+// box's rule, as pasted text does.
+TEST(KeyFilters, TextDroppedOnAnUntouchedBoxFollowsTheRule) {
+    GreenBoxes boxes;
+    auto* cell = boxes.window.findChild<EntryCell*>(QString::fromLatin1(kPhone.name()));
+    ASSERT_FALSE(cell->hasEditor());
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("12a3"));
+    const QPointF at = cell->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &drop);
+    EXPECT_EQ(cell->text(), QStringLiteral("123"));
+    EXPECT_EQ(boxes.dialogs.texts(), std::vector<std::string>{kWrong});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ui/widgets/entry_cell.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextDocument>
 
@@ -12,6 +14,7 @@ namespace quarvo::ui {
 EntryCell::EntryCell(QWidget* parent) : DisplayCell(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);  // text dropped on the field goes to its editor
 }
 
 TextBox* EntryCell::editor() {
@@ -75,6 +78,20 @@ void EntryCell::mouseReleaseEvent(QMouseEvent* event) {
 }
 void EntryCell::mouseDoubleClickEvent(QMouseEvent* event) {
     forwardToEditor(event);
+}
+
+void EntryCell::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() == nullptr || !event->mimeData()->hasText()) return;
+    editor();  // lies under the pointer now: the drag moves on into it
+    event->acceptProposedAction();
+}
+
+void EntryCell::dropEvent(QDropEvent* event) {
+    // Dropped before the pointer moved on into the editor.
+    if (editor_ == nullptr || event->mimeData() == nullptr) return;
+    editor_->dropAt(editor_->viewport()->mapFrom(this, event->position().toPoint()),
+                    *event->mimeData());
+    event->acceptProposedAction();
 }
 
 void EntryCell::resizeEvent(QResizeEvent* event) {

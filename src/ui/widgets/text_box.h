@@ -25,6 +25,9 @@ class TextBox : public QTextEdit {
     // result is inserted as plain text. Unset: inserted as is.
     std::function<QString(const QString&)> pasteFilter;
 
+    // Inserts dropped text at `viewportPoint`, as a drop there would.
+    void dropAt(const QPoint& viewportPoint, const QMimeData& source);
+
   protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
