@@ -1,7 +1,7 @@
 #pragma once
-// A green text field. Until the user first comes to it (a click, Tab) it is
-// painted like a DisplayCell; then a TextBox takes its place as the editor
-// and stays. A text edit costs a text document laid out at once and again at
+// A green text field. Until the user first comes to it (a click, Tab, a text
+// dragged onto it) it is painted like a DisplayCell; then a TextBox takes its
+// place as the editor and stays. A text edit costs a text document laid out at once and again at
 // every zoom, and most of the window's boxes are never typed into in a run,
 // so the window no longer builds two dozen of them before it can show.
 // The cell keeps the control's name, tooltip, font, colours and enabled state;
