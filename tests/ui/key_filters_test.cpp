@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "ui/editing/key_filter.h"
 #include "ui/editing/key_rules.h"
 #include "ui/main_window/velmora_main_form.h"
+#include "ui/widgets/entry_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -29,11 +31,13 @@ class GreenBoxes {
     GreenBoxes() {
         installKeyFilters(&window, dialogs);
         // Disabled in the program, so nothing types into it; its rule still stands.
-        box(ctl::TxtCancelNewPhNr)->setEnabled(true);
+        window.findChild<EntryCell*>(QString::fromLatin1(ctl::TxtCancelNewPhNr.name()))
+            ->setEnabled(true);
         window.show();
     }
+    // The box's editor, made here as when the user first comes to it.
     TextBox* box(const ControlId& id) {
-        return window.findChild<TextBox*>(QString::fromLatin1(id.name()));
+        return window.findChild<EntryCell*>(QString::fromLatin1(id.name()))->editor();
     }
 
     FakeDialogs dialogs;
@@ -343,6 +347,59 @@ TEST(KeyFilters, InputMethodTextFollowsTheRule) {
     composed.setCommitString(QStringLiteral("a45"));
     QApplication::sendEvent(box, &composed);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("1234567894"));
+    EXPECT_EQ(boxes.dialogs.texts(), std::vector<std::string>{kWrong});
+}
+
+}  // namespace
+}  // namespace quarvo::ui
+
+namespace quarvo::ui {
+namespace {
+
+// A green box gets its editor when the user first comes to it, by a click or
+// by Tab; the editor is then under the box's rule and takes the box's place
+// in the tab order.
+TEST(KeyFilters, TheFirstClickOrTabGivesTheBoxItsEditorUnderItsRule) {
+    GreenBoxes boxes;
+    boxes.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+    auto cell = [&boxes](RowField field) {
+        const ControlId id = ControlId::row(Area::Green, Input::Red, field);
+        return boxes.window.findChild<EntryCell*>(QString::fromLatin1(id.name()));
+    };
+    EntryCell* first = cell(RowField::PhNr1);
+    EntryCell* second = cell(RowField::PhNr2);
+    ASSERT_FALSE(first->hasEditor());
+
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+    ASSERT_TRUE(first->hasEditor());
+    EXPECT_EQ(QApplication::focusWidget(), first->editor());
+    QTest::keyClicks(QApplication::focusWidget(), "1a");
+    EXPECT_EQ(first->text(), "1");
+    EXPECT_EQ(boxes.dialogs.texts(), std::vector<std::string>{kWrong});
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(second->hasEditor());
+    EXPECT_EQ(QApplication::focusWidget(), second->editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), first->editor());
+}
+
+// Text dropped on a box nobody has come to yet reaches its editor through the
+// box's rule, as pasted text does.
+TEST(KeyFilters, TextDroppedOnAnUntouchedBoxFollowsTheRule) {
+    GreenBoxes boxes;
+    auto* cell = boxes.window.findChild<EntryCell*>(QString::fromLatin1(kPhone.name()));
+    ASSERT_FALSE(cell->hasEditor());
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("12a3"));
+    const QPointF at = cell->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &drop);
+    EXPECT_EQ(cell->text(), QStringLiteral("123"));
     EXPECT_EQ(boxes.dialogs.texts(), std::vector<std::string>{kWrong});
 }
 

@@ -26,6 +26,8 @@
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
 #include "ui/widgets/difference_marks.h"
+#include "ui/widgets/display_cell.h"
+#include "ui/widgets/entry_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -138,8 +140,10 @@ TEST(MainWindow, EveryNamedControlExistsWithItsKindAndASpokenName) {
                 QWidget* widget = controls.widget(id);
                 ASSERT_NE(widget, nullptr) << id.str();
                 EXPECT_EQ(widget->objectName().toStdString(), id.str());
-                if (isTextField(field)) {
-                    EXPECT_NE(qobject_cast<TextBox*>(widget), nullptr) << id.str();
+                if (isTextField(field) && area == Area::Yellow) {
+                    EXPECT_NE(qobject_cast<DisplayCell*>(widget), nullptr) << id.str();
+                } else if (isTextField(field)) {
+                    EXPECT_NE(qobject_cast<EntryCell*>(widget), nullptr) << id.str();
                 } else {
                     EXPECT_NE(qobject_cast<CaptionButton*>(widget), nullptr) << id.str();
                 }
@@ -210,7 +214,7 @@ TEST(Program, StartsWithTheStartUpContentOfEveryGreenControl) {
 
     for (Input input : kInputs) {
         for (RowField field : {RowField::PhNr1, RowField::PhNr2, RowField::Delay})
-            EXPECT_EQ(program.widget<TextBox>(green(input, field))->toPlainText(), "");
+            EXPECT_EQ(program.widget<EntryCell>(green(input, field))->text(), "");
         for (RowField field : {RowField::Redial1, RowField::Redial2})
             EXPECT_EQ(program.widget<CaptionButton>(green(input, field))->caption(), "Y");
         EXPECT_EQ(program.widget<CaptionButton>(green(input, RowField::Silent))->caption(), "N");
@@ -238,8 +242,8 @@ TEST(Program, StartsWithTheStartUpContentOfEveryGreenControl) {
     };
     for (const Box& box : boxes) {
         EXPECT_EQ(controls.text(box.id), box.bytes) << box.id.str();
-        EXPECT_EQ(program.widget<TextBox>(box.id)->toPlainText(), box.shown) << box.id.str();
-        EXPECT_EQ(program.widget<TextBox>(box.id)->isEnabled(), box.enabled) << box.id.str();
+        EXPECT_EQ(program.widget<EntryCell>(box.id)->text(), box.shown) << box.id.str();
+        EXPECT_EQ(program.widget<EntryCell>(box.id)->isEnabled(), box.enabled) << box.id.str();
     }
     // 15 March 2026: outside 2003..2020, so "Year"; then the month and the day.
     EXPECT_EQ(program.widget<QComboBox>(ctl::ComboNewYear)->currentText(), "Year");
@@ -401,7 +405,7 @@ TEST(QtControlsText, ProgramSetTextsComeBackUnchanged) {
     EXPECT_EQ(qobject_cast<CaptionLabel*>(controls.widget(ctl::LabelStatus))->text(),
               "R&D <b>x</b>");
     controls.setText(ctl::TxtCancelNewPhNr, "Release\r\n");
-    EXPECT_EQ(qobject_cast<TextBox*>(controls.widget(ctl::TxtCancelNewPhNr))->toPlainText(),
+    EXPECT_EQ(qobject_cast<EntryCell*>(controls.widget(ctl::TxtCancelNewPhNr))->text(),
               "Release\n");
 }
 
@@ -414,7 +418,7 @@ TEST(QtControlsText, AChangeThatChangesNothingKeepsTheBytes) {
     const ControlId id = ctl::TxtNewFacilityName;
     const std::string bytes = "A\rB\nC\r\r\nD  \x80\x81 ";
     controls.setText(id, bytes);
-    auto* box = qobject_cast<TextBox*>(controls.widget(id));
+    auto* box = qobject_cast<EntryCell*>(controls.widget(id))->editor();
     QInputMethodEvent nothing;
     QCoreApplication::sendEvent(box, &nothing);
     EXPECT_EQ(controls.text(id), bytes);
@@ -426,7 +430,7 @@ TEST(QtControlsText, AUserEditIsReadBackWithCrLfLineBreaks) {
     controls.registerWindow(&form);
     const ControlId id = ctl::TxtNewFacilityName;
     controls.setText(id, "Haus \r\nA");
-    auto* box = qobject_cast<TextBox*>(controls.widget(id));
+    auto* box = qobject_cast<EntryCell*>(controls.widget(id))->editor();
     QTextCursor cursor = box->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QString("\n") + QChar(0xE9));  // as Enter and a typed "é" would
@@ -552,7 +556,11 @@ TEST(Program, VerifyMarksEveryDifferenceUntilEitherSideChanges) {
               "   Phone Nr.:   Max Length = 10 Digits   ");
 
     // Typing in a marked green box clears its pair too.
-    TextBox* menu = program.widget<TextBox>(ctl::TxtMenuNewPhNr);
+    TextBox* menu = program.widget<EntryCell>(ctl::TxtMenuNewPhNr)->editor();
+    // An editor made after the mark lies under its frame.
+    const QObjectList stack = controls.widget(ctl::TxtMenuNewPhNr)->children();
+    EXPECT_GT(stack.indexOf(DifferenceMarks::frameOn(controls.widget(ctl::TxtMenuNewPhNr))),
+              stack.indexOf(menu));
     menu->setFocus();
     menu->insertPlainText("1");
     EXPECT_FALSE(marked(ctl::TxtMenuNewPhNr));

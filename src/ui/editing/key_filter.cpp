@@ -7,6 +7,7 @@
 
 #include "ui/editing/box_input.h"
 #include "ui/editing/typed_characters.h"
+#include "ui/widgets/entry_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -14,8 +15,14 @@ namespace quarvo::ui {
 void installKeyFilters(QWidget* root, Dialogs& dialogs) {
     auto* filter = new KeyFilter(dialogs, root);
     for (const BoxRule& rule : greenBoxRules()) {
-        auto* box = root->findChild<QTextEdit*>(QString::fromLatin1(rule.box.name()));
-        if (box != nullptr) filter->watch(box, rule);
+        const QString name = QString::fromLatin1(rule.box.name());
+        if (auto* cell = root->findChild<EntryCell*>(name)) {
+            // The editor is made when the user first comes to the box.
+            if (cell->hasEditor()) filter->watch(cell->editor(), rule);
+            cell->onEditorMade = [filter, rule](TextBox& editor) { filter->watch(&editor, rule); };
+        } else if (auto* box = root->findChild<QTextEdit*>(name)) {
+            filter->watch(box, rule);
+        }
     }
 }
 

@@ -14,8 +14,9 @@ class QWidget;
 namespace quarvo::ui {
 
 // Finds the green boxes of greenBoxRules() under `root` by objectName and
-// puts each under its rule: typed characters, input-method text and (for
-// TextBox) pasted or dropped text. `dialogs` must outlive `root`.
+// puts each under its rule (an EntryCell's editor as soon as it is made):
+// typed characters, input-method text and (for TextBox) pasted or dropped
+// text. `dialogs` must outlive `root`.
 void installKeyFilters(QWidget* root, Dialogs& dialogs);
 
 class KeyFilter : public QObject {

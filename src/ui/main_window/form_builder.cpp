@@ -7,8 +7,9 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
+#include "ui/widgets/display_cell.h"
+#include "ui/widgets/entry_cell.h"
 #include "ui/widgets/form_scale.h"
-#include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
 
@@ -26,14 +27,23 @@ void FormBuilder::place(QWidget* widget, const QString& name, const TwipRect& at
     }
 }
 
-TextBox* FormBuilder::textBox(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
-                              bool bold, const QString& accessibleName) {
-    auto* box = new TextBox(form_);
-    place(box, QString::fromStdString(id.str()), at, bold);
-    box->setBoxAlignment(alignment);
-    box->document()->setDocumentMargin(1);
-    box->setAccessibleName(accessibleName);
-    return box;
+EntryCell* FormBuilder::entryCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
+                                  bool bold, const QString& accessibleName) {
+    auto* cell = new EntryCell(form_);
+    place(cell, QString::fromStdString(id.str()), at, bold);
+    cell->setBoxAlignment(alignment);
+    cell->setAccessibleName(accessibleName);
+    return cell;
+}
+
+DisplayCell* FormBuilder::displayCell(const ControlId& id, const TwipRect& at,
+                                      Qt::Alignment alignment, bool bold,
+                                      const QString& accessibleName) {
+    auto* cell = new DisplayCell(form_);
+    place(cell, QString::fromStdString(id.str()), at, bold);
+    cell->setBoxAlignment(alignment);
+    cell->setAccessibleName(accessibleName);
+    return cell;
 }
 
 CaptionButton* FormBuilder::button(const ControlId& id, const TwipRect& at, bool bold,

@@ -19,14 +19,19 @@ namespace quarvo::ui {
 class ArtworkView;
 class CaptionButton;
 class CaptionLabel;
-class TextBox;
+class DisplayCell;
+class EntryCell;
 
 class FormBuilder {
   public:
     explicit FormBuilder(QWidget* form);
 
-    TextBox* textBox(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
-                     const QString& accessibleName);
+    // A green text field; its editor is made when the user first comes to it.
+    EntryCell* entryCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
+                         bool bold, const QString& accessibleName);
+    // A text field that only shows what the program puts into it.
+    DisplayCell* displayCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
+                             bool bold, const QString& accessibleName);
     CaptionButton* button(const ControlId& id, const TwipRect& at, bool bold,
                           const QString& accessibleName);
     QComboBox* dropDown(const ControlId& id, const TwipRect& at, const QStringList& entries,

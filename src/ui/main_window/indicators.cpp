@@ -7,7 +7,7 @@
 #include "ui/main_window/form_layout.h"
 #include "ui/main_window/form_parts.h"
 #include "ui/widgets/caption_label.h"
-#include "ui/widgets/text_box.h"
+#include "ui/widgets/display_cell.h"
 
 namespace quarvo::ui {
 
@@ -19,14 +19,12 @@ constexpr int kStatusWidth = 6135;
 constexpr int kBannerWidth = 3600;
 
 void buildBannerAndStatus(FormBuilder& builder) {
-    TextBox* banner = builder.textBox(
+    DisplayCell* banner = builder.displayCell(
         ctl::Text49, {kMiddleCentre - kBannerWidth / 2, kBannerTop, kBannerWidth, 600},
         Qt::AlignHCenter, true, "Banner");
     QFont font = banner->font();
     font.setPointSizeF(12);
     banner->setFont(font);
-    banner->setReadOnly(true);
-    banner->setFocusPolicy(Qt::NoFocus);
 
     CaptionLabel* status = builder.label(
         QString::fromStdString(ctl::LabelStatus.str()), {},

@@ -12,6 +12,8 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
+#include "ui/widgets/display_cell.h"
+#include "ui/widgets/entry_cell.h"
 #include "ui/widgets/form_scale.h"
 #include "ui/widgets/text_box.h"
 #include "ui/widgets/twips.h"
@@ -48,6 +50,7 @@ QString unescapeMnemonic(QString text) {
 std::string widgetText(const QWidget* w) {
     if (auto* box = qobject_cast<const TextBox*>(w))
         return editedBytes(box->document()->toRawText());
+    if (auto* cell = qobject_cast<const DisplayCell*>(w)) return editedBytes(cell->text());
     if (auto* button = qobject_cast<const CaptionButton*>(w)) return editedBytes(button->caption());
     if (auto* button = qobject_cast<const QAbstractButton*>(w))
         return editedBytes(unescapeMnemonic(button->text()));
@@ -62,6 +65,8 @@ void showText(QWidget* w, const std::string& bytes) {
     const QString text = shownText(bytes);
     if (auto* box = qobject_cast<TextBox*>(w)) {
         box->setBoxText(text);
+    } else if (auto* cell = qobject_cast<DisplayCell*>(w)) {
+        cell->setBoxText(text);
     } else if (auto* button = qobject_cast<CaptionButton*>(w)) {
         button->setCaption(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -111,16 +116,16 @@ QtControls::Entry* QtControls::entry(const ControlId& id) const {
 }
 
 void QtControls::watchEdits(QWidget* widget, const std::string& name) const {
-    auto* box = qobject_cast<TextBox*>(widget);
-    if (box == nullptr) return;
+    auto* cell = qobject_cast<EntryCell*>(widget);
+    if (cell == nullptr) return;
     // An edit by the user drops the held bytes; from then on the box's own
     // text counts. Qt also reports changes that change nothing (an input
     // method closing an empty edit, say), which must not cost the bytes.
-    QObject::connect(box, &QTextEdit::textChanged, &edits_, [this, name, box] {
+    QObject::connect(cell, &DisplayCell::textChanged, &edits_, [this, name, cell] {
         if (settingText_) return;
         auto found = entries_.find(name);
         if (found == entries_.end() || !found->second.heldText) return;
-        if (box->document()->toRawText() != found->second.shownText) found->second.heldText.reset();
+        if (cell->text() != found->second.shownText) found->second.heldText.reset();
     });
 }
 
@@ -142,8 +147,7 @@ void QtControls::setText(const ControlId& id, const std::string& text) {
     showText(e->widget, text);
     settingText_ = false;
     e->heldText = text;
-    if (auto* box = qobject_cast<TextBox*>(e->widget.data()))
-        e->shownText = box->document()->toRawText();
+    if (auto* cell = qobject_cast<EntryCell*>(e->widget.data())) e->shownText = cell->text();
 }
 
 ColourWord QtControls::background(const ControlId& id) const {

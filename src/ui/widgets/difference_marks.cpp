@@ -10,6 +10,7 @@
 
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/design_text.h"
+#include "ui/widgets/display_cell.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -77,6 +78,8 @@ class MarkedPair : public QObject {
         };
         if (auto* box = qobject_cast<TextBox*>(control))
             connect(box, &QTextEdit::textChanged, this, changed);
+        else if (auto* cell = qobject_cast<DisplayCell*>(control))
+            connect(cell, &DisplayCell::textChanged, this, changed);
         else if (auto* button = qobject_cast<CaptionButton*>(control))
             connect(button, &CaptionButton::captionChanged, this, changed);
         else if (auto* list = qobject_cast<QComboBox*>(control))

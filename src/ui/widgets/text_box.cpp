@@ -43,4 +43,9 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     textCursor().insertText(text);
 }
 
+void TextBox::dropAt(const QPoint& viewportPoint, const QMimeData& source) {
+    setTextCursor(cursorForPosition(viewportPoint));
+    insertFromMimeData(&source);
+}
+
 }  // namespace quarvo::ui

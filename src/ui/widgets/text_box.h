@@ -1,6 +1,7 @@
 #pragma once
-// The text box used for every text field of both areas. All of them are
-// multi-line, show plain text only, have no scroll bars and wrap words.
+// The editor of a green text field (made by its EntryCell when the user first
+// comes to it) and the port window's heading. Multi-line, plain text only, no
+// scroll bars, words wrapped.
 // Pasted or dropped text passes through pasteFilter first, so the editing
 // rules of a box also hold for what arrives through the clipboard.
 
@@ -24,6 +25,9 @@ class TextBox : public QTextEdit {
     // Applied to pasted or dropped plain text before it is inserted; the
     // result is inserted as plain text. Unset: inserted as is.
     std::function<QString(const QString&)> pasteFilter;
+
+    // Inserts dropped text at `viewportPoint`, as a drop there would.
+    void dropAt(const QPoint& viewportPoint, const QMimeData& source);
 
   protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
