@@ -1,0 +1,55 @@
+#pragma once
+// The serial device through the system's own calls, read by a thread that
+// does nothing but wait in poll() for the device and stamp what it reads.
+// No event loop stands between the driver and the time stamp, so a record
+// is stamped when it arrived even on a busy PC (an event loop in between
+// was seen to come late by a whole record gap now and then).
+//
+// The window's thread opens, writes and closes; bytes the driver cannot take
+// at once are left to the reader thread, which writes them as the driver
+// makes room. A line that dies (hang-up, adapter pulled) is closed by the
+// reader thread and its reason kept in the inbox.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "qt_platform/line_driver.h"
+
+namespace quarvo::ui {
+
+class PosixSerialLine : public LineDriver {
+  public:
+    explicit PosixSerialLine(LineInbox& inbox) : inbox_(inbox) {}
+    ~PosixSerialLine() override;
+    PosixSerialLine(const PosixSerialLine&) = delete;
+    PosixSerialLine& operator=(const PosixSerialLine&) = delete;
+
+    PortOpenError open(const std::string& device, const LineSettings& settings) override;
+    void close() override;
+    void write(const std::string& bytes) override;
+
+  private:
+    PortOpenError configure(int fd, const std::string& device, const LineSettings& settings);
+    void watch(int fd);  // the reader thread
+    bool readWhatArrived(int fd);
+    void writePending(int fd);
+    void lose(int fd, const std::string& reason);
+    void wakeReader();
+    void drainOutput();
+    void stopReader();
+
+    LineInbox& inbox_;
+    std::mutex mutex_;     // guards fd_ and pending_ between the two threads
+    int fd_ = -1;          // -1 once closed, by either thread
+    std::string pending_;  // written, not yet taken by the driver
+    int wakeRead_ = -1;    // a pipe that wakes the reader thread: to write
+    int wakeWrite_ = -1;   // more or to stop
+    std::atomic<bool> stopping_{false};
+    std::thread reader_;
+    std::string device_;
+    qint32 baud_ = 9600;
+};
+
+}  // namespace quarvo::ui
