@@ -23,6 +23,10 @@ class LineDriver {
     virtual void close() = 0;
     // Hands the bytes over without waiting for them to leave.
     virtual void write(const std::string& bytes) = 0;
+    // Takes what the device holds right now on the calling thread as well,
+    // so input is seen on time even while the reader thread waits for a
+    // processor. A driver that cannot does nothing.
+    virtual void readNow() {}
 };
 
 enum class LineDriverKind {

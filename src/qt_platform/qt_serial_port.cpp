@@ -48,6 +48,7 @@ PortOpenError QtSerialPort::lastOpenError() const {
 }
 
 int QtSerialPort::waiting() {
+    driver_->readNow();
     return inbox_.look();
 }
 

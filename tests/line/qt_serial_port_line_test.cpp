@@ -154,9 +154,9 @@ TEST_P(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     for (const std::size_t size : sizes) {
         std::string sent;
         for (std::size_t i = 0; i < size; ++i) sent += static_cast<char>('A' + i % 26);
+        line.open();  // before the test reads: with no device open the other end reads a hang-up
         std::string received;
         std::thread reader([&] { received = pty.drain(500ms); });
-        line.open();
         line.write(sent);
         line.close();
         reader.join();

@@ -203,7 +203,9 @@ void PosixSerialLine::watch(int fd) {
              {wakeRead_, POLLIN, 0}}};
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR) continue;
-            return lose(fd, systemReason(errno));
+            const std::string reason = systemReason(errno);
+            std::lock_guard reading(readMutex_);
+            return lose(fd, reason);
         }
         if (fds[1].revents != 0) {
             std::array<char, 64> drained{};
@@ -211,37 +213,65 @@ void PosixSerialLine::watch(int fd) {
             }
             if (stopping_) return;
         }
+        std::lock_guard reading(readMutex_);
         const short line = fds[0].revents;
-        if ((line & POLLIN) && !readWhatArrived(fd)) return;
+        if ((line & POLLIN) && !readOnReaderThread(fd)) return;
         if (line & POLLOUT) writePending(fd);
         if (line & POLLNVAL) return lose(fd, "the device stopped working");
-        // A hang-up with nothing left to read: the next read says so.
-        if ((line & (POLLHUP | POLLERR)) && !(line & POLLIN) && !readWhatArrived(fd)) return;
+        if (line & (POLLHUP | POLLERR)) {
+            // What arrived before the hang-up is kept, then the line is lost.
+            if (readOnReaderThread(fd))
+                lose(fd, "the line was hung up or the device stopped answering");
+            return;
+        }
     }
 }
 
-// Reads everything the driver holds as one burst stamped now; false when the
-// line is lost.
-bool PosixSerialLine::readWhatArrived(int fd) {
-    const auto at = steady_clock::now();
+PosixSerialLine::ReadResult PosixSerialLine::readAvailable(int fd) {
     std::array<char, 4096> chunk{};
     for (;;) {
+        const auto at = steady_clock::now();  // under readMutex_: never before an earlier read
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
         if (n > 0) {
             inbox_.arrive(at, std::string_view(chunk.data(), static_cast<std::size_t>(n)));
-            if (static_cast<std::size_t>(n) < chunk.size()) return true;
+            if (static_cast<std::size_t>(n) < chunk.size()) return ReadResult::Done;
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-        if (n < 0 && (errno == ENODEV || errno == ENXIO)) {
+        // Nothing there: a line set to return at once reads 0 then (a
+        // hang-up shows in poll()).
+        if (n == 0 || errno == EAGAIN || errno == EINTR) return ReadResult::Done;
+        if (errno == ENODEV || errno == ENXIO) return ReadResult::Removed;
+        // An I/O error: the other end hung up or went silent for good (a
+        // pulled adapter reports this too).
+        return ReadResult::HungUp;
+    }
+}
+
+// False when the line is lost (and then closed).
+bool PosixSerialLine::readOnReaderThread(int fd) {
+    switch (readAvailable(fd)) {
+        case ReadResult::Done:
+            return true;
+        case ReadResult::Removed:
             lose(fd, "the device was removed or stopped working");
             return false;
-        }
-        // End of file or an I/O error: the other end hung up or went silent
-        // for good (a pulled adapter reports this too).
-        lose(fd, "the line was hung up or the device stopped answering");
-        return false;
+        case ReadResult::HungUp:
+            break;
     }
+    lose(fd, "the line was hung up or the device stopped answering");
+    return false;
+}
+
+void PosixSerialLine::readNow() {
+    std::unique_lock reading(readMutex_, std::try_to_lock);
+    if (!reading) return;  // the reader thread is taking it right now
+    int fd = -1;
+    {
+        std::lock_guard lock(mutex_);
+        fd = fd_;
+    }
+    // A loss is left to the reader thread, which sees it too and says why.
+    if (fd >= 0) readAvailable(fd);
 }
 
 void PosixSerialLine::writePending(int fd) {

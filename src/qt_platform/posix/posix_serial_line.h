@@ -7,8 +7,11 @@
 //
 // The window's thread opens, writes and closes; bytes the driver cannot take
 // at once are left to the reader thread, which writes them as the driver
-// makes room. A line that dies (hang-up, adapter pulled) is closed by the
-// reader thread and its reason kept in the inbox.
+// makes room. Whenever the window's thread looks at the line it also reads
+// what is there (readNow): a reader thread that waits for a processor, as it
+// can on a busy or virtual machine, then delays nothing. A line that dies
+// (hang-up, adapter pulled) is closed by the reader thread and its reason
+// kept in the inbox.
 
 #include <atomic>
 #include <mutex>
@@ -29,11 +32,15 @@ class PosixSerialLine : public LineDriver {
     PortOpenError open(const std::string& device, const LineSettings& settings) override;
     void close() override;
     void write(const std::string& bytes) override;
+    void readNow() override;
 
   private:
     PortOpenError configure(int fd, const std::string& device, const LineSettings& settings);
     void watch(int fd);  // the reader thread
-    bool readWhatArrived(int fd);
+    enum class ReadResult { Done, HungUp, Removed };
+    // Reads all the driver holds, each chunk stamped as it is read.
+    ReadResult readAvailable(int fd);
+    bool readOnReaderThread(int fd);
     void writePending(int fd);
     void lose(int fd, const std::string& reason);
     void wakeReader();
@@ -41,11 +48,13 @@ class PosixSerialLine : public LineDriver {
     void stopReader();
 
     LineInbox& inbox_;
-    std::mutex mutex_;     // guards fd_ and pending_ between the two threads
-    int fd_ = -1;          // -1 once closed, by either thread
-    std::string pending_;  // written, not yet taken by the driver
-    int wakeRead_ = -1;    // a pipe that wakes the reader thread: to write
-    int wakeWrite_ = -1;   // more or to stop
+    std::mutex mutex_;      // guards fd_ and pending_ between the two threads
+    std::mutex readMutex_;  // one reader at a time, so stamps follow the bytes' order;
+                            // a loss closes the device only under it
+    int fd_ = -1;           // -1 once closed, by either thread
+    std::string pending_;   // written, not yet taken by the driver
+    int wakeRead_ = -1;     // a pipe that wakes the reader thread: to write
+    int wakeWrite_ = -1;    // more or to stop
     std::atomic<bool> stopping_{false};
     std::thread reader_;
     std::string device_;
