@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 #include "qt_platform/port_lock.h"
 #include "qt_platform/posix/termios_settings.h"
@@ -70,8 +71,29 @@ void closeQuietly(int& fd) {
 
 }  // namespace
 
+PosixSerialLine::PosixSerialLine(LineInbox& inbox) : inbox_(inbox) {
+    std::array<int, 2> wake{};
+    if (::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
+        wakeRead_ = wake[0];
+        wakeWrite_ = wake[1];
+    }
+    // One reader for the driver's whole life: starting a thread at each open
+    // delayed the line by milliseconds now and then on a busy machine, long
+    // enough for the store's handshake (which resends "?" after 7.5 ms) to
+    // send a second "?" whose second "!" shifted every record.
+    reader_ = std::thread([this] { watch(); });
+}
+
 PosixSerialLine::~PosixSerialLine() {
     close();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wakeReader();
+    reader_.join();
+    closeQuietly(wakeRead_);
+    closeQuietly(wakeWrite_);
 }
 
 PortOpenError PosixSerialLine::open(const std::string& device, const LineSettings& settings) {
@@ -79,34 +101,31 @@ PortOpenError PosixSerialLine::open(const std::string& device, const LineSetting
         std::lock_guard lock(mutex_);
         if (fd_ >= 0) return {};
     }
-    stopReader();  // a line that was lost still has its reader thread to join
-
+    if (wakeWrite_ < 0)  // the reader could not be given its wake-up (no descriptors left)
+        return {PortOpenError::Kind::Other, device,
+                "the line cannot be watched: no file descriptors left"};
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return openError(device, errno);
     if (PortOpenError e = configure(fd, device, settings); e.kind != PortOpenError::Kind::None) {
         ::close(fd);
         return e;
     }
-
-    std::array<int, 2> wake{};
-    if (::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return openError(device, error);
-    }
-    wakeRead_ = wake[0];
-    wakeWrite_ = wake[1];
     device_ = device;
     baud_ = settings.baud;
-    {
-        std::lock_guard lock(mutex_);
-        fd_ = fd;
-        pending_.clear();
-    }
-    stopping_ = false;
     inbox_.opened();
-    reader_ = std::thread([this, fd] { watch(fd); });
+    std::unique_lock lock(mutex_);
+    fd_ = fd;
+    pending_.clear();
+    handOver(lock);  // polled before the first byte is sent
     return {};
+}
+
+void PosixSerialLine::handOver(std::unique_lock<std::mutex>& lock) {
+    const unsigned generation = ++generation_;
+    lock.unlock();
+    wakeReader();
+    lock.lock();
+    readerMoved_.wait(lock, [&] { return readerGeneration_ == generation || stopping_; });
 }
 
 PortOpenError PosixSerialLine::configure(int fd, const std::string& device,
@@ -119,6 +138,7 @@ PortOpenError PosixSerialLine::configure(int fd, const std::string& device,
 
     termios attributes{};
     if (::tcgetattr(fd, &attributes) != 0) return openError(device, errno);
+    saved_ = attributes;
     const std::optional<termios> wanted = withLineSettings(attributes, settings);
     if (!wanted)
         return {PortOpenError::Kind::Other, device,
@@ -143,19 +163,24 @@ void PosixSerialLine::write(const std::string& bytes) {
 }
 
 void PosixSerialLine::close() {
-    bool wasOpen = false;
     {
         std::lock_guard lock(mutex_);
-        wasOpen = fd_ >= 0;
+        if (fd_ < 0) return;
     }
-    if (wasOpen) drainOutput();
-    stopReader();
-    {
-        std::lock_guard lock(mutex_);
-        closeQuietly(fd_);
-        pending_.clear();
+    drainOutput();
+    std::unique_lock lock(mutex_);
+    const int fd = std::exchange(fd_, -1);
+    pending_.clear();
+    handOver(lock);  // the reader lets go of the device first
+    if (fd >= 0) {
+        // Leave the device as it was found: exclusive mode lasts until the
+        // last close, which another holder of the device may delay.
+        ::ioctl(fd, TIOCNXCL);
+        ::tcsetattr(fd, TCSANOW, &saved_);
+        ::close(fd);
     }
-    if (wasOpen) inbox_.closed();
+    lock.unlock();
+    inbox_.closed();
 }
 
 // The store closes the line right after its last record: let the bytes
@@ -181,48 +206,47 @@ void PosixSerialLine::wakeReader() {
     [[maybe_unused]] const ssize_t n = ::write(wakeWrite_, &byte, 1);  // full: already woken
 }
 
-void PosixSerialLine::stopReader() {
-    if (reader_.joinable()) {
-        stopping_ = true;
-        wakeReader();
-        reader_.join();
-    }
-    closeQuietly(wakeRead_);
-    closeQuietly(wakeWrite_);
-}
-
-void PosixSerialLine::watch(int fd) {
+void PosixSerialLine::watch() {
     for (;;) {
+        int fd = -1;
+        unsigned generation = 0;
         bool outputWaiting = false;
         {
             std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            fd = fd_;
+            generation = generation_;
             outputWaiting = !pending_.empty();
+            readerGeneration_ = generation;
         }
-        std::array<pollfd, 2> fds{
-            {{fd, static_cast<short>(POLLIN | (outputWaiting ? POLLOUT : 0)), 0},
-             {wakeRead_, POLLIN, 0}}};
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = systemReason(errno);
-            std::lock_guard reading(readMutex_);
-            return lose(fd, reason);
-        }
+        readerMoved_.notify_all();
+
+        // With no device open only the wake-up is polled (poll skips fd -1).
+        const short wanted =
+            fd < 0 ? 0 : static_cast<short>(POLLIN | (outputWaiting ? POLLOUT : 0));
+        std::array<pollfd, 2> fds{{{fd, wanted, 0}, {wakeRead_, POLLIN, 0}}};
+        if (::poll(fds.data(), fds.size(), -1) < 0) continue;  // EINTR: look again
         if (fds[1].revents != 0) {
             std::array<char, 64> drained{};
             while (::read(wakeRead_, drained.data(), drained.size()) > 0) {
             }
-            if (stopping_) return;
         }
+        if (fd < 0) continue;
+
         std::lock_guard reading(readMutex_);
+        {
+            std::lock_guard lock(mutex_);
+            if (generation_ != generation) continue;  // closed or opened anew meanwhile
+        }
         const short line = fds[0].revents;
-        if ((line & POLLIN) && !readOnReaderThread(fd)) return;
+        if ((line & POLLIN) && !readOnReaderThread(fd)) continue;
         if (line & POLLOUT) writePending(fd);
-        if (line & POLLNVAL) return lose(fd, "the device stopped working");
-        if (line & (POLLHUP | POLLERR)) {
+        if (line & POLLNVAL) {
+            lose(fd, "the device stopped working");
+        } else if (line & (POLLHUP | POLLERR)) {
             // What arrived before the hang-up is kept, then the line is lost.
             if (readOnReaderThread(fd))
                 lose(fd, "the line was hung up or the device stopped answering");
-            return;
         }
     }
 }
@@ -281,10 +305,14 @@ void PosixSerialLine::writePending(int fd) {
     if (n > 0) pending_.erase(0, static_cast<std::size_t>(n));
 }
 
+// On the reader thread, under readMutex_, so no read of the window's thread
+// uses the device while it closes.
 void PosixSerialLine::lose(int fd, const std::string& reason) {
     {
         std::lock_guard lock(mutex_);
-        if (fd_ == fd) closeQuietly(fd_);
+        if (fd_ != fd) return;  // closed on purpose meanwhile
+        closeQuietly(fd_);
+        ++generation_;
         pending_.clear();
     }
     inbox_.closed(LineLoss{device_, reason});

@@ -13,7 +13,9 @@
 // (hang-up, adapter pulled) is closed by the reader thread and its reason
 // kept in the inbox.
 
-#include <atomic>
+#include <termios.h>
+
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,7 +26,7 @@ namespace quarvo::ui {
 
 class PosixSerialLine : public LineDriver {
   public:
-    explicit PosixSerialLine(LineInbox& inbox) : inbox_(inbox) {}
+    explicit PosixSerialLine(LineInbox& inbox);
     ~PosixSerialLine() override;
     PosixSerialLine(const PosixSerialLine&) = delete;
     PosixSerialLine& operator=(const PosixSerialLine&) = delete;
@@ -36,7 +38,9 @@ class PosixSerialLine : public LineDriver {
 
   private:
     PortOpenError configure(int fd, const std::string& device, const LineSettings& settings);
-    void watch(int fd);  // the reader thread
+    void watch();  // the reader thread, for the driver's whole life
+    // Makes the reader take up fd_ as it is now, and waits until it has.
+    void handOver(std::unique_lock<std::mutex>& lock);
     enum class ReadResult { Done, HungUp, Removed };
     // Reads all the driver holds, each chunk stamped as it is read.
     ReadResult readAvailable(int fd);
@@ -45,20 +49,25 @@ class PosixSerialLine : public LineDriver {
     void lose(int fd, const std::string& reason);
     void wakeReader();
     void drainOutput();
-    void stopReader();
 
     LineInbox& inbox_;
-    std::mutex mutex_;      // guards fd_ and pending_ between the two threads
+    std::mutex mutex_;      // guards fd_, pending_, the generations and stopping_
     std::mutex readMutex_;  // one reader at a time, so stamps follow the bytes' order;
                             // a loss closes the device only under it
     int fd_ = -1;           // -1 once closed, by either thread
     std::string pending_;   // written, not yet taken by the driver
     int wakeRead_ = -1;     // a pipe that wakes the reader thread: to write
     int wakeWrite_ = -1;    // more or to stop
-    std::atomic<bool> stopping_{false};
+    // Each open and close makes a new generation of fd_; the reader tells
+    // which one it polls, so a closed device is never polled or read again.
+    unsigned generation_ = 0;
+    unsigned readerGeneration_ = 0;
+    std::condition_variable readerMoved_;
+    bool stopping_ = false;
     std::thread reader_;
     std::string device_;
     qint32 baud_ = 9600;
+    termios saved_{};  // the device's settings before this program set its own
 };
 
 }  // namespace quarvo::ui
