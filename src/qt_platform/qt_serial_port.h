@@ -1,6 +1,7 @@
 #pragma once
-// The serial port the link uses: QSerialPort on a reader thread of its own
-// (SerialLineReader), seen from the window's thread through SerialPort.
+// The serial port the link uses, seen from the window's thread through
+// SerialPort: a LineDriver reads the device on a thread of its own (the
+// system's own calls on POSIX, QSerialPort elsewhere).
 //
 // COMn is opened as the device quarvo::portDevice(n) names on this system.
 // What arrives is stamped on the reader thread and kept in a LineInbox, so
@@ -8,25 +9,24 @@
 // never stalled (see ArrivalBuffer). Arriving bytes wake the window's thread,
 // so a wait between poll turns ends as soon as the unit answers.
 //
-// Writes are handed to the reader thread without waiting; a close lets them
+// Writes are handed to the driver without waiting; a close lets them
 // leave first. A line that dies closes the port and keeps the reason until
 // an operation takes it. A device another program holds is refused as busy.
 
 #include <QObject>
-#include <QThread>
+#include <memory>
 #include <string>
 
 #include "core/platform/serial_port.h"
+#include "qt_platform/line_driver.h"
 #include "qt_platform/line_inbox.h"
 #include "qt_platform/line_settings.h"
 
 namespace quarvo::ui {
 
-class SerialLineReader;
-
 class QtSerialPort : public quarvo::SerialPort {
   public:
-    QtSerialPort();
+    explicit QtSerialPort(LineDriverKind driver = LineDriverKind::Native);
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
     QtSerialPort& operator=(const QtSerialPort&) = delete;
@@ -51,14 +51,9 @@ class QtSerialPort : public quarvo::SerialPort {
     std::size_t bytesKept() const { return inbox_.kept(); }
 
   private:
-    // Runs `call` on the reader thread and waits for it.
-    template <typename Call>
-    void onReaderThread(Call&& call);
-
     QObject wakeTarget_;  // lives on the window's thread; wakes it on arrival
     LineInbox inbox_;
-    QThread thread_;
-    SerialLineReader* reader_ = nullptr;
+    std::unique_ptr<LineDriver> driver_;
     int portNumber_ = 1;
     LineSettings settings_;
     PortOpenError lastOpenError_;

@@ -1,6 +1,7 @@
-// The Qt serial port on a raw pseudo-terminal whose other end the test holds:
-// a device another program has locked, a line that floods an idle open port,
-// and a close that follows a large write at once.
+// The serial port on a raw pseudo-terminal whose other end the test holds,
+// through each of its drivers: a device another program has locked, a line
+// that floods an idle open port, a close that follows a large write at once,
+// and a line hung up at the other end.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,8 +15,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "qt_platform/qt_serial_port.h"
 #include "sim_fixture.h"
@@ -67,30 +71,42 @@ long residentKb() {
     return 0;
 }
 
-class QtSerialPortLineTest : public SimLineTest {};
+class QtSerialPortLineTest : public SimLineTest,
+                             public ::testing::WithParamInterface<ui::LineDriverKind> {
+  protected:
+    ui::QtSerialPort line{GetParam()};
+};
 
-TEST_F(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
+INSTANTIATE_TEST_SUITE_P(Drivers, QtSerialPortLineTest,
+                         ::testing::Values(ui::LineDriverKind::Native,
+                                           ui::LineDriverKind::QSerialPort),
+                         [](const auto& info) {
+                             return info.param == ui::LineDriverKind::Native ? "native"
+                                                                             : "qserialport";
+                         });
+
+TEST_P(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
     RawPty pty(home());
     const int held = ::open(pty.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-    port.setPortNumber(1);
-    port.open();
-    EXPECT_FALSE(port.isOpen());
-    EXPECT_EQ(port.lastOpenError().kind, PortOpenError::Kind::Busy);
-    EXPECT_EQ(port.lastOpenError().device, pty.path());
+    line.setPortNumber(1);
+    line.open();
+    EXPECT_FALSE(line.isOpen());
+    EXPECT_EQ(line.lastOpenError().kind, PortOpenError::Kind::Busy);
+    EXPECT_EQ(line.lastOpenError().device, pty.path());
 
     ::close(held);  // released: now it opens
-    port.open();
-    EXPECT_TRUE(port.isOpen());
+    line.open();
+    EXPECT_TRUE(line.isOpen());
 }
 
-TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
+TEST_P(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
     RawPty pty(home());
-    port.setPortNumber(1);
-    port.open();
-    ASSERT_TRUE(port.isOpen());
+    line.setPortNumber(1);
+    line.open();
+    ASSERT_TRUE(line.isOpen());
 
     // About 2 MB/s, for 3 s (QUARVO_FLOOD_SECONDS for a longer run).
     const char* wanted = std::getenv("QUARVO_FLOOD_SECONDS");
@@ -114,29 +130,59 @@ TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
     flood.join();
     std::printf("flood: %.1f MB/s for %lld s, %zu bytes kept, resident %ld -> %ld kB\n",
                 static_cast<double>(written) / 1e6 / static_cast<double>(lasting.count()),
-                static_cast<long long>(lasting.count()), port.bytesKept(), before, after);
+                static_cast<long long>(lasting.count()), line.bytesKept(), before, after);
 
-    EXPECT_LE(port.bytesKept(), ArrivalBuffer::kDefaultCapacity);
+    EXPECT_LE(line.bytesKept(), ArrivalBuffer::kDefaultCapacity);
 #ifndef __SANITIZE_ADDRESS__  // its quarantine keeps freed memory resident on purpose
     EXPECT_LT(after - before, 8 * 1024) << "kB grown: " << after - before;
 #endif
 }
 
-TEST_F(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
+// 590 bytes are a whole store. 100000 are more than the driver takes at once,
+// so the rest leaves as it makes room; Qt's POSIX serial port (which the
+// program does not use on POSIX) keeps such a rest past the close, so that
+// size is the native driver's only.
+TEST_P(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     RawPty pty(home());
-    port.setPortNumber(1);
-    port.setSettings("9600,N,8,1");
-    port.open();
-    ASSERT_TRUE(port.isOpen());
+    line.setPortNumber(1);
+    line.setSettings("9600,N,8,1");
+    line.open();
+    ASSERT_TRUE(line.isOpen());
 
-    std::string sent;
-    for (int i = 0; i < 590; ++i) sent += static_cast<char>('A' + i % 26);
-    std::string received;
-    std::thread reader([&] { received = pty.drain(500ms); });
-    port.write(sent);
-    port.close();
-    reader.join();
-    EXPECT_EQ(received, sent);
+    std::vector<std::size_t> sizes{590};
+    if (GetParam() == ui::LineDriverKind::Native) sizes.push_back(100000);
+    for (const std::size_t size : sizes) {
+        std::string sent;
+        for (std::size_t i = 0; i < size; ++i) sent += static_cast<char>('A' + i % 26);
+        line.open();  // before the test reads: with no device open the other end reads a hang-up
+        std::string received;
+        std::thread reader([&] { received = pty.drain(500ms); });
+        line.write(sent);
+        line.close();
+        reader.join();
+        EXPECT_EQ(received.size(), sent.size()) << size;
+        EXPECT_TRUE(received == sent) << size << " bytes";
+    }
+}
+
+TEST_P(QtSerialPortLineTest, ALineHungUpAtTheOtherEndClosesAndSaysWhy) {
+    auto pty = std::make_unique<RawPty>(home());
+    const std::string device = pty->path();
+    line.setPortNumber(1);
+    line.open();
+    ASSERT_TRUE(line.isOpen());
+
+    pty.reset();  // the other end goes away
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    while (line.isOpen() && std::chrono::steady_clock::now() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    EXPECT_FALSE(line.isOpen());
+    const std::optional<LineLoss> loss = line.takeLineLoss();
+    ASSERT_TRUE(loss.has_value());
+    EXPECT_EQ(loss->device, device);
+    EXPECT_EQ(loss->reason, "the line was hung up or the device stopped answering");
+    EXPECT_FALSE(line.takeLineLoss().has_value());  // said once
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// What opens, closes and writes the serial device for QtSerialPort, and reads
+// it on a thread of its own: every burst that arrives is stamped at once and
+// handed to the LineInbox. All three calls come from the window's thread.
+
+#include <memory>
+#include <string>
+
+#include "core/platform/serial_port.h"
+#include "qt_platform/line_inbox.h"
+#include "qt_platform/line_settings.h"
+
+namespace quarvo::ui {
+
+class LineDriver {
+  public:
+    virtual ~LineDriver() = default;
+
+    // Opening an open line does nothing; a line that was lost is opened anew.
+    virtual PortOpenError open(const std::string& device, const LineSettings& settings) = 0;
+    // Lets what was written leave first (bounded by its time on the line plus
+    // a margin), then closes.
+    virtual void close() = 0;
+    // Hands the bytes over without waiting for them to leave.
+    virtual void write(const std::string& bytes) = 0;
+    // Takes what the device holds right now on the calling thread as well,
+    // so input is seen on time even while the reader thread waits for a
+    // processor. A driver that cannot does nothing.
+    virtual void readNow() {}
+};
+
+enum class LineDriverKind {
+    Native,      // the system's own calls where the program has them (POSIX)
+    QSerialPort  // Qt's serial port on an event loop of its own (every system)
+};
+
+std::unique_ptr<LineDriver> makeLineDriver(LineDriverKind kind, LineInbox& inbox);
+
+}  // namespace quarvo::ui
