@@ -73,10 +73,9 @@ void closeQuietly(int& fd) {
 
 PosixSerialLine::PosixSerialLine(LineInbox& inbox) : inbox_(inbox) {
     std::array<int, 2> wake{};
-    if (::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
-        wakeRead_ = wake[0];
-        wakeWrite_ = wake[1];
-    }
+    if (::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;  // open() says why
+    wakeRead_ = wake[0];
+    wakeWrite_ = wake[1];
     // One reader for the driver's whole life: starting a thread at each open
     // delayed the line by milliseconds now and then on a busy machine, long
     // enough for the store's handshake (which resends "?" after 7.5 ms) to
@@ -90,8 +89,10 @@ PosixSerialLine::~PosixSerialLine() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    wakeReader();
-    reader_.join();
+    if (reader_.joinable()) {
+        wakeReader();
+        reader_.join();
+    }
     closeQuietly(wakeRead_);
     closeQuietly(wakeWrite_);
 }
@@ -101,7 +102,7 @@ PortOpenError PosixSerialLine::open(const std::string& device, const LineSetting
         std::lock_guard lock(mutex_);
         if (fd_ >= 0) return {};
     }
-    if (wakeWrite_ < 0)  // the reader could not be given its wake-up (no descriptors left)
+    if (wakeWrite_ < 0)  // no reader: it could not be given its wake-up
         return {PortOpenError::Kind::Other, device,
                 "the line cannot be watched: no file descriptors left"};
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
