@@ -13,9 +13,8 @@ QtSerialPort::QtSerialPort(LineDriverKind driver)
       }),
       driver_(makeLineDriver(driver, inbox_)) {}
 
-QtSerialPort::~QtSerialPort() {
-    driver_->close();
-}
+// The driver closes the line as it goes, before the inbox it reports to.
+QtSerialPort::~QtSerialPort() = default;
 
 void QtSerialPort::setPortNumber(int portNumber) {
     portNumber_ = portNumber;
