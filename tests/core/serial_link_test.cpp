@@ -383,6 +383,35 @@ TEST_F(TurnFloorTest, AStallAfterTheAnswerArrivedDoesNotRunOutTheResendBudget) {
     EXPECT_EQ(port.writes, (std::vector<std::string>{"?"}));
 }
 
+// The unit's "!" came 1 ms after "?", but nothing woke the wait: the reader
+// thread was kept from a processor, or the whole machine stood still. The
+// wait ran as long as the store's 7.5 ms resend budget; the turn after it
+// still looks at the line first, so no second "?" goes out (its second "!"
+// would be taken for the unit's request for slot 1).
+struct UnwokenWaitCase {
+    const char* name;
+    std::chrono::nanoseconds waitLasted;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnwokenWaitCase& c) {
+    return os << c.name;
+}
+
+class UnwokenWaitTest : public TurnFloorTest,
+                        public ::testing::WithParamInterface<UnwokenWaitCase> {};
+
+TEST_P(UnwokenWaitTest, TheAnswerIsTakenBeforeTheResendBudgetRunsOut) {
+    openPort();
+    pump.nestedLoopInWait(1, GetParam().waitLasted, [&] { port.arriveNow("!"); });
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(port.writes, (std::vector<std::string>{"?"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, UnwokenWaitTest,
+                         ::testing::Values(UnwokenWaitCase{"ReaderLate", 7500us},
+                                           UnwokenWaitCase{"MachineStoodStill", 30ms}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TurnFloorTest, TurnsSlowerThanTheFloorCountAsWritten) {
     TurnBudget budget(50, clock, ctx.turnFloor);
     int taken = 0;

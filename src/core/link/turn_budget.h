@@ -12,6 +12,7 @@
 // wait stands for the turns it replaced, so it is credited to the budget (see
 // the link for how much of it counts).
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/platform/clock.h"
@@ -39,11 +40,18 @@ class TurnBudget {
         return clock_->now() < deadline_;
     }
 
-    // A wait counts as the turns it stood for.
+    // A wait counts as the turns it stood for, but never as the last one:
+    // the turns it replaced would each have looked at the line, and a wait
+    // is not always woken by what arrives (a reader thread kept waiting for
+    // a processor, a machine that stood still). So the turn after a wait
+    // looks at the line itself before the budget can run out.
     void creditWait(std::chrono::nanoseconds waited) {
-        if (floor_.count() > 0) left_ -= waited / floor_;
-        if (left_ < 0) left_ = 0;
+        if (floor_.count() <= 0 || left_ == 0) return;
+        left_ = std::max(left_ - waited / floor_, 1L);
     }
+
+    // Its last turn has been taken and its time is up: the next turn ends it.
+    bool spent() const { return left_ == 0 && clock_->now() >= deadline_; }
 
     long turnsLeft() const { return left_; }
     // The time the turns left stand for on the floor.
