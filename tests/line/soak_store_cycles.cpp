@@ -160,7 +160,7 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
                 std::printf("SOAK memory_kB after cycle %d VmHWM=%ld VmRSS=%ld\n", cycle - 1,
                             now.peakKb, now.residentKb);
             }
-            startUnit({"--gap-ms", gapMs});
+            startUnit({"--gap-ms", gapMs, "--log-times"});
         }
         const std::size_t firstLine = unit().lines(std::chrono::milliseconds(0)).size();
         values.fill(controls);
@@ -188,9 +188,21 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
                 cycle, ms, gapMs);
             for (const auto& t : texts) std::printf(" [%s]", t.c_str());
             std::printf("\n");
+            // Each with its time since the cycle's first line: an answer
+            // that left the unit late shows here, one that reached us late not.
             const auto lines = unit().lines();
-            for (std::size_t i = firstLine; i < lines.size(); ++i)
-                std::printf("  unit: %s\n", lines[i].c_str());
+            double cycleStartMs = -1;
+            for (std::size_t i = firstLine; i < lines.size(); ++i) {
+                const char* line = lines[i].c_str();
+                char* text = nullptr;
+                const double atMs = line[0] == '@' ? std::strtod(line + 1, &text) : 0;
+                if (!text || *text != ' ') {
+                    std::printf("  unit: %s\n", line);
+                    continue;
+                }
+                if (cycleStartMs < 0) cycleStartMs = atMs;
+                std::printf("  unit: %9.3f ms %s\n", atMs - cycleStartMs, text + 1);
+            }
             // What the read-back took: a glued or a lost record shows here.
             for (int slot = 1; slot <= kParameterSlots; ++slot)
                 std::printf("  slot %d: %zu \"%s\"\n", slot, state.Slots[slot].size(),

@@ -48,6 +48,7 @@ const std::map<std::string, bool SimOptions::*>& flagOptions() {
         {"--glued-version", &SimOptions::gluedVersion},
         {"--immediate-terminator", &SimOptions::immediateTerminator},
         {"--garbage", &SimOptions::garbage},
+        {"--log-times", &SimOptions::logTimes},
         {"--help", &SimOptions::help},
     };
     return table;
@@ -137,6 +138,8 @@ follows, one per line. Runs until SIGTERM or SIGINT.
   --char-us N             time per character on the line, microseconds (1042)
   --settle-ms N           quiet time that ends a stored record of 10+ bytes (10)
   --store-timeout-ms N    give up a store after this long without a byte (5000)
+  --log-times             start each event line with "@" and the time of the
+                          system's monotonic clock in ms, to see late answers
   --help                  show this text
 )";
 }

@@ -17,6 +17,7 @@ struct SimOptions {
     std::optional<int> noReadyAfter;
     std::optional<int> dropAfter;
     bool garbage = false;
+    bool logTimes = false;
     int gapMs = 15;
     int charUs = 1042;
     int settleMs = 10;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -26,14 +27,21 @@ UnitServer::UnitServer(const SimOptions& options, PtyLine& pty, EventLog& log)
       log_(log),
       writer_(Nanos(options.charUs) * kMicro,
               [this](std::string_view bytes) { pty_.write(bytes.data(), bytes.size()); }),
-      protocol_(options, defaultRecords(), *this, monotonicNow()) {}
+      protocol_(options, defaultRecords(), *this, monotonicNow()),
+      logTimes_(options.logTimes) {}
 
 void UnitServer::send(LineFrame frame) {
     writer_.enqueue(std::move(frame), monotonicNow());
 }
 
 void UnitServer::log(const std::string& line) {
-    log_.line(line);
+    if (!logTimes_) {
+        log_.line(line);
+        return;
+    }
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "@%.3f ", double(monotonicNow()) / double(kMilli));
+    log_.line(stamp + line);
 }
 
 void UnitServer::drop() {
@@ -41,14 +49,14 @@ void UnitServer::drop() {
     dropped_ = true;
     pty_.waitUntilTaken(500);
     pty_.hangUp();
-    log_.line("LINE DROPPED");
+    log("LINE DROPPED");
 }
 
 void UnitServer::run(const sigset_t& waitMask, const volatile sig_atomic_t& stopRequested) {
     while (!stopRequested && !dropped_ && !log_.broken()) {
         const Nanos now = monotonicNow();
         for (const LineFrame& frame : writer_.service(now)) {
-            for (const std::string& line : frame.logLines) log_.line(line);
+            for (const std::string& line : frame.logLines) log(line);
             protocol_.frameSent(frame, now);
             if (dropped_) return;
         }

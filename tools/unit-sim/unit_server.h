@@ -32,4 +32,5 @@ class UnitServer : public UnitLine {
     PacedWriter writer_;
     UnitProtocol protocol_;
     bool dropped_ = false;
+    bool logTimes_ = false;
 };

@@ -18,12 +18,14 @@ TEST(SimOptions, DefaultsAreAQuietWellBehavedUnit) {
 TEST(SimOptions, ValuesInBothSpellingsAndCombinedFlags) {
     const OptionsResult r =
         parseOptions({"--com", "2", "--gap-ms=0", "--early-terminator", "58", "--bang-bang",
-                      "--no-ready-after=20", "--drop-after", "0", "--version", "VER\\r\\n\\x01"});
+                      "--no-ready-after=20", "--drop-after", "0", "--version", "VER\\r\\n\\x01",
+                      "--log-times"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.com, 2);
     EXPECT_EQ(r.options.gapMs, 0);
     EXPECT_EQ(r.options.earlyTerminator, 58);
     EXPECT_TRUE(r.options.bangBang);
+    EXPECT_TRUE(r.options.logTimes);
     EXPECT_EQ(r.options.noReadyAfter, 20);
     EXPECT_EQ(r.options.dropAfter, 0);
     EXPECT_EQ(r.options.version, std::string("VER\r\n\x01"));
