@@ -3,8 +3,9 @@
 # unit on a pseudo-terminal, with other green values each cycle, at the unit's
 # default 15 ms between records while the window's thread stalls for 100 ms
 # every 500 ms. Not part of ctest (about 2.5 s a cycle). Prints each failed
-# cycle with the simulator's lines for it, then the count and the memory at
-# start and end.
+# cycle with the simulator's lines for it (each with its time in the cycle,
+# to tell a late answer from one that reached the PC late) and the slots the
+# read-back took, then the count and the memory at start and end.
 #   scripts/soak.sh [cycles]        (default 200; build in $QUARVO_BUILD_DIR or ./build)
 #   QUARVO_SOAK_GAP_MS=100 QUARVO_SOAK_STALL_MS=0 scripts/soak.sh   (other gap, no stalls)
 set -euo pipefail
