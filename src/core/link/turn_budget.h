@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "core/platform/clock.h"
 
@@ -47,7 +48,8 @@ class TurnBudget {
     // looks at the line itself before the budget can run out.
     void creditWait(std::chrono::nanoseconds waited) {
         if (floor_.count() <= 0 || left_ == 0) return;
-        left_ = std::max(left_ - waited / floor_, 1L);
+        const std::int64_t stoodFor = waited / floor_;
+        left_ = static_cast<long>(std::max<std::int64_t>(left_ - stoodFor, 1));
     }
 
     // Its last turn has been taken and its time is up: the next turn ends it.
