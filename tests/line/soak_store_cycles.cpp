@@ -188,8 +188,8 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
                 cycle, ms, gapMs);
             for (const auto& t : texts) std::printf(" [%s]", t.c_str());
             std::printf("\n");
-            // Each with its time since the cycle's first line: an answer
-            // that left the unit late shows here, one that reached us late not.
+            // Each with its time since the cycle's first line: an answer the
+            // unit sent late shows here; one that reached the PC late does not.
             const auto lines = unit().lines();
             double cycleStartMs = -1;
             for (std::size_t i = firstLine; i < lines.size(); ++i) {
