@@ -11,8 +11,6 @@
 #include "ui/main_window/tooltips.h"
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_label.h"
-#include "ui/widgets/display_cell.h"
-#include "ui/widgets/entry_cell.h"
 
 namespace quarvo::ui {
 
@@ -220,13 +218,8 @@ void buildFields(FormBuilder& builder, const std::array<Field, N>& fields, Area 
     const ColourWord colour = area == Area::Yellow ? colour::kYellowArea : colour::kGreenArea;
     const QString prefix = area == Area::Yellow ? "Yellow area, " : "Green area, ";
     for (const Field& field : fields) {
-        // Nobody types into the yellow area: its fields only show.
-        QWidget* box =
-            area == Area::Yellow
-                ? static_cast<QWidget*>(builder.displayCell(field.id, field.at, field.alignment,
-                                                            field.bold, prefix + field.spoken))
-                : builder.entryCell(field.id, field.at, field.alignment, field.bold,
-                                    prefix + field.spoken);
+        QWidget* box = builder.areaTextField(area, field.id, field.at, field.alignment, field.bold,
+                                             prefix + field.spoken);
         setBackground(box, colour);
         box->setEnabled(field.enabled);
         if (field.tip != nullptr) setPlainToolTip(box, field.tip);

@@ -27,23 +27,32 @@ void FormBuilder::place(QWidget* widget, const QString& name, const TwipRect& at
     }
 }
 
-EntryCell* FormBuilder::entryCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
-                                  bool bold, const QString& accessibleName) {
-    auto* cell = new EntryCell(form_);
+template <class Cell>
+Cell* FormBuilder::cell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
+                        const QString& accessibleName) {
+    auto* cell = new Cell(form_);
     place(cell, QString::fromStdString(id.str()), at, bold);
     cell->setBoxAlignment(alignment);
     cell->setAccessibleName(accessibleName);
     return cell;
 }
 
+EntryCell* FormBuilder::entryCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
+                                  bool bold, const QString& accessibleName) {
+    return cell<EntryCell>(id, at, alignment, bold, accessibleName);
+}
+
 DisplayCell* FormBuilder::displayCell(const ControlId& id, const TwipRect& at,
                                       Qt::Alignment alignment, bool bold,
                                       const QString& accessibleName) {
-    auto* cell = new DisplayCell(form_);
-    place(cell, QString::fromStdString(id.str()), at, bold);
-    cell->setBoxAlignment(alignment);
-    cell->setAccessibleName(accessibleName);
-    return cell;
+    return cell<DisplayCell>(id, at, alignment, bold, accessibleName);
+}
+
+QWidget* FormBuilder::areaTextField(Area area, const ControlId& id, const TwipRect& at,
+                                    Qt::Alignment alignment, bool bold,
+                                    const QString& accessibleName) {
+    if (area == Area::Yellow) return displayCell(id, at, alignment, bold, accessibleName);
+    return entryCell(id, at, alignment, bold, accessibleName);
 }
 
 CaptionButton* FormBuilder::button(const ControlId& id, const TwipRect& at, bool bold,

@@ -32,6 +32,10 @@ class FormBuilder {
     // A text field that only shows what the program puts into it.
     DisplayCell* displayCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
                              bool bold, const QString& accessibleName);
+    // A text field of an area: nobody types into the yellow area, its fields
+    // only show; the green area's take entries.
+    QWidget* areaTextField(Area area, const ControlId& id, const TwipRect& at,
+                           Qt::Alignment alignment, bool bold, const QString& accessibleName);
     CaptionButton* button(const ControlId& id, const TwipRect& at, bool bold,
                           const QString& accessibleName);
     QComboBox* dropDown(const ControlId& id, const TwipRect& at, const QStringList& entries,
@@ -49,6 +53,9 @@ class FormBuilder {
 
   private:
     void place(QWidget* widget, const QString& name, const TwipRect& at, bool bold);
+    template <class Cell>
+    Cell* cell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
+               const QString& accessibleName);
 
     QWidget* form_;
     double dpi_;

@@ -9,8 +9,6 @@
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
-#include "ui/widgets/display_cell.h"
-#include "ui/widgets/entry_cell.h"
 
 namespace quarvo::ui {
 
@@ -160,10 +158,8 @@ void buildRow(FormBuilder& builder, Area area, Input input, int rowIndex) {
         const QString spoken = spokenRow + place.spoken;
         const bool bold = area == Area::Yellow && place.yellowBold;
         QWidget* widget = nullptr;
-        if (isTextField(place.field) && area == Area::Yellow) {
-            widget = builder.displayCell(id, at, place.alignment, bold, spoken);
-        } else if (isTextField(place.field)) {
-            widget = builder.entryCell(id, at, place.alignment, bold, spoken);
+        if (isTextField(place.field)) {
+            widget = builder.areaTextField(area, id, at, place.alignment, bold, spoken);
         } else {
             widget = builder.button(id, at, bold, spoken);
         }
