@@ -31,11 +31,11 @@ class DeviceSession {
 
   private:
     ModVelmora state_;
-    ui::QtClock clock_;
+    qt_platform::QtClock clock_;
     HeadlessControls controls_;
     TerminalDialogs dialogs_;
-    ui::QtSerialPort port_;
-    ui::QtEventPump pump_;
+    qt_platform::QtSerialPort port_;
+    qt_platform::QtEventPump pump_;
     Context context_;
 };
 

@@ -6,7 +6,7 @@
 namespace quarvo::cli {
 
 PortOpenError ProbePort(int portNumber) {
-    ui::QtSerialPort port;
+    qt_platform::QtSerialPort port;
     port.setPortNumber(portNumber);
     port.setSettings(kLineSettings);
     port.open();

@@ -6,7 +6,7 @@
 #include "qt_platform/posix/posix_serial_line.h"
 #endif
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 std::unique_ptr<LineDriver> makeLineDriver(LineDriverKind kind, LineInbox& inbox) {
 #ifndef _WIN32
@@ -16,4 +16,4 @@ std::unique_ptr<LineDriver> makeLineDriver(LineDriverKind kind, LineInbox& inbox
     return std::make_unique<QSerialPortLine>(inbox);
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -10,7 +10,7 @@
 #include "qt_platform/line_inbox.h"
 #include "qt_platform/line_settings.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class LineDriver {
   public:
@@ -36,4 +36,4 @@ enum class LineDriverKind {
 
 std::unique_ptr<LineDriver> makeLineDriver(LineDriverKind kind, LineInbox& inbox);
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -16,7 +16,7 @@
 #include "core/link/arrival_buffer.h"
 #include "core/platform/serial_port.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class LineInbox {
   public:
@@ -100,4 +100,4 @@ class LineInbox {
     std::atomic<bool> wakePending_{false};
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 namespace {
 
@@ -58,4 +58,4 @@ void applyLineSettings(QSerialPort& port, const LineSettings& settings) {
     port.setStopBits(settings.stopBits);
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

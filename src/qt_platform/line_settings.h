@@ -5,7 +5,7 @@
 #include <QSerialPort>
 #include <string>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 struct LineSettings {
     qint32 baud = 9600;
@@ -20,4 +20,4 @@ LineSettings parseLineSettings(const std::string& text, const LineSettings& curr
 
 void applyLineSettings(QSerialPort& port, const LineSettings& settings);
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -6,7 +6,7 @@
 #include <cerrno>
 #endif
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 PortLock lockPort([[maybe_unused]] qintptr handle) {
 #ifdef _WIN32
@@ -17,4 +17,4 @@ PortLock lockPort([[maybe_unused]] qintptr handle) {
 #endif
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -8,7 +8,7 @@
 
 #include <QtGlobal>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 enum class PortLock { Taken, HeldByAnother };
 
@@ -16,4 +16,4 @@ enum class PortLock { Taken, HeldByAnother };
 // A file system without such locks counts as Taken too.
 PortLock lockPort(qintptr handle);
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

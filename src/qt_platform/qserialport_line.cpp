@@ -6,7 +6,7 @@
 
 #include "qt_platform/serial_line_reader.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 QSerialPortLine::QSerialPortLine(LineInbox& inbox) {
     thread_.setObjectName("serial line");
@@ -50,4 +50,4 @@ void QSerialPortLine::write(const std::string& bytes) {
         reader_, [this, data] { reader_->write(data); }, Qt::QueuedConnection);
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

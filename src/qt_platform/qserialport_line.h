@@ -7,7 +7,7 @@
 
 #include "qt_platform/line_driver.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class SerialLineReader;
 
@@ -31,4 +31,4 @@ class QSerialPortLine : public LineDriver {
     SerialLineReader* reader_ = nullptr;
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 std::chrono::steady_clock::time_point QtClock::now() const {
     return std::chrono::steady_clock::now();
@@ -13,4 +13,4 @@ CalendarDate QtClock::today() const {
     return {date.year(), date.month(), date.day()};
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

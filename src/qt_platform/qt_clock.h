@@ -3,7 +3,7 @@
 
 #include "core/platform/clock.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class QtClock : public Clock {
   public:
@@ -11,4 +11,4 @@ class QtClock : public Clock {
     CalendarDate today() const override;
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <algorithm>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 QtEventPump::QtEventPump() {
     wakeUp_.setSingleShot(true);
@@ -26,4 +26,4 @@ std::chrono::nanoseconds QtEventPump::waitForActivity(std::chrono::nanoseconds l
     return duration_cast<nanoseconds>(steady_clock::now() - start);
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

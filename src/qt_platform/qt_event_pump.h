@@ -7,7 +7,7 @@
 
 #include "core/platform/event_pump.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class QtEventPump : public quarvo::EventPump {
   public:
@@ -20,4 +20,4 @@ class QtEventPump : public quarvo::EventPump {
     QTimer wakeUp_;  // ends a wait in which nothing else happened
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -4,7 +4,7 @@
 
 #include "core/link/port_device.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 QtSerialPort::QtSerialPort(LineDriverKind driver)
     : inbox_([this] {
@@ -73,4 +73,4 @@ std::optional<LineLoss> QtSerialPort::takeLineLoss() {
     return inbox_.takeLoss();
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

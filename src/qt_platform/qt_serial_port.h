@@ -22,7 +22,7 @@
 #include "qt_platform/line_inbox.h"
 #include "qt_platform/line_settings.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class QtSerialPort : public quarvo::SerialPort {
   public:
@@ -59,4 +59,4 @@ class QtSerialPort : public quarvo::SerialPort {
     PortOpenError lastOpenError_;
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

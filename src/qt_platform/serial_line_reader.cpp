@@ -12,7 +12,7 @@
 #include <sys/ioctl.h>
 #endif
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 namespace {
 
@@ -149,4 +149,4 @@ void SerialLineReader::onError(QSerialPort::SerialPortError error) {
         Qt::QueuedConnection);
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

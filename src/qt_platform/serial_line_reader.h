@@ -14,7 +14,7 @@
 #include "qt_platform/line_inbox.h"
 #include "qt_platform/line_settings.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class SerialLineReader : public QObject {
   public:
@@ -39,4 +39,4 @@ class SerialLineReader : public QObject {
     std::string device_;
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

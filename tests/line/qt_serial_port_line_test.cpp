@@ -72,16 +72,16 @@ long residentKb() {
 }
 
 class QtSerialPortLineTest : public SimLineTest,
-                             public ::testing::WithParamInterface<ui::LineDriverKind> {
+                             public ::testing::WithParamInterface<qt_platform::LineDriverKind> {
   protected:
-    ui::QtSerialPort line{GetParam()};
+    qt_platform::QtSerialPort line{GetParam()};
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, QtSerialPortLineTest,
-                         ::testing::Values(ui::LineDriverKind::Native,
-                                           ui::LineDriverKind::QSerialPort),
+                         ::testing::Values(qt_platform::LineDriverKind::Native,
+                                           qt_platform::LineDriverKind::QSerialPort),
                          [](const auto& info) {
-                             return info.param == ui::LineDriverKind::Native ? "native"
+                             return info.param == qt_platform::LineDriverKind::Native ? "native"
                                                                              : "qserialport";
                          });
 
@@ -150,7 +150,7 @@ TEST_P(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     ASSERT_TRUE(line.isOpen());
 
     std::vector<std::size_t> sizes{590};
-    if (GetParam() == ui::LineDriverKind::Native) sizes.push_back(100000);
+    if (GetParam() == qt_platform::LineDriverKind::Native) sizes.push_back(100000);
     for (const std::size_t size : sizes) {
         std::string sent;
         for (std::size_t i = 0; i < size; ++i) sent += static_cast<char>('A' + i % 26);

@@ -67,8 +67,8 @@ class SimLineTest : public ::testing::Test {
     ModVelmora state;
     test::FakeControls controls;
     test::FakeDialogs dialogs;
-    ui::QtSerialPort port;
-    ui::QtEventPump pump;
+    qt_platform::QtSerialPort port;
+    qt_platform::QtEventPump pump;
     SteadyClock clock;
     Context ctx{state, controls, dialogs, port, pump, clock};
 

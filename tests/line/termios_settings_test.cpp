@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 namespace {
 
 struct Case {
@@ -54,4 +54,4 @@ TEST(TermiosSettings, ALineSpeedTheSystemDoesNotHaveIsRefused) {
 }
 
 }  // namespace
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -17,7 +17,7 @@
 #include "qt_platform/port_lock.h"
 #include "qt_platform/posix/termios_settings.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 namespace {
 
@@ -319,4 +319,4 @@ void PosixSerialLine::lose(int fd, const std::string& reason) {
     inbox_.closed(LineLoss{device_, reason});
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -22,7 +22,7 @@
 
 #include "qt_platform/line_driver.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 class PosixSerialLine : public LineDriver {
   public:
@@ -70,4 +70,4 @@ class PosixSerialLine : public LineDriver {
     termios saved_{};  // the device's settings before this program set its own
 };
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::optional<termios> withLineSettings(termios attributes, const LineSettings& 
     return attributes;
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

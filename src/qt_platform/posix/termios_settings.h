@@ -8,10 +8,10 @@
 
 #include "qt_platform/line_settings.h"
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 // Changes `attributes` to the settings; nullopt (and `attributes` unchanged)
 // when the system has no such line speed.
 std::optional<termios> withLineSettings(termios attributes, const LineSettings& settings);
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -33,9 +33,9 @@ namespace {
 
 QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     : platform_(std::move(platform)), mainWindow_(std::make_unique<VelmoraMainForm>()) {
-    if (!platform_.port) platform_.port = std::make_unique<QtSerialPort>();
-    if (!platform_.pump) platform_.pump = std::make_unique<QtEventPump>();
-    if (!platform_.clock) platform_.clock = std::make_unique<QtClock>();
+    if (!platform_.port) platform_.port = std::make_unique<qt_platform::QtSerialPort>();
+    if (!platform_.pump) platform_.pump = std::make_unique<qt_platform::QtEventPump>();
+    if (!platform_.clock) platform_.clock = std::make_unique<qt_platform::QtClock>();
     if (!platform_.dialogs) platform_.dialogs = std::make_unique<QtDialogs>(mainWindow_.get());
     if (!platform_.endProgram) platform_.endProgram = endProcess;
 
