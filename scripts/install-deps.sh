@@ -2,7 +2,9 @@
 # Installs what building, running and testing need on Debian 12 or Ubuntu (22.04 or later).
 #   install-deps.sh            the program and its tests
 #   install-deps.sh package    also what building and checking the Debian package needs
-#   install-deps.sh windows    also the MinGW-w64 cross compiler, GoogleTest's sources and wine64
+#   install-deps.sh windows    also the MinGW-w64 cross compiler, GoogleTest's sources, wine64,
+#                              NSIS and what runs the window under wine on a virtual display
+#   install-deps.sh windows-qt what building Qt for Windows from Debian's sources needs
 set -euo pipefail
 
 packages=(
@@ -16,9 +18,14 @@ for extra in "$@"; do
     case "$extra" in
         package) packages+=(dpkg-dev file) ;;
         windows)
-            packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+            packages+=(g++-mingw-w64-x86-64-posix googletest wine64 nsis zip
+                       xvfb xauth openbox xdotool imagemagick)
             # wine's recommends (sound, video, printing) add minutes and are not
             # needed to run console test programs.
+            apt_options+=(--no-install-recommends)
+            ;;
+        windows-qt)
+            packages+=(g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools)
             apt_options+=(--no-install-recommends)
             ;;
         *) echo "install-deps.sh: unknown group $extra" >&2; exit 2 ;;
