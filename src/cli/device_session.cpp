@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/port_probe.h"
 #include "core/device/port_open_message.h"
+#include "core/link/port_device.h"
+#include "qt_platform/port_probe.h"
 
 namespace quarvo::cli {
 
@@ -24,7 +25,7 @@ DeviceSession::DeviceSession(const CommandLine& command)
 }
 
 bool DeviceSession::portUsable() {
-    const PortOpenError error = ProbePort(state_.PortNumber);
+    const PortOpenError error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
     if (error.kind == PortOpenError::Kind::None) return true;
     dialogs_.message(PortOpenMessage(state_.PortNumber, error));
     return false;

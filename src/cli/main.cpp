@@ -1,5 +1,5 @@
 // quarvo-cli: the window's device and palette operations for terminals and
-// scripts, on Qt Core and Serial Port only.
+// scripts, on Qt Core only.
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -9,11 +9,13 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "qt_platform/port_assignment.h"
 
 int main(int argc, char* argv[]) {
     using namespace quarvo::cli;
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("quarvo-cli");
+    quarvo::qt_platform::usePortSettings();  // COMn may be assigned another port (Windows)
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parseCommandLine(arguments);

@@ -1,19 +1,19 @@
 #include "qt_platform/line_driver.h"
 
-#include "qt_platform/qserialport_line.h"
-
-#ifndef _WIN32
+#ifdef _WIN32
+#include "qt_platform/windows/windows_serial_line.h"
+#else
 #include "qt_platform/posix/posix_serial_line.h"
 #endif
 
 namespace quarvo::qt_platform {
 
-std::unique_ptr<LineDriver> makeLineDriver(LineDriverKind kind, LineInbox& inbox) {
-#ifndef _WIN32
-    if (kind == LineDriverKind::Native) return std::make_unique<PosixSerialLine>(inbox);
+std::unique_ptr<LineDriver> makeLineDriver(LineInbox& inbox) {
+#ifdef _WIN32
+    return std::make_unique<WindowsSerialLine>(inbox);
+#else
+    return std::make_unique<PosixSerialLine>(inbox);
 #endif
-    (void)kind;
-    return std::make_unique<QSerialPortLine>(inbox);
 }
 
 }  // namespace quarvo::qt_platform

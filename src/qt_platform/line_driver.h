@@ -1,7 +1,9 @@
 #pragma once
 // What opens, closes and writes the serial device for QtSerialPort, and reads
 // it on a thread of its own: every burst that arrives is stamped at once and
-// handed to the LineInbox. All three calls come from the window's thread.
+// handed to the LineInbox. All calls come from the window's thread. Each
+// system has one driver, built from its own calls with the same shape:
+// posix/posix_serial_line.h and windows/windows_serial_line.h.
 
 #include <memory>
 #include <string>
@@ -29,11 +31,7 @@ class LineDriver {
     virtual void readNow() {}
 };
 
-enum class LineDriverKind {
-    Native,      // the system's own calls where the program has them (POSIX)
-    QSerialPort  // Qt's serial port on an event loop of its own (every system)
-};
-
-std::unique_ptr<LineDriver> makeLineDriver(LineDriverKind kind, LineInbox& inbox);
+// The driver of the system the program runs on.
+std::unique_ptr<LineDriver> makeLineDriver(LineInbox& inbox);
 
 }  // namespace quarvo::qt_platform

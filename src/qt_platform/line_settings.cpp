@@ -1,61 +1,87 @@
 #include "qt_platform/line_settings.h"
 
-#include <QString>
-#include <QStringList>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <vector>
 
 namespace quarvo::qt_platform {
 
 namespace {
 
-QSerialPort::Parity parityOf(const QString& letter) {
-    const QString p = letter.trimmed().toUpper();
-    if (p == "E") return QSerialPort::EvenParity;
-    if (p == "O") return QSerialPort::OddParity;
-    if (p == "M") return QSerialPort::MarkParity;
-    if (p == "S") return QSerialPort::SpaceParity;
-    return QSerialPort::NoParity;
+std::string trimmed(const std::string& text) {
+    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
+    auto end = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+    return begin < end ? std::string(begin, end) : std::string{};
 }
 
-QSerialPort::StopBits stopBitsOf(const QString& text) {
-    const QString s = text.trimmed();
-    if (s == "2") return QSerialPort::TwoStop;
-    if (s == "1.5") return QSerialPort::OneAndHalfStop;
-    return QSerialPort::OneStop;
-}
-
-QSerialPort::DataBits dataBitsOf(const QString& text) {
-    switch (text.trimmed().toInt()) {
-        case 5:
-            return QSerialPort::Data5;
-        case 6:
-            return QSerialPort::Data6;
-        case 7:
-            return QSerialPort::Data7;
-        default:
-            return QSerialPort::Data8;
+std::vector<std::string> splitAtCommas(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == ',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
     }
+    return parts;
+}
+
+int numberOr(const std::string& text, int fallback) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : fallback;
+}
+
+LineSettings::Parity parityOf(const std::string& letter) {
+    const std::string p = trimmed(letter);
+    const char c = p.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])))
+                                 : 'N';
+    switch (c) {
+        case 'E':
+            return LineSettings::Parity::Even;
+        case 'O':
+            return LineSettings::Parity::Odd;
+        case 'M':
+            return LineSettings::Parity::Mark;
+        case 'S':
+            return LineSettings::Parity::Space;
+        default:
+            return LineSettings::Parity::None;
+    }
+}
+
+LineSettings::StopBits stopBitsOf(const std::string& text) {
+    const std::string s = trimmed(text);
+    if (s == "2") return LineSettings::StopBits::Two;
+    if (s == "1.5") return LineSettings::StopBits::OneAndHalf;
+    return LineSettings::StopBits::One;
+}
+
+int dataBitsOf(const std::string& text) {
+    const int bits = numberOr(trimmed(text), 8);
+    return bits >= 5 && bits <= 7 ? bits : 8;
 }
 
 }  // namespace
 
 LineSettings parseLineSettings(const std::string& text, const LineSettings& current) {
-    const QStringList parts = QString::fromStdString(text).split(',');
+    const std::vector<std::string> parts = splitAtCommas(text);
     if (parts.size() != 4) return current;
     LineSettings settings = current;
-    bool ok = false;
-    const int baud = parts[0].trimmed().toInt(&ok);
-    if (ok && baud > 0) settings.baud = baud;
+    const int baud = numberOr(trimmed(parts[0]), 0);
+    if (baud > 0) settings.baud = baud;
     settings.parity = parityOf(parts[1]);
     settings.dataBits = dataBitsOf(parts[2]);
     settings.stopBits = stopBitsOf(parts[3]);
     return settings;
 }
 
-void applyLineSettings(QSerialPort& port, const LineSettings& settings) {
-    port.setBaudRate(settings.baud);
-    port.setParity(settings.parity);
-    port.setDataBits(settings.dataBits);
-    port.setStopBits(settings.stopBits);
+long long lineTimeMicroseconds(long long bytes, const LineSettings& settings) {
+    const int parityBits = settings.parity == LineSettings::Parity::None ? 0 : 1;
+    const int stopBits = settings.stopBits == LineSettings::StopBits::One ? 1 : 2;
+    const long long bitsPerByte = 1 + settings.dataBits + parityBits + stopBits;
+    return bytes * bitsPerByte * 1'000'000 / std::max(settings.baud, 1);
 }
 
 }  // namespace quarvo::qt_platform

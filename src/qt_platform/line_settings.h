@@ -1,23 +1,28 @@
 #pragma once
 // The port's line settings from the link's settings text, "9600,N,8,1"
-// (baud, parity letter, data bits, stop bits).
+// (baud, parity letter, data bits, stop bits). Each driver turns them into
+// its system's own form (termios, a Windows DCB).
 
-#include <QSerialPort>
 #include <string>
 
 namespace quarvo::qt_platform {
 
 struct LineSettings {
-    qint32 baud = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+    enum class Parity { None, Even, Odd, Mark, Space };
+    enum class StopBits { One, OneAndHalf, Two };
+
+    int baud = 9600;
+    Parity parity = Parity::None;
+    int dataBits = 8;  // 5 to 8
+    StopBits stopBits = StopBits::One;
 };
 
 // A text that is not four comma-separated parts leaves `current` unchanged;
 // a part that cannot be read takes its default.
 LineSettings parseLineSettings(const std::string& text, const LineSettings& current);
 
-void applyLineSettings(QSerialPort& port, const LineSettings& settings);
+// Microseconds that `bytes` take on the line (start bit, data, stop bits),
+// for waits that let written bytes leave.
+long long lineTimeMicroseconds(long long bytes, const LineSettings& settings);
 
 }  // namespace quarvo::qt_platform

@@ -6,12 +6,12 @@
 
 namespace quarvo::qt_platform {
 
-QtSerialPort::QtSerialPort(LineDriverKind driver)
+QtSerialPort::QtSerialPort()
     : inbox_([this] {
           QMetaObject::invokeMethod(
               &wakeTarget_, [this] { inbox_.woken(); }, Qt::QueuedConnection);
       }),
-      driver_(makeLineDriver(driver, inbox_)) {}
+      driver_(makeLineDriver(inbox_)) {}
 
 // The driver closes the line as it goes, before the inbox it reports to.
 QtSerialPort::~QtSerialPort() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The serial port the link uses, seen from the window's thread through
-// SerialPort: a LineDriver reads the device on a thread of its own (the
-// system's own calls on POSIX, QSerialPort elsewhere).
+// SerialPort: a LineDriver reads the device on a thread of its own through
+// the system's own calls.
 //
 // COMn is opened as the device quarvo::portDevice(n) names on this system.
 // What arrives is stamped on the reader thread and kept in a LineInbox, so
@@ -26,7 +26,7 @@ namespace quarvo::qt_platform {
 
 class QtSerialPort : public quarvo::SerialPort {
   public:
-    explicit QtSerialPort(LineDriverKind driver = LineDriverKind::Native);
+    QtSerialPort();
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
     QtSerialPort& operator=(const QtSerialPort&) = delete;

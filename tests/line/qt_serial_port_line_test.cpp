@@ -1,5 +1,5 @@
 // The serial port on a raw pseudo-terminal whose other end the test holds,
-// through each of its drivers: a device another program has locked, a line
+// through the system's driver: a device another program has locked, a line
 // that floods an idle open port, a close that follows a large write at once,
 // and a line hung up at the other end.
 
@@ -19,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "qt_platform/qt_serial_port.h"
 #include "sim_fixture.h"
@@ -71,21 +70,12 @@ long residentKb() {
     return 0;
 }
 
-class QtSerialPortLineTest : public SimLineTest,
-                             public ::testing::WithParamInterface<qt_platform::LineDriverKind> {
+class QtSerialPortLineTest : public SimLineTest {
   protected:
-    qt_platform::QtSerialPort line{GetParam()};
+    qt_platform::QtSerialPort line;
 };
 
-INSTANTIATE_TEST_SUITE_P(Drivers, QtSerialPortLineTest,
-                         ::testing::Values(qt_platform::LineDriverKind::Native,
-                                           qt_platform::LineDriverKind::QSerialPort),
-                         [](const auto& info) {
-                             return info.param == qt_platform::LineDriverKind::Native ? "native"
-                                                                             : "qserialport";
-                         });
-
-TEST_P(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
+TEST_F(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
     RawPty pty(home());
     const int held = ::open(pty.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(held, 0);
@@ -102,7 +92,7 @@ TEST_P(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
     EXPECT_TRUE(line.isOpen());
 }
 
-TEST_P(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
+TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
     RawPty pty(home());
     line.setPortNumber(1);
     line.open();
@@ -139,19 +129,15 @@ TEST_P(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
 }
 
 // 590 bytes are a whole store. 100000 are more than the driver takes at once,
-// so the rest leaves as it makes room; Qt's POSIX serial port (which the
-// program does not use on POSIX) keeps such a rest past the close, so that
-// size is the native driver's only.
-TEST_P(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
+// so the rest leaves as it makes room.
+TEST_F(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     RawPty pty(home());
     line.setPortNumber(1);
     line.setSettings("9600,N,8,1");
     line.open();
     ASSERT_TRUE(line.isOpen());
 
-    std::vector<std::size_t> sizes{590};
-    if (GetParam() == qt_platform::LineDriverKind::Native) sizes.push_back(100000);
-    for (const std::size_t size : sizes) {
+    for (const std::size_t size : {590u, 100000u}) {
         std::string sent;
         for (std::size_t i = 0; i < size; ++i) sent += static_cast<char>('A' + i % 26);
         line.open();  // before the test reads: with no device open the other end reads a hang-up
@@ -165,7 +151,7 @@ TEST_P(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     }
 }
 
-TEST_P(QtSerialPortLineTest, ALineHungUpAtTheOtherEndClosesAndSaysWhy) {
+TEST_F(QtSerialPortLineTest, ALineHungUpAtTheOtherEndClosesAndSaysWhy) {
     auto pty = std::make_unique<RawPty>(home());
     const std::string device = pty->path();
     line.setPortNumber(1);

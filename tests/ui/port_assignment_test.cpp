@@ -2,7 +2,7 @@
 // program, with a private home folder; the road from COM Select
 // to the port a READ opens; COM Select's tooltip; and the link writing itself.
 
-#include "ui/platform/port_assignment.h"
+#include "qt_platform/port_assignment.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,16 @@
 #include "silent_port.h"
 #include "ui/assembly/quarvo_application.h"
 #include "ui/main_window/velmora_main_form.h"
-#include "ui/platform/serial_devices.h"
+#include "qt_platform/serial_devices.h"
 #include "ui/port_window/form_com_port.h"
 
 namespace quarvo::ui {
 namespace {
 
+using qt_platform::assignPortDevice;
+using qt_platform::clearPortAssignment;
+using qt_platform::portAssignment;
+using qt_platform::stableNameOf;
 using test::Pty;
 using test::TemporaryHome;
 

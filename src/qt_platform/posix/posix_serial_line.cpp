@@ -1,20 +1,18 @@
 #include "qt_platform/posix/posix_serial_line.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <system_error>
 #include <utility>
 
-#include "qt_platform/port_lock.h"
+#include "qt_platform/port_open_reasons.h"
+#include "qt_platform/posix/port_lock.h"
 #include "qt_platform/posix/termios_settings.h"
 
 namespace quarvo::qt_platform {
@@ -22,41 +20,6 @@ namespace quarvo::qt_platform {
 namespace {
 
 using std::chrono::steady_clock;
-
-std::string systemReason(int error) {
-    return std::system_category().message(error);
-}
-
-std::string groupOf(const std::string& device) {
-    struct stat info {};
-    if (::stat(device.c_str(), &info) != 0) return {};
-    const group* owner = ::getgrgid(info.st_gid);
-    return owner ? owner->gr_name : std::string{};
-}
-
-PortOpenError openError(const std::string& device, int error) {
-    PortOpenError e{PortOpenError::Kind::Other, device, systemReason(error)};
-    switch (error) {
-        case ENOENT:
-        case ENODEV:
-        case ENXIO:
-            e.kind = PortOpenError::Kind::NotFound;
-            break;
-        case EBUSY:
-            e.kind = PortOpenError::Kind::Busy;
-            break;
-        case EACCES:
-        case EPERM: {
-            e.kind = PortOpenError::Kind::PermissionDenied;
-            const std::string group = groupOf(device);
-            if (!group.empty()) e.reason += " (the device belongs to the group " + group + ")";
-            break;
-        }
-        default:
-            break;
-    }
-    return e;
-}
 
 // Bytes still in the driver's output queue.
 int bytesInDriver(int fd) {
@@ -106,13 +69,13 @@ PortOpenError PosixSerialLine::open(const std::string& device, const LineSetting
         return {PortOpenError::Kind::Other, device,
                 "the line cannot be watched: no file descriptors left"};
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return openError(device, errno);
+    if (fd < 0) return portOpenError(device, lastSystemError());
     if (PortOpenError e = configure(fd, device, settings); e.kind != PortOpenError::Kind::None) {
         ::close(fd);
         return e;
     }
     device_ = device;
-    baud_ = settings.baud;
+    settings_ = settings;
     inbox_.opened();
     std::unique_lock lock(mutex_);
     fd_ = fd;
@@ -131,20 +94,19 @@ void PosixSerialLine::handOver(std::unique_lock<std::mutex>& lock) {
 
 PortOpenError PosixSerialLine::configure(int fd, const std::string& device,
                                          const LineSettings& settings) {
-    if (lockPort(fd) == PortLock::HeldByAnother)
-        return {PortOpenError::Kind::Busy, device, "it is in use by another program"};
+    if (lockPort(fd) == PortLock::HeldByAnother) return portOpenError(device, EWOULDBLOCK);
     // Other programs that open the device without the lock are kept out too
     // (root excepted); the exclusive mode ends with the last close.
     ::ioctl(fd, TIOCEXCL);
 
     termios attributes{};
-    if (::tcgetattr(fd, &attributes) != 0) return openError(device, errno);
+    if (::tcgetattr(fd, &attributes) != 0) return portOpenError(device, lastSystemError());
     saved_ = attributes;
     const std::optional<termios> wanted = withLineSettings(attributes, settings);
     if (!wanted)
         return {PortOpenError::Kind::Other, device,
                 "the line speed " + std::to_string(settings.baud) + " baud is not supported"};
-    if (::tcsetattr(fd, TCSANOW, &*wanted) != 0) return openError(device, errno);
+    if (::tcsetattr(fd, TCSANOW, &*wanted) != 0) return portOpenError(device, lastSystemError());
     return {};
 }
 
@@ -194,9 +156,8 @@ void PosixSerialLine::drainOutput() {
     };
     const std::size_t bytes = queued();
     if (bytes == 0) return;
-    const int bitsPerByte = 10;  // start, 8 data, stop
-    const auto lineTime = std::chrono::microseconds(static_cast<long long>(bytes) * bitsPerByte *
-                                                    1'000'000 / std::max<qint32>(baud_, 1));
+    const auto lineTime = std::chrono::microseconds(
+        lineTimeMicroseconds(static_cast<long long>(bytes), settings_));
     const auto deadline = steady_clock::now() + lineTime + std::chrono::milliseconds(100);
     while (queued() > 0 && steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -66,7 +66,7 @@ class PosixSerialLine : public LineDriver {
     bool stopping_ = false;
     std::thread reader_;
     std::string device_;
-    qint32 baud_ = 9600;
+    LineSettings settings_;
     termios saved_{};  // the device's settings before this program set its own
 };
 

@@ -7,8 +7,8 @@ namespace quarvo::qt_platform {
 
 namespace {
 
-std::optional<speed_t> speedOf(qint32 baud) {
-    static constexpr std::array<std::pair<qint32, speed_t>, 18> speeds{{
+std::optional<speed_t> speedOf(int baud) {
+    static constexpr std::array<std::pair<int, speed_t>, 18> speeds{{
         {50, B50},
         {75, B75},
         {110, B110},
@@ -33,29 +33,29 @@ std::optional<speed_t> speedOf(qint32 baud) {
     return std::nullopt;
 }
 
-tcflag_t characterSize(QSerialPort::DataBits bits) {
+tcflag_t characterSize(int bits) {
     switch (bits) {
-        case QSerialPort::Data5:
+        case 5:
             return CS5;
-        case QSerialPort::Data6:
+        case 6:
             return CS6;
-        case QSerialPort::Data7:
+        case 7:
             return CS7;
         default:
             return CS8;
     }
 }
 
-tcflag_t parityFlags(QSerialPort::Parity parity) {
+tcflag_t parityFlags(LineSettings::Parity parity) {
     switch (parity) {
-        case QSerialPort::EvenParity:
+        case LineSettings::Parity::Even:
             return PARENB;
-        case QSerialPort::OddParity:
+        case LineSettings::Parity::Odd:
             return PARENB | PARODD;
 #ifdef CMSPAR
-        case QSerialPort::MarkParity:
+        case LineSettings::Parity::Mark:
             return PARENB | PARODD | CMSPAR;
-        case QSerialPort::SpaceParity:
+        case LineSettings::Parity::Space:
             return PARENB | CMSPAR;
 #endif
         default:
@@ -81,7 +81,7 @@ std::optional<termios> withLineSettings(termios attributes, const LineSettings& 
         CLOCAL | CREAD | characterSize(settings.dataBits) | parityFlags(settings.parity);
     // A line has one or two stop bits; one and a half (5-bit lines only) is
     // sent as two, which every receiver accepts.
-    if (settings.stopBits != QSerialPort::OneStop) attributes.c_cflag |= CSTOPB;
+    if (settings.stopBits != LineSettings::StopBits::One) attributes.c_cflag |= CSTOPB;
     attributes.c_iflag &= ~(IXON | IXOFF | IXANY);
     attributes.c_cc[VMIN] = 0;
     attributes.c_cc[VTIME] = 0;

@@ -12,7 +12,7 @@
 #include "ui/assembly/operation_wiring.h"
 #include "ui/editing/key_filter.h"
 #include "ui/main_window/velmora_main_form.h"
-#include "ui/platform/port_assignment.h"
+#include "qt_platform/port_assignment.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/port_window/com_select.h"
 #include "ui/port_window/com_select_tooltip.h"
@@ -39,7 +39,7 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     if (!platform_.dialogs) platform_.dialogs = std::make_unique<QtDialogs>(mainWindow_.get());
     if (!platform_.endProgram) platform_.endProgram = endProcess;
 
-    usePortSettings();  // COMn may be assigned another port (Windows)
+    qt_platform::usePortSettings();  // COMn may be assigned another port (Windows)
     controls_.registerWindow(mainWindow_.get());
     context_ = std::make_unique<Context>(Context{
         state_, controls_, *platform_.dialogs, *platform_.port, *platform_.pump, *platform_.clock});

@@ -20,22 +20,22 @@ QString shortName(const QString& device) {
     return device.startsWith(QStringLiteral("/dev/")) ? device.mid(5) : device;
 }
 
-DeviceEntry entryOf(const SerialDeviceInfo& info) {
+DeviceEntry entryOf(const qt_platform::SerialDeviceInfo& info) {
     DeviceEntry entry{info.device, info.assignName(), shortName(info.device), info.device};
     if (!info.description.isEmpty()) entry.caption += QStringLiteral(" - ") + info.description;
     if (!info.stableName.isEmpty()) entry.details += QStringLiteral("\n") + info.stableName;
-    const QString details = deviceDetails(info);
+    const QString details = qt_platform::deviceDetails(info);
     if (!details.isEmpty()) entry.details += QStringLiteral("\n") + details;
     return entry;
 }
 
 }  // namespace
 
-QList<DeviceEntry> deviceEntries(const QList<SerialDeviceInfo>& present,
+QList<DeviceEntry> deviceEntries(const QList<qt_platform::SerialDeviceInfo>& present,
                                  const QList<PortDevice>& assigned) {
     QList<DeviceEntry> entries;
     QStringList seen;
-    for (const SerialDeviceInfo& info : present) {
+    for (const qt_platform::SerialDeviceInfo& info : present) {
         entries.append(entryOf(info));
         seen.append(identity(info.device));
     }

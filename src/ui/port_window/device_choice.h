@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "core/link/port_device.h"
-#include "ui/platform/serial_devices.h"
+#include "qt_platform/serial_devices.h"
 
 namespace quarvo::ui {
 
@@ -23,7 +23,7 @@ struct DeviceEntry {
 
 // The entries offered beside every option: the devices present, then each
 // device a COM number stands for by assignment that is not among them.
-QList<DeviceEntry> deviceEntries(const QList<SerialDeviceInfo>& present,
+QList<DeviceEntry> deviceEntries(const QList<qt_platform::SerialDeviceInfo>& present,
                                  const QList<PortDevice>& assigned);
 
 class DeviceChoice : public QComboBox {

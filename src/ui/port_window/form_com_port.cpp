@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/platform/port_assignment.h"
-#include "ui/platform/port_probe.h"
-#include "ui/platform/serial_devices.h"
+#include "qt_platform/port_assignment.h"
+#include "qt_platform/port_probe.h"
+#include "qt_platform/serial_devices.h"
 #include "ui/port_window/port_texts.h"
 #include "ui/widgets/text_box.h"
 
@@ -190,7 +190,7 @@ void FormComPort::refreshDevices(bool probe) {
 
     QList<PortDevice> mapped;
     for (int n = 1; n <= 3; ++n) mapped.append(portDevice(n));
-    const QList<DeviceEntry> entries = deviceEntries(presentSerialDevices(), mapped);
+    const QList<DeviceEntry> entries = deviceEntries(qt_platform::presentSerialDevices(), mapped);
     const auto same = [](const PortDevice& a, const PortDevice& b) {
         return a.device == b.device && a.source == b.source;
     };
@@ -204,14 +204,14 @@ void FormComPort::refreshDevices(bool probe) {
         const PortDevice& device = mapped[n - 1];
         choices_[n - 1]->offer(entries, device);
         devices_[n - 1]->setText(portDeviceText(n, device));
-        states_[n - 1]->setText(portStateText(probePort(QString::fromStdString(device.device))));
+        states_[n - 1]->setText(portStateText(qt_platform::probePort(device.device)));
     }
 }
 
 // A choice in a drop-down assigns the device and nothing else: PortNumber
 // stays with the options.
 void FormComPort::assign(int portNumber, const QString& device) {
-    const QString error = assignPortDevice(portNumber, device);
+    const QString error = qt_platform::assignPortDevice(portNumber, device);
     refreshDevices(true);
     if (!error.isEmpty())
         states_[portNumber - 1]->setText(QStringLiteral("not assigned: ") + error);

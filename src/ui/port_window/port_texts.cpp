@@ -21,8 +21,9 @@ QString portDeviceText(int portNumber, const PortDevice& device) {
 
 namespace {
 
-QString permissionText(const PortProbe& probe) {
-    const QString group = probe.group.isEmpty() ? QStringLiteral("dialout") : probe.group;
+QString permissionText(const qt_platform::PortProbe& probe) {
+    const QString group = probe.group.empty() ? QStringLiteral("dialout")
+                                              : QString::fromStdString(probe.group);
     if (probe.joinedSinceLogin)
         return QStringLiteral(
                    "no permission yet: you joined\n"
@@ -45,25 +46,27 @@ QString permissionText(const PortProbe& probe) {
                "Serial adapters are open\n"
                "to the group dialout:\n"
                "sudo adduser $USER dialout")
-        .arg(probe.owner.isEmpty() ? QStringLiteral("its owner") : probe.owner, group);
+        .arg(probe.owner.empty() ? QStringLiteral("its owner") : QString::fromStdString(probe.owner),
+             group);
 }
 
 }  // namespace
 
-QString portStateText(const PortProbe& probe) {
-    switch (probe.state) {
-        case PortState::Present:
+QString portStateText(const qt_platform::PortProbe& probe) {
+    const QString detail = QString::fromStdString(probe.verdict.reason);
+    switch (probe.verdict.kind) {
+        case PortOpenError::Kind::None:
             return QStringLiteral("present");
-        case PortState::Missing:
-            return QStringLiteral("missing\n(%1)").arg(probe.detail);
-        case PortState::InUse:
+        case PortOpenError::Kind::NotFound:
+            return QStringLiteral("missing\n(%1)").arg(detail);
+        case PortOpenError::Kind::Busy:
             return QStringLiteral("in use by another program");
-        case PortState::NoPermission:
+        case PortOpenError::Kind::PermissionDenied:
             return permissionText(probe);
-        case PortState::Unusable:
+        case PortOpenError::Kind::Other:
             break;
     }
-    return QStringLiteral("cannot be opened\n(%1)").arg(probe.detail);
+    return QStringLiteral("cannot be opened\n(%1)").arg(detail);
 }
 
 QString defaultEntryText(int portNumber) {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "core/link/port_device.h"
-#include "ui/platform/port_probe.h"
+#include "qt_platform/port_probe.h"
 
 namespace quarvo::ui {
 
@@ -16,7 +16,7 @@ QString portDeviceText(int portNumber, const PortDevice& device);
 
 // "present", "in use by another program", "no permission: ... sudo adduser
 // $USER dialout ...".
-QString portStateText(const PortProbe& probe);
+QString portStateText(const qt_platform::PortProbe& probe);
 
 // The drop-down's entry for "no assignment".
 QString defaultEntryText(int portNumber);

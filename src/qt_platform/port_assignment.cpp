@@ -1,4 +1,4 @@
-#include "ui/platform/port_assignment.h"
+#include "qt_platform/port_assignment.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -16,7 +16,7 @@
 #include <cstring>
 #endif
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 namespace {
 
@@ -105,4 +105,4 @@ void usePortSettings() {
 #endif
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

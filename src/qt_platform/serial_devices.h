@@ -1,16 +1,18 @@
 #pragma once
-// The serial devices present now, as Qt's QSerialPortInfo lists them, each
-// with its stable /dev/serial/by-id/ name where the system gives one.
+// The serial devices present now, as the system lists them: on Linux through
+// Qt's QSerialPortInfo, each with its stable /dev/serial/by-id/ name where
+// the system gives one; on Windows the COM ports with their friendly names
+// from the system's device list.
 
 #include <QList>
 #include <QString>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 struct SerialDeviceInfo {
     QString device;       // "/dev/ttyUSB0", "COM5"
     QString stableName;   // "/dev/serial/by-id/usb-FTDI_...", or empty
-    QString description;  // the rest as the device reports it
+    QString description;  // the rest as the device reports it ("USB-SERIAL CH340 (COM5)")
     QString manufacturer;
     QString serialNumber;
     QString usbId;  // "0403:6001", or empty
@@ -28,4 +30,4 @@ QString stableNameOf(const QString& device,
 // "FT232R USB UART, FTDI, serial number A10K1ABC, USB 0403:6001": what is known.
 QString deviceDetails(const SerialDeviceInfo& info);
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -1,11 +1,10 @@
-#include "ui/platform/serial_devices.h"
+#include "qt_platform/serial_devices.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QStringList>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 QString stableNameOf(const QString& device, const QString& byIdFolder) {
     const QString target = QFileInfo(device).canonicalFilePath();
@@ -19,26 +18,6 @@ QString stableNameOf(const QString& device, const QString& byIdFolder) {
     return {};
 }
 
-QList<SerialDeviceInfo> presentSerialDevices() {
-    QList<SerialDeviceInfo> devices;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
-        SerialDeviceInfo info;
-        info.device = port.systemLocation();
-        info.description = port.description();
-        info.manufacturer = port.manufacturer();
-        info.serialNumber = port.serialNumber();
-        if (port.hasVendorIdentifier() && port.hasProductIdentifier())
-            info.usbId = QStringLiteral("%1:%2")
-                             .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                             .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
-#ifndef Q_OS_WIN
-        info.stableName = stableNameOf(info.device);
-#endif
-        devices.append(info);
-    }
-    return devices;
-}
-
 QString deviceDetails(const SerialDeviceInfo& info) {
     QStringList parts;
     if (!info.description.isEmpty()) parts << info.description;
@@ -48,4 +27,4 @@ QString deviceDetails(const SerialDeviceInfo& info) {
     return parts.join(QStringLiteral(", "));
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace quarvo::ui {
+namespace quarvo::qt_platform {
 
 // COMn stands for `device` from now on.
 QString assignPortDevice(int portNumber, const QString& device);
@@ -19,4 +19,4 @@ QString portAssignment(int portNumber);
 // Lets the serial port read the Windows assignments; called once at start.
 void usePortSettings();
 
-}  // namespace quarvo::ui
+}  // namespace quarvo::qt_platform

@@ -1,0 +1,376 @@
+#include "qt_platform/windows/windows_serial_line.h"
+
+#include <chrono>
+#include <utility>
+
+#include "qt_platform/port_open_reasons.h"
+#include "qt_platform/windows/device_path.h"
+
+namespace quarvo::qt_platform {
+
+namespace {
+
+using std::chrono::steady_clock;
+
+// A waiting read gives up after this long with nothing and is started
+// again; it is only a bound, the read returns as soon as a byte comes.
+constexpr DWORD kReadWaitMs = 10'000;
+
+BYTE parityOf(LineSettings::Parity parity) {
+    switch (parity) {
+        case LineSettings::Parity::Even:
+            return EVENPARITY;
+        case LineSettings::Parity::Odd:
+            return ODDPARITY;
+        case LineSettings::Parity::Mark:
+            return MARKPARITY;
+        case LineSettings::Parity::Space:
+            return SPACEPARITY;
+        case LineSettings::Parity::None:
+            break;
+    }
+    return NOPARITY;
+}
+
+BYTE stopBitsOf(LineSettings::StopBits stopBits) {
+    switch (stopBits) {
+        case LineSettings::StopBits::OneAndHalf:
+            return ONE5STOPBITS;
+        case LineSettings::StopBits::Two:
+            return TWOSTOPBITS;
+        case LineSettings::StopBits::One:
+            break;
+    }
+    return ONESTOPBIT;
+}
+
+std::string lossReason(DWORD error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_BAD_COMMAND:
+        case ERROR_GEN_FAILURE:
+        case ERROR_DEVICE_NOT_CONNECTED:
+        case ERROR_DEVICE_REMOVED:
+        case ERROR_FILE_NOT_FOUND:
+            return "the device was removed or stopped working";
+        default:
+            return "the line was hung up or the device stopped answering";
+    }
+}
+
+// Bytes still in the driver's output queue.
+DWORD bytesInDriver(HANDLE port) {
+    DWORD errors = 0;
+    COMSTAT status{};
+    return ::ClearCommError(port, &errors, &status) ? status.cbOutQue : 0;
+}
+
+// Ends an I/O of ours on `port` and waits until the system has let go of
+// its buffer.
+void cancelAndWait(HANDLE port, OVERLAPPED& io) {
+    ::CancelIoEx(port, &io);
+    DWORD ignored = 0;
+    ::GetOverlappedResult(port, &io, &ignored, TRUE);
+}
+
+}  // namespace
+
+WindowsSerialLine::WindowsSerialLine(LineInbox& inbox) : inbox_(inbox) {
+    wake_ = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    read_.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    write_.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!wake_ || !read_.hEvent || !write_.hEvent) return;  // open() says why
+    // One reader for the driver's whole life, as on POSIX: no thread start
+    // between the installer's click and the first byte.
+    reader_ = std::thread([this] { watch(); });
+}
+
+WindowsSerialLine::~WindowsSerialLine() {
+    close();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (reader_.joinable()) {
+        ::SetEvent(wake_);
+        reader_.join();
+    }
+    for (HANDLE event : {wake_, read_.hEvent, write_.hEvent})
+        if (event) ::CloseHandle(event);
+}
+
+PortOpenError WindowsSerialLine::open(const std::string& device, const LineSettings& settings) {
+    {
+        std::unique_lock lock(mutex_);
+        if (port_ != INVALID_HANDLE_VALUE) return {};
+        if (lost_ != INVALID_HANDLE_VALUE) handOver(lock);  // the reader closes a lost device first
+    }
+    if (!reader_.joinable())
+        return {PortOpenError::Kind::Other, device,
+                "the line cannot be watched: the system gave no event objects"};
+    // No sharing: Windows then refuses the port to every other program.
+    const HANDLE port =
+        ::CreateFileW(windowsDevicePath(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    if (port == INVALID_HANDLE_VALUE) return portOpenError(device, lastSystemError());
+    if (PortOpenError e = configure(port, device, settings); e.kind != PortOpenError::Kind::None) {
+        ::CloseHandle(port);
+        return e;
+    }
+    device_ = device;
+    settings_ = settings;
+    inbox_.opened();
+    std::unique_lock lock(mutex_);
+    port_ = port;
+    pending_.clear();
+    handOver(lock);  // a read is waiting before the first byte is sent
+    return {};
+}
+
+PortOpenError WindowsSerialLine::configure(HANDLE port, const std::string& device,
+                                           const LineSettings& settings) {
+    DCB dcb{};
+    dcb.DCBlength = sizeof dcb;
+    if (!::GetCommState(port, &dcb)) return portOpenError(device, lastSystemError());
+    saved_ = dcb;
+
+    dcb.BaudRate = static_cast<DWORD>(settings.baud);
+    dcb.ByteSize = static_cast<BYTE>(settings.dataBits);
+    dcb.Parity = parityOf(settings.parity);
+    dcb.StopBits = stopBitsOf(settings.stopBits);
+    dcb.fBinary = TRUE;
+    dcb.fParity = settings.parity != LineSettings::Parity::None;
+    // No flow control of any kind; the modem lines keep the port's defaults
+    // unless those defaults were a handshake.
+    dcb.fOutxCtsFlow = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fOutX = FALSE;
+    dcb.fInX = FALSE;
+    dcb.fTXContinueOnXoff = TRUE;
+    if (dcb.fRtsControl == RTS_CONTROL_HANDSHAKE || dcb.fRtsControl == RTS_CONTROL_TOGGLE)
+        dcb.fRtsControl = RTS_CONTROL_ENABLE;
+    if (dcb.fDtrControl == DTR_CONTROL_HANDSHAKE) dcb.fDtrControl = DTR_CONTROL_ENABLE;
+    // Every byte as it came: nothing replaced, nothing dropped, and a line
+    // error does not stop the reads that follow.
+    dcb.fErrorChar = FALSE;
+    dcb.fNull = FALSE;
+    dcb.fAbortOnError = FALSE;
+    if (!::SetCommState(port, &dcb))
+        return {PortOpenError::Kind::Other, device,
+                "the line settings (" + std::to_string(settings.baud) +
+                    " baud) are not supported: " + systemWords(::GetLastError())};
+
+    // A read returns as soon as one byte is there, with all that is there;
+    // writes have no time limit (no flow control can hold them).
+    COMMTIMEOUTS timeouts{};
+    timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = kReadWaitMs;
+    if (!::SetCommTimeouts(port, &timeouts)) return portOpenError(device, lastSystemError());
+    ::SetupComm(port, 4096, 4096);  // a wish; the driver may keep its own sizes
+    return {};
+}
+
+void WindowsSerialLine::handOver(std::unique_lock<std::mutex>& lock) {
+    const unsigned generation = ++generation_;
+    lock.unlock();
+    ::SetEvent(wake_);
+    lock.lock();
+    readerMoved_.wait(lock, [&] { return readerGeneration_ == generation || stopping_; });
+}
+
+void WindowsSerialLine::write(const std::string& bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        if (port_ == INVALID_HANDLE_VALUE || bytes.empty()) return;
+        pending_ += bytes;
+        if (writing_) return;  // the reader starts it when the one under way is done
+        startWrite();
+    }
+    ::SetEvent(wake_);  // the reader waits for the write's end too
+}
+
+void WindowsSerialLine::startWrite() {
+    if (pending_.empty() || port_ == INVALID_HANDLE_VALUE) return;
+    inFlight_ = std::exchange(pending_, {});
+    writeGeneration_ = generation_;
+    if (::WriteFile(port_, inFlight_.data(), static_cast<DWORD>(inFlight_.size()), nullptr,
+                    &write_) ||
+        ::GetLastError() == ERROR_IO_PENDING) {
+        writing_ = true;  // done now or later: finishWrite takes its result
+        return;
+    }
+    inFlight_.clear();  // a dead line shows in the reader's read
+}
+
+void WindowsSerialLine::finishWrite() {
+    if (!writing_ || !HasOverlappedIoCompleted(&write_)) return;
+    DWORD written = 0;
+    const bool done = ::GetOverlappedResult(port_, &write_, &written, FALSE);
+    writing_ = false;
+    if (done && written < inFlight_.size()) pending_.insert(0, inFlight_.substr(written));
+    inFlight_.clear();
+    startWrite();
+}
+
+void WindowsSerialLine::close() {
+    {
+        std::lock_guard lock(mutex_);
+        if (port_ == INVALID_HANDLE_VALUE) return;
+    }
+    drainOutput();
+    std::unique_lock lock(mutex_);
+    const HANDLE port = std::exchange(port_, INVALID_HANDLE_VALUE);
+    pending_.clear();
+    handOver(lock);  // the reader ends its read and write on the device first
+    if (port != INVALID_HANDLE_VALUE) {
+        ::SetCommState(port, &saved_);  // leave the device as it was found
+        ::CloseHandle(port);
+    }
+    lock.unlock();
+    inbox_.closed();
+}
+
+// The store closes the line right after its last record: let the bytes
+// already written leave first, so that record is never cut short, but never
+// wait longer than their time on the line plus a margin.
+void WindowsSerialLine::drainOutput() {
+    const auto queued = [this] {
+        std::lock_guard lock(mutex_);
+        if (port_ == INVALID_HANDLE_VALUE) return std::size_t{0};
+        finishWrite();  // the reader may not have come to it yet
+        return pending_.size() + (writing_ ? inFlight_.size() : 0) + bytesInDriver(port_);
+    };
+    const std::size_t bytes = queued();
+    if (bytes == 0) return;
+    const auto lineTime = std::chrono::microseconds(
+        lineTimeMicroseconds(static_cast<long long>(bytes), settings_));
+    const auto deadline = steady_clock::now() + lineTime + std::chrono::milliseconds(100);
+    while (queued() > 0 && steady_clock::now() < deadline) ::Sleep(1);
+}
+
+void WindowsSerialLine::watch() {
+    HANDLE held = INVALID_HANDLE_VALUE;  // the device this thread reads
+    unsigned heldGeneration = 0;
+    for (;;) {
+        bool stopping = false;
+        unsigned generation = 0;
+        HANDLE port = INVALID_HANDLE_VALUE;
+        {
+            std::lock_guard lock(mutex_);
+            stopping = stopping_;
+            generation = generation_;
+            port = port_;
+        }
+        if (stopping || generation != heldGeneration) {
+            letGo(held);
+            held = port;
+            heldGeneration = generation;
+        }
+        if (stopping) return;
+        {
+            std::lock_guard lock(mutex_);
+            readerGeneration_ = heldGeneration;
+        }
+        readerMoved_.notify_all();
+
+        std::array<HANDLE, 3> events{wake_};
+        DWORD count = 1;
+        if (held != INVALID_HANDLE_VALUE) {
+            std::lock_guard reading(readMutex_);
+            if (!takeCompletedRead(held)) continue;  // lost: let go of it
+            events[count++] = read_.hEvent;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            if (writing_ && writeGeneration_ == heldGeneration) events[count++] = write_.hEvent;
+        }
+        ::WaitForMultipleObjects(count, events.data(), FALSE, INFINITE);
+
+        std::lock_guard lock(mutex_);
+        if (generation_ == heldGeneration) finishWrite();
+    }
+}
+
+void WindowsSerialLine::letGo(HANDLE port) {
+    if (port == INVALID_HANDLE_VALUE) return;
+    {
+        std::lock_guard reading(readMutex_);
+        if (reading_) cancelAndWait(port, read_);
+        reading_ = false;
+    }
+    std::lock_guard lock(mutex_);
+    if (writing_) cancelAndWait(port, write_);
+    writing_ = false;
+    inFlight_.clear();
+    if (lost_ == port) {  // nobody else holds it: close it here
+        ::CloseHandle(port);
+        lost_ = INVALID_HANDLE_VALUE;
+    }
+}
+
+bool WindowsSerialLine::startRead(HANDLE port) {
+    readStarted_ = ::GetTickCount64();
+    if (::ReadFile(port, readBuffer_.data(), static_cast<DWORD>(readBuffer_.size()), nullptr,
+                   &read_) ||
+        ::GetLastError() == ERROR_IO_PENDING) {
+        reading_ = true;
+        readPort_ = port;
+        return true;
+    }
+    lose(port, lossReason(::GetLastError()));
+    return false;
+}
+
+bool WindowsSerialLine::takeCompletedRead(HANDLE port) {
+    for (;;) {
+        if (!reading_ && !startRead(port)) return false;
+        if (!HasOverlappedIoCompleted(&read_)) return true;
+        const auto at = steady_clock::now();  // under readMutex_: never before an earlier read
+        DWORD n = 0;
+        const bool done = ::GetOverlappedResult(port, &read_, &n, FALSE);
+        reading_ = false;
+        if (!done) {
+            lose(port, lossReason(::GetLastError()));
+            return false;
+        }
+        if (n > 0) {
+            inbox_.arrive(at, std::string_view(readBuffer_.data(), n));
+        } else if (::GetTickCount64() - readStarted_ < kReadWaitMs / 2) {
+            // A read that ends empty long before its time is up: the other
+            // end hung up (a read of a hung-up line returns at once, empty).
+            lose(port, "the line was hung up or the device stopped answering");
+            return false;
+        }
+    }
+}
+
+void WindowsSerialLine::readNow() {
+    std::unique_lock reading(readMutex_, std::try_to_lock);
+    if (!reading) return;  // the reader thread is taking it right now
+    HANDLE port = INVALID_HANDLE_VALUE;
+    {
+        std::lock_guard lock(mutex_);
+        port = port_;
+    }
+    // Only a read the reader started on the device open now.
+    if (port != INVALID_HANDLE_VALUE && reading_ && readPort_ == port) takeCompletedRead(port);
+}
+
+// Under readMutex_, on either thread. The device is closed by the reader
+// thread once it has ended its own I/O on it.
+void WindowsSerialLine::lose(HANDLE port, const std::string& reason) {
+    {
+        std::lock_guard lock(mutex_);
+        if (port_ != port) return;  // closed on purpose meanwhile
+        port_ = INVALID_HANDLE_VALUE;
+        ++generation_;
+        pending_.clear();
+        lost_ = port;
+    }
+    ::SetEvent(wake_);
+    inbox_.closed(LineLoss{device_, reason});
+}
+
+}  // namespace quarvo::qt_platform
