@@ -72,7 +72,7 @@ class ScratchFolder : public ::testing::Test {
         ASSERT_FALSE(error) << "no temporary folder: " << error.message();
         const fs::path folder = root / uniqueName();
         const std::string refusal = scratchFolderRefusal(folder, root, sourceTree());
-        ASSERT_EQ(refusal, "");
+        ASSERT_TRUE(refusal.empty()) << refusal;
         ASSERT_TRUE(fs::create_directory(folder, error)) << folder << ": " << error.message();
         dir_ = folder;
         previousDirectory_ = fs::current_path();
