@@ -16,7 +16,7 @@ packages=(
 apt_options=(-y -o DPkg::Lock::Timeout=300)
 for extra in "$@"; do
     case "$extra" in
-        package) packages+=(dpkg-dev file) ;;
+        package) packages+=(dpkg-dev file lintian) ;;
         windows)
             packages+=(g++-mingw-w64-x86-64-posix googletest wine64 nsis zip
                        xvfb xauth openbox xdotool imagemagick)

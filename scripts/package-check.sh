@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder ($QUARVO_BUILD_DIR or ./build,
 # built by scripts/build.sh) and checks it: file name, programs, man pages,
-# desktop entry, icons and computed dependencies. As root it then installs the
+# desktop entry, icons, computed dependencies, and Debian's own checker
+# (lintian: errors fail, warnings are shown). As root it then installs the
 # package with apt-get, runs quarvo-unit-sim --help from /usr/bin and removes
 # the package again (left out when quarvo is already installed: not ours to remove).
 set -euo pipefail
@@ -57,6 +58,13 @@ depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6serialport6; do
     grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
+
+lintian_status=0
+lintian --fail-on error --tag-display-limit 0 "$deb" >lintian.log 2>&1 || lintian_status=$?
+sed 's/^/lintian: /' lintian.log
+if [ "$lintian_status" -ne 0 ] || grep -q '^E: ' lintian.log; then
+    fail "lintian found errors (lines starting E: above)"
+fi
 
 echo "package: $deb, $(stat -c %s "$deb") bytes"
 echo "Depends: $depends"

@@ -4,7 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUARVO_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only the window and the simulated unit: the tests are built by scripts/test.sh.
+"$root/scripts/build.sh" quarvo quarvo-unit-sim
 
 sim_log=$(mktemp -t quarvo-unit-sim.XXXXXX)
 "$build/tools/unit-sim/quarvo-unit-sim" --com 1 >"$sim_log" 2>&1 &

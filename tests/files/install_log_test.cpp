@@ -16,12 +16,14 @@
 #include "file_result_assertions.h"
 #include "files/install_log/install_log_file.h"
 #include "files/install_log/offer_installation_log.h"
+#include "scratch_folder.h"
 #include "silent_port.h"
 
 namespace quarvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::readBytes;
 using Rows = std::vector<std::vector<std::string>>;
 
 // A plain RFC 4180 reader, written apart from the log's own code.
@@ -55,40 +57,27 @@ Rows readCsv(const std::string& text) {
     return rows;
 }
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 const std::vector<std::string> kHeading{"Facility  Name", "Room Number", "Serial Number",
                                         "Year/Month/Date"};
 
-class InstallLog : public ::testing::Test {
+class InstallLog : public test::ScratchFolder {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("install_log_test_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        log = (dir / "test999a.csv").string();
+        ScratchFolder::SetUp();
+        log = (dir_ / "test999a.csv").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     InstallLogEntry entry(int n) {
         return {"Facility " + std::to_string(n), std::to_string(100 + n), "SN" + std::to_string(n),
                 "2019.MAR.15"};
     }
 
-    fs::path dir;
     std::string log;
 };
 
 TEST_F(InstallLog, NewLogStartsWithItsHeadingRow) {
     ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
-    EXPECT_EQ(fileBytes(log),
+    EXPECT_EQ(readBytes(log),
               "\"Facility  Name\",\"Room Number\",\"Serial Number\",\"Year/Month/Date\"\r\n"
               "\"Facility 1\",\"101\",\"SN1\",\"2019.MAR.15\"\r\n");
     EXPECT_FALSE(fs::exists(log + ".new"));
@@ -102,7 +91,7 @@ TEST_F(InstallLog, EveryBlockOf52RowsStartsWithAHeading) {
     for (int n = 2; n <= 53; ++n)
         ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(n)))) << n;
 
-    const Rows rows = readCsv(fileBytes(log));
+    const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 55u);
     EXPECT_EQ(rows[0], kHeading);
     EXPECT_EQ(rows[1][0], "Haus\r\nam Hang");
@@ -116,7 +105,7 @@ TEST_F(InstallLog, FieldsWithCommasQuotesLineBreaksAndHighBytesSurvive) {
     const InstallLogEntry odd{"St. \"Anna\", Haus 2\r\nNord \xE9", "007", " AB,12 ",
                               "Year.Month.Date"};
     ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, odd)));
-    const Rows rows = readCsv(fileBytes(log));
+    const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (std::vector<std::string>{odd.facilityName, odd.roomNumber, odd.serialNumber,
                                                  odd.dateText}));
@@ -129,7 +118,7 @@ TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
                "Number\",\"Year/Month/Date\"\r\n\"A\",\"1\",\"S\",\"D\"";
     }
     ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(2))));
-    const Rows rows = readCsv(fileBytes(log));
+    const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][0], "A");
     EXPECT_EQ(rows[2][0], "Facility 2");
@@ -137,13 +126,13 @@ TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
 
 TEST_F(InstallLog, FailedAppendLeavesTheLogAsItWas) {
     ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
-    const std::string before = fileBytes(log);
+    const std::string before = readBytes(log);
     fs::create_directory(log + ".new");  // the temporary file cannot be made
 
     const FileResult result = AppendInstallLogEntry(log, entry(2));
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason().empty());
-    EXPECT_EQ(fileBytes(log), before);
+    EXPECT_EQ(readBytes(log), before);
 }
 
 TEST_F(InstallLog, LogThatIsAFolderIsNotReplaced) {
@@ -173,7 +162,7 @@ TEST_F(InstallLog, CellsThatLookLikeFormulasAreKeptAsText) {
         fs::remove(log);
         ASSERT_TRUE(
             test::succeeded(AppendInstallLogEntry(log, {c.cell, c.cell, "S1", "2019.MAR.15"})));
-        const Rows rows = readCsv(fileBytes(log));
+        const Rows rows = readCsv(readBytes(log));
         ASSERT_EQ(rows.size(), 2u) << c.cell;
         EXPECT_EQ(rows[1][0], c.shown);
         EXPECT_EQ(rows[1][1], c.shown);
@@ -223,7 +212,7 @@ TEST_F(OfferLog, YesLogsTheGreenArea) {
     EXPECT_EQ(dialogs.shown[0].text, "STORE DATA in EXCEL FILE ?");
     EXPECT_EQ(dialogs.shown[0].title, "EXCEL");
     EXPECT_TRUE(dialogs.shown[0].question);
-    const Rows rows = readCsv(fileBytes(log));
+    const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1],
               (std::vector<std::string>{"Haus am Sonnenhang", "214", "QV-0815", "2007.JULY.5"}));
@@ -239,13 +228,13 @@ TEST_F(OfferLog, NoWritesNothing) {
 TEST_F(OfferLog, FailureNamesTheFileAndLeavesItUnchanged) {
     dialogs.answers = {Answer::Yes, Answer::Yes};
     OfferInstallationLog(ctx, log);
-    const std::string before = fileBytes(log);
+    const std::string before = readBytes(log);
     fs::create_directory(log + ".new");
     OfferInstallationLog(ctx, log);
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_FALSE(dialogs.shown[2].question);
     EXPECT_NE(dialogs.shown[2].text.find(log), std::string::npos);
-    EXPECT_EQ(fileBytes(log), before);
+    EXPECT_EQ(readBytes(log), before);
 }
 
 }  // namespace

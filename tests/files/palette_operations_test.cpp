@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +19,7 @@
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "files/palette/palette_fields.h"
+#include "scratch_folder.h"
 #include "silent_port.h"
 
 namespace quarvo {
@@ -32,14 +30,8 @@ using test::FakeClock;
 using test::FakeControls;
 using test::FakeDialogs;
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using test::readBytes;
+using test::writeBytes;
 
 // The window as the program opens it, on a given day.
 struct Window {
@@ -120,18 +112,11 @@ bool sameControls(const FakeControls& a, const FakeControls& b) {
     return true;
 }
 
-class PaletteTest : public testing::Test {
+class PaletteTest : public test::ScratchFolder {
   protected:
     void SetUp() override {
-        std::random_device seed;
-        dir_ = fs::temp_directory_path() /
-               ("quarvo-palette-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-        fs::create_directories(dir_);
+        ScratchFolder::SetUp();
         file_ = dir_ / "palette_10";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     void store(Controls& controls, FakeDialogs& dialogs, const fs::path& file) {
@@ -143,7 +128,6 @@ class PaletteTest : public testing::Test {
         ReadPalette(controls, dialogs, file);
     }
 
-    fs::path dir_;
     fs::path file_;
 };
 

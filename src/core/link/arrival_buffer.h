@@ -1,12 +1,10 @@
 #pragma once
 // What the line delivered, each burst with the moment it arrived, and the
-// link's view of it as a PC that never stalled would have had it.
-//
-// The window's thread looks at the line once a poll turn; when it stalls (a
-// screen grab, remote support, a slow PC) several of the unit's records pile
-// up, and "everything waiting" would glue them. So a reader that does nothing
-// else feeds this buffer with (arrival time, bytes), and the link sees it
-// through a view moment that moves burst by burst:
+// link's view of it as a PC that never stalled would have had it: a stalled
+// window's thread must not glue the records that piled up meanwhile. Why, and
+// a READ sketched on the line: docs/timing-model.md, "The view moment of the
+// arrival buffer". The reader thread feeds it (arrival time, bytes); the link
+// sees it through a view moment that moves burst by burst:
 //   - look(): when bursts beyond the view wait, the view takes the next one
 //     (one look per burst, as an unstalled PC polling between bursts would);
 //     when none wait, the view moment is the present;

@@ -7,15 +7,11 @@ namespace quarvo {
 
 namespace {
 
-// A turn that found nothing to take waits for activity instead of spinning;
-// the time waited stands for the turns it replaced. When the line has already
-// delivered more than the last look showed, the next turn looks at once.
-// The wait never outlasts the time the running budgets still stand for, and
-// a budget whose last turn came and went is not waited on, so a resend comes
-// when its budget is spent, not at the next idle wake-up. It is
-// credited with no more than was asked (the rest was a nested event loop, a
-// message box, a stall), and no later than the moment input arrived: a PC
-// whose window never stalled would have looked then.
+// A turn that found nothing to take waits for activity instead of spinning:
+// not at all when unseen input waits or a running budget is spent, at most
+// the time the budgets still stand for, credited with no more than was asked
+// and no later than input arrived. Why each: docs/timing-model.md, "Waiting
+// between turns: credit and wake-up".
 void waitBetweenTurns(Context& ctx, std::initializer_list<TurnBudget*> running) {
     if (ctx.port.unseenInputSince()) return;
     for (const TurnBudget* budget : running)

@@ -6,7 +6,8 @@
 // once (ctx.pump.runPending()) and then makes the loop's tests, in the order
 // the protocol fixes. A turn that finds nothing to take waits briefly for
 // activity instead of spinning, and that wait is credited to the budgets
-// running (see TurnBudget).
+// running (see TurnBudget). The whole timing model, with a READ and a STORE
+// sketched on the line: docs/timing-model.md.
 //
 // Outcomes travel as values. The link never shows a message: where a budget
 // runs out it closes the port and reports TimedOut, and the calling operation

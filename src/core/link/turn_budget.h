@@ -1,16 +1,11 @@
 #pragma once
-// A waiting budget counted in poll turns, on a floor of monotonic time.
-//
-// The protocol counts turns (400000, 700000, 1000, 300). On a modern PC a
-// turn with nothing pending costs under a microsecond, so counted turns alone
-// would time out before the unit can answer at 9600 baud. A budget of N turns
-// therefore runs out only when N turns have been taken AND N x the turn floor
-// (Context::turnFloor) of monotonic time has passed. On a PC whose turns are
-// slower than the floor the count rules as written.
-//
-// Between turns the loops wait briefly for input instead of spinning; such a
-// wait stands for the turns it replaced, so it is credited to the budget (see
-// the link for how much of it counts).
+// A waiting budget counted in poll turns, on a floor of monotonic time: a
+// budget of N turns runs out only when N turns have been taken AND N x the
+// turn floor (Context::turnFloor) has passed, since counted turns alone are
+// gone long before the unit can answer at 9600 baud. A wait between turns is
+// credited as the turns it replaced.
+// Why, with the budgets in time: docs/timing-model.md, "Poll turns and their
+// floor" and "Waiting between turns: credit and wake-up".
 
 #include <algorithm>
 #include <chrono>
@@ -42,10 +37,8 @@ class TurnBudget {
     }
 
     // A wait counts as the turns it stood for, but never as the last one:
-    // the turns it replaced would each have looked at the line, and a wait
-    // is not always woken by what arrives (a reader thread kept waiting for
-    // a processor, a machine that stood still). So the turn after a wait
-    // looks at the line itself before the budget can run out.
+    // the turn after a wait looks at the line itself before the budget can
+    // run out (a wait is not always woken by what arrives).
     void creditWait(std::chrono::nanoseconds waited) {
         if (floor_.count() <= 0 || left_ == 0) return;
         const std::int64_t stoodFor = waited / floor_;

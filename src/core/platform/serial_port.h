@@ -39,7 +39,9 @@ class SerialPort {
 
     // One look at the line: the characters waiting now. A port that reads on
     // a thread of its own answers as a PC that never stalled would have seen
-    // the line (see ArrivalBuffer), so each look may show one more burst.
+    // the line (see ArrivalBuffer), so each look may show one more burst; it
+    // also reads the device itself, so a reader thread kept waiting for a
+    // processor delays nothing (docs/timing-model.md).
     virtual int waiting() = 0;
     virtual void discardInput() = 0;
     virtual std::string readAll() = 0;  // every character waiting now

@@ -9,6 +9,7 @@
 #include "ui/main_window/form_builder.h"
 #include "ui/main_window/form_layout.h"
 #include "ui/main_window/form_parts.h"
+#include "ui/text/window_title.h"
 #include "ui/widgets/background.h"
 #include "ui/widgets/form_scale.h"
 
@@ -26,7 +27,7 @@ constexpr TwipRect kField{0, 0, layout::kFieldWidth, layout::kFieldHeight};
 
 VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName("VelmoraMainForm");
-    setWindowTitle("Quarvo 5.34");
+    setWindowTitle(kWindowTitle);
     setWindowIcon(QIcon(artworkPixmap(Artwork::Unit, QSize(32, 32), 2.0)));
     setBackground(this, colourWord(0xC0C0C0));
 

@@ -20,6 +20,7 @@
 #include "qt_platform/port_probe.h"
 #include "qt_platform/serial_devices.h"
 #include "ui/port_window/port_texts.h"
+#include "ui/text/window_title.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -86,7 +87,7 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
       state_(state),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FormComPort"));
-    setWindowTitle(QStringLiteral("Quarvo 5.34"));
+    setWindowTitle(kWindowTitle);
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
     setAutoFillBackground(true);
     setBackground(this, QPalette::Window, kWindowColour);

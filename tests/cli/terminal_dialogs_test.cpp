@@ -1,0 +1,131 @@
+// quarvo-cli's questions: --yes, consent given by the command line, no
+// terminal, and the answer typed on a terminal (default, end of input,
+// y, n and anything else). Every question it cannot put is refused.
+
+#include "cli/terminal_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarvo::cli {
+namespace {
+
+const std::string kQuestion = "Store into the unit?";
+
+// A terminal's two directions as temporary files: what was typed, and what
+// the program wrote back.
+class Terminal {
+  public:
+    explicit Terminal(const std::string& typed) : in_(std::tmpfile()), out_(std::tmpfile()) {
+        std::fwrite(typed.data(), 1, typed.size(), in_.get());
+        std::rewind(in_.get());
+    }
+    std::FILE* in() { return in_.get(); }
+    std::FILE* out() { return out_.get(); }
+    std::string shown() {
+        std::rewind(out_.get());
+        std::string text;
+        for (int c = std::fgetc(out_.get()); c != EOF; c = std::fgetc(out_.get()))
+            text += static_cast<char>(c);
+        return text;
+    }
+
+  private:
+    struct Close {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Close> in_;
+    std::unique_ptr<std::FILE, Close> out_;
+};
+
+const char* word(Answer a) {
+    return a == Answer::Yes ? "Yes" : "No";
+}
+
+TEST(TerminalDialogsAsk, TypedAnswers) {
+    struct Case {
+        const char* typed;
+        Answer defaultButton;
+        Answer expected;
+    };
+    const Case cases[] = {
+        {"\n", Answer::Yes, Answer::Yes},  // Enter takes the default
+        {"\n", Answer::No, Answer::No},
+        {"   \t\n", Answer::Yes, Answer::Yes},  // blanks only: the default
+        {"\r\n", Answer::Yes, Answer::Yes},     // a terminal sending CR LF
+        {"y\n", Answer::No, Answer::Yes},
+        {"Y\n", Answer::No, Answer::Yes},
+        {"yes\n", Answer::No, Answer::Yes},
+        {"  y\n", Answer::No, Answer::Yes},
+        {"y", Answer::No, Answer::Yes},  // input ends after the answer
+        {"n\n", Answer::Yes, Answer::No},
+        {"N\n", Answer::Yes, Answer::No},
+        {"no\n", Answer::Yes, Answer::No},
+        {"x\n", Answer::Yes, Answer::No},  // anything else is no agreement
+        {"1\n", Answer::Yes, Answer::No},
+        {"ja\n", Answer::Yes, Answer::No},
+        {"", Answer::Yes, Answer::No},  // end of input: nobody agreed
+        {"", Answer::No, Answer::No},
+    };
+    for (const Case& c : cases) {
+        Terminal terminal(c.typed);
+        TerminalDialogs dialogs(false, terminal.in(), terminal.out(), true);
+        const Answer answer = dialogs.ask(kQuestion, "Store", c.defaultButton);
+        EXPECT_EQ(word(answer), std::string(word(c.expected)))
+            << "typed \"" << c.typed << "\", default " << word(c.defaultButton);
+        const std::string prompt = c.defaultButton == Answer::Yes ? " [Y/n] " : " [y/N] ";
+        EXPECT_EQ(terminal.shown(), kQuestion + prompt) << "typed \"" << c.typed << "\"";
+    }
+}
+
+// Each question reads its own line, no more.
+TEST(TerminalDialogsAsk, EachQuestionTakesOneLine) {
+    Terminal terminal("n\ny\n\n");
+    TerminalDialogs dialogs(false, terminal.in(), terminal.out(), true);
+    std::vector<Answer> answers;
+    for (int i = 0; i < 4; ++i) answers.push_back(dialogs.ask(kQuestion, "", Answer::Yes));
+    EXPECT_EQ(answers, (std::vector<Answer>{Answer::No, Answer::Yes, Answer::Yes, Answer::No}));
+}
+
+TEST(TerminalDialogsAsk, WithoutATerminalOnlyYesOrConsentAgree) {
+    {
+        Terminal terminal("y\n");
+        TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
+        EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::Yes), Answer::No);
+        EXPECT_EQ(terminal.shown(),
+                  kQuestion + " -> No (no terminal to ask; give --yes to agree)\n");
+    }
+    {
+        Terminal terminal("n\n");
+        TerminalDialogs dialogs(true, terminal.in(), terminal.out(), true);
+        EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::No), Answer::Yes);
+        EXPECT_EQ(terminal.shown(), kQuestion + " -> Yes (--yes)\n");
+    }
+    {
+        Terminal terminal("n\n");
+        TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
+        {
+            TerminalDialogs::Consent consent(dialogs);
+            EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::No), Answer::Yes);
+        }
+        EXPECT_EQ(terminal.shown(), "");  // the command line asked for it: nothing to say
+        EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::Yes), Answer::No);  // consent ended
+    }
+}
+
+TEST(TerminalDialogsMessage, PrintsTheTextUnchangedOnALineOfItsOwn) {
+    Terminal terminal("");
+    TerminalDialogs dialogs(false, terminal.in(), terminal.out(), true);
+    dialogs.message("VERIFY SUCEEDED !", "Verify");
+    dialogs.message("  two\r\nlines ");
+    EXPECT_EQ(terminal.shown(), "VERIFY SUCEEDED !\n  two\r\nlines \n");
+    EXPECT_EQ(dialogs.messagesShown(), 2);
+    EXPECT_EQ(dialogs.lastMessage(), "  two\r\nlines ");
+}
+
+}  // namespace
+}  // namespace quarvo::cli
