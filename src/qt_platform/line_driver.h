@@ -3,7 +3,8 @@
 // it on a thread of its own: every burst that arrives is stamped at once and
 // handed to the LineInbox. All calls come from the window's thread. Each
 // system has one driver, built from its own calls with the same shape:
-// posix/posix_serial_line.h and windows/windows_serial_line.h.
+// posix/posix_serial_line.h and windows/windows_serial_line.h. Why a
+// reader thread stamps and the window's thread reads too: docs/timing-model.md.
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 // COMn is opened as the device quarvo::portDevice(n) names on this system.
 // What arrives is stamped on the reader thread and kept in a LineInbox, so
 // "waiting", "take all" and "flush" mean what they would on a PC whose window
-// never stalled (see ArrivalBuffer). Arriving bytes wake the window's thread,
+// never stalled (see ArrivalBuffer and docs/timing-model.md). Arriving bytes wake the window's thread,
 // so a wait between poll turns ends as soon as the unit answers.
 //
 // Writes are handed to the driver without waiting; a close lets them

@@ -11,7 +11,8 @@
 // what is there (readNow): a reader thread that waits for a processor, as it
 // can on a busy or virtual machine, then delays nothing. A line that dies
 // (hang-up, adapter pulled) is closed by the reader thread and its reason
-// kept in the inbox.
+// kept in the inbox. The reasoning behind the stamps and readNow:
+// docs/timing-model.md, "Why the window's thread also reads the device".
 
 #include <termios.h>
 

@@ -10,7 +10,7 @@
 // there, with everything there then, so the reader sleeps in the system
 // until the unit sends and nothing polls. Whenever the window's thread looks
 // at the line it also takes a read that has completed (readNow): a reader
-// thread that waits for a processor then delays nothing.
+// thread that waits for a processor then delays nothing (docs/timing-model.md).
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
