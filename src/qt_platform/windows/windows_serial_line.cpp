@@ -1,5 +1,6 @@
 #include "qt_platform/windows/windows_serial_line.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -11,10 +12,6 @@ namespace quarvo::qt_platform {
 namespace {
 
 using std::chrono::steady_clock;
-
-// A waiting read gives up after this long with nothing and is started
-// again; it is only a bound, the read returns as soon as a byte comes.
-constexpr DWORD kReadWaitMs = 10'000;
 
 BYTE parityOf(LineSettings::Parity parity) {
     switch (parity) {
@@ -161,12 +158,13 @@ PortOpenError WindowsSerialLine::configure(HANDLE port, const std::string& devic
                 "the line settings (" + std::to_string(settings.baud) +
                     " baud) are not supported: " + systemWords(::GetLastError())};
 
-    // A read returns as soon as one byte is there, with all that is there;
-    // writes have no time limit (no flow control can hold them).
+    // No time limits: a read returns when it has the bytes it asked for, a
+    // write when the device took it (no flow control can hold it). The reader
+    // asks for one byte, which returns the moment the unit sends, and then
+    // for exactly as many as are waiting, which returns at once. (The
+    // documented "return on the first byte" timeouts are not kept by every
+    // driver: wine's waits out the whole time with the byte in hand.)
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
-    timeouts.ReadTotalTimeoutConstant = kReadWaitMs;
     if (!::SetCommTimeouts(port, &timeouts)) return portOpenError(device, lastSystemError());
     ::SetupComm(port, 4096, 4096);  // a wish; the driver may keep its own sizes
     return {};
@@ -311,9 +309,7 @@ void WindowsSerialLine::letGo(HANDLE port) {
 }
 
 bool WindowsSerialLine::startRead(HANDLE port) {
-    readStarted_ = ::GetTickCount64();
-    if (::ReadFile(port, readBuffer_.data(), static_cast<DWORD>(readBuffer_.size()), nullptr,
-                   &read_) ||
+    if (::ReadFile(port, readBuffer_.data(), 1, nullptr, &read_) ||
         ::GetLastError() == ERROR_IO_PENDING) {
         reading_ = true;
         readPort_ = port;
@@ -331,19 +327,25 @@ bool WindowsSerialLine::takeCompletedRead(HANDLE port) {
         DWORD n = 0;
         const bool done = ::GetOverlappedResult(port, &read_, &n, FALSE);
         reading_ = false;
-        if (!done) {
-            lose(port, lossReason(::GetLastError()));
+        if (!done || n == 0) {  // an empty read without time limits: the line is gone
+            lose(port, lossReason(done ? ERROR_BROKEN_PIPE : ::GetLastError()));
             return false;
         }
-        if (n > 0) {
-            inbox_.arrive(at, std::string_view(readBuffer_.data(), n));
-        } else if (::GetTickCount64() - readStarted_ < kReadWaitMs / 2) {
-            // A read that ends empty long before its time is up: the other
-            // end hung up (a read of a hung-up line returns at once, empty).
-            lose(port, "the line was hung up or the device stopped answering");
-            return false;
-        }
+        const DWORD rest = takeWaiting(port, n);
+        inbox_.arrive(at, std::string_view(readBuffer_.data(), n + rest));
     }
+}
+
+DWORD WindowsSerialLine::takeWaiting(HANDLE port, DWORD offset) {
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!::ClearCommError(port, &errors, &status) || status.cbInQue == 0) return 0;
+    const DWORD wanted = std::min<DWORD>(status.cbInQue, readBuffer_.size() - offset);
+    DWORD n = 0;
+    if (!::ReadFile(port, readBuffer_.data() + offset, wanted, nullptr, &read_) &&
+        ::GetLastError() != ERROR_IO_PENDING)
+        return 0;  // the next read says what went wrong
+    return ::GetOverlappedResult(port, &read_, &n, TRUE) ? n : 0;  // there already: no wait
 }
 
 void WindowsSerialLine::readNow() {

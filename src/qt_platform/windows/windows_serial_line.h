@@ -6,9 +6,9 @@
 // that lets written bytes leave, and a lost line (adapter pulled) closed and
 // said once.
 //
-// The device's timeouts make a read return as soon as at least one byte is
-// there, with everything there then, so the reader sleeps in the system
-// until the unit sends and nothing polls. Whenever the window's thread looks
+// The reader keeps a read of one byte waiting, which returns the moment the
+// unit sends; what came with it is taken at once. So the reader sleeps in the
+// system until the unit sends and nothing polls. Whenever the window's thread looks
 // at the line it also takes a read that has completed (readNow): a reader
 // thread that waits for a processor then delays nothing (docs/timing-model.md).
 
@@ -44,9 +44,12 @@ class WindowsSerialLine : public LineDriver {
     void handOver(std::unique_lock<std::mutex>& lock);
     // Under readMutex_: starts the next read; false when the line is lost.
     bool startRead(HANDLE port);
-    // Under readMutex_: takes a read that has completed, if any; false when
-    // the line is lost.
+    // Under readMutex_: takes a read that has completed, if any, with what
+    // came after its byte; false when the line is lost.
     bool takeCompletedRead(HANDLE port);
+    // Under readMutex_: reads the bytes waiting now into readBuffer_ from
+    // `offset`; their count.
+    DWORD takeWaiting(HANDLE port, DWORD offset);
     // Under mutex_: hands the pending bytes to the device; takes the result
     // of a write that has ended and starts the next.
     void startWrite();
@@ -71,7 +74,6 @@ class WindowsSerialLine : public LineDriver {
     bool reading_ = false;
     HANDLE readPort_ = INVALID_HANDLE_VALUE;  // the device it waits on
     std::array<char, 4096> readBuffer_{};
-    ULONGLONG readStarted_ = 0;  // GetTickCount64() when the read began
 
     // Guarded by mutex_.
     OVERLAPPED write_{};

@@ -60,7 +60,10 @@ std::string unstorableMessage(const std::vector<char32_t>& codes) {
     std::string text = codes.size() == 1
                            ? "This character cannot be stored in the unit and was left out:"
                            : "These characters cannot be stored in the unit and were left out:";
-    for (char32_t code : codes) text += " " + codeName(code);
+    for (char32_t code : codes) {
+        text += ' ';  // not " " + name: GCC 12 warns falsely (-Wrestrict) on that
+        text += codeName(code);
+    }
     return text;
 }
 

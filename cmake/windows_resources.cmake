@@ -1,0 +1,16 @@
+# Gives a Windows program its file properties (version from project(VERSION))
+# and, where QUARVO_WINDOWS_ICON names an .ico, its icon.
+set(QUARVO_WINDOWS_ICON "" CACHE FILEPATH "The .ico the Windows programs carry")
+
+function(quarvo_windows_resources target description)
+  set(QUARVO_RC_FILE_NAME "${target}.exe")
+  set(QUARVO_RC_DESCRIPTION "${description}")
+  set(QUARVO_RC_ICON_LINE "")
+  if(QUARVO_WINDOWS_ICON)
+    set(QUARVO_RC_ICON_LINE "1 ICON \"${QUARVO_WINDOWS_ICON}\"")
+  endif()
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  target_link_libraries(${target} PRIVATE quarvo_version)
+endfunction()
