@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/accessibility/accessible_widgets.h"
 #include "ui/artwork/artwork.h"
 #include "ui/main_window/form_builder.h"
 #include "ui/main_window/form_layout.h"
@@ -25,6 +26,7 @@ constexpr TwipRect kField{0, 0, layout::kFieldWidth, layout::kFieldHeight};
 }  // namespace
 
 VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
+    installAccessibleWidgets();  // before the painted widgets are made
     setObjectName("VelmoraMainForm");
     setWindowTitle("Quarvo 5.34");
     setWindowIcon(QIcon(artworkPixmap(Artwork::Unit, QSize(32, 32), 2.0)));

@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/accessibility/accessible_widgets.h"
 #include "ui/platform/port_assignment.h"
 #include "ui/platform/port_probe.h"
 #include "ui/platform/serial_devices.h"
 #include "ui/port_window/port_texts.h"
 #include "ui/widgets/text_box.h"
+#include "ui/widgets/value_label.h"
 
 namespace quarvo::ui {
 
@@ -68,10 +70,9 @@ TextBox* makeHeading(QWidget* parent) {
 // Device names and states come from the system: shown as plain text. Their
 // lines are short, so they are not wrapped (a wrapped label in a grid gets
 // the height of one line).
-QLabel* makeInfoLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+ValueLabel* makeInfoLabel(const QString& name, QWidget* parent) {
+    auto* label = new ValueLabel(parent);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -85,6 +86,7 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
                               Qt::WindowCloseButtonHint),
       state_(state),
       mainWindow_(mainWindow) {
+    installAccessibleWidgets();  // before the named lists and labels are made
     setObjectName(QStringLiteral("FormComPort"));
     setWindowTitle(QStringLiteral("Quarvo 5.34"));
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
@@ -110,6 +112,11 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
         connect(choices_[n - 1], &DeviceChoice::chosen, this, &FormComPort::assign);
         devices_[n - 1] = makeInfoLabel(QStringLiteral("LabelComDevice%1").arg(n), this);
         states_[n - 1] = makeInfoLabel(QStringLiteral("LabelComState%1").arg(n), this);
+        // Each column's controls say which COM number they belong to.
+        const QString com = QStringLiteral("COM%1 ").arg(n);
+        choices_[n - 1]->setAccessibleName(com + QStringLiteral("device"));
+        devices_[n - 1]->setAccessibleName(com + QStringLiteral("stands for"));
+        states_[n - 1]->setAccessibleName(com + QStringLiteral("state"));
 
         options->addWidget(option, 0, n - 1, Qt::AlignHCenter);
         options->addWidget(choices_[n - 1], 1, n - 1);
@@ -203,8 +210,8 @@ void FormComPort::refreshDevices(bool probe) {
     for (int n = 1; n <= 3; ++n) {
         const PortDevice& device = mapped[n - 1];
         choices_[n - 1]->offer(entries, device);
-        devices_[n - 1]->setText(portDeviceText(n, device));
-        states_[n - 1]->setText(portStateText(probePort(QString::fromStdString(device.device))));
+        devices_[n - 1]->setValue(portDeviceText(n, device));
+        states_[n - 1]->setValue(portStateText(probePort(QString::fromStdString(device.device))));
     }
 }
 
@@ -214,7 +221,7 @@ void FormComPort::assign(int portNumber, const QString& device) {
     const QString error = assignPortDevice(portNumber, device);
     refreshDevices(true);
     if (!error.isEmpty())
-        states_[portNumber - 1]->setText(QStringLiteral("not assigned: ") + error);
+        states_[portNumber - 1]->setValue(QStringLiteral("not assigned: ") + error);
 }
 
 // Closing through the frame goes back to the main window, so the program is

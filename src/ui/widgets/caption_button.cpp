@@ -4,6 +4,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "ui/widgets/design_text.h"
+#include "ui/widgets/text_announcement.h"
 
 namespace quarvo::ui {
 
@@ -12,7 +13,9 @@ CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void CaptionButton::setCaption(const QString& caption) {
+    const QString before = caption_;
     caption_ = caption;
+    announceTextChange(this, before, caption_);
     update();
     emit captionChanged();
 }
