@@ -323,5 +323,79 @@ TEST_F(ScreenReader, ThePortWindowNamesEachControlAfterItsComNumber) {
     }
 }
 
+// --- Keys alone
+
+QString focusedControl() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return {};
+    // A green field's editor stands for its cell.
+    if (qobject_cast<TextBox*>(focus) != nullptr && focus->parentWidget() != nullptr)
+        return focus->parentWidget()->objectName();
+    return focus->objectName();
+}
+
+TEST(Keyboard, TabGoesThroughTheWindowAsTheEyeReadsItFromReadFromDevice) {
+    Program program;
+    QWidget& window = program.app->mainWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(focusedControl(), "CmdReadDevice");
+
+    std::vector<std::string> expected;
+    for (const char* name : {"CmdVerify", "CommClearYellowArea", "Com_Cancel", "CmdExit"})
+        expected.push_back(name);
+    for (Input input : kInputs)
+        for (RowField field : kRowFields) expected.push_back(green(input, field).str());
+    for (const char* name :
+         {"TxtMenuNewPhNr", "TxtActivitiesNewPhNr", "TxtMenuActivitiesNewDelay",
+          "TxtNewFacilityName", "TxtNewRoomNr", "TxtNewSerialNr", "ComboNewYear", "ComboNewMonth",
+          "ComboNewDate", "CommStorePalette", "CmdReadPalette", "CmdPortSelect"})
+        expected.push_back(name);
+    for (Input input : kInputs) expected.push_back(yellow(input, RowField::Prio).str());
+    expected.push_back("CmdStoreNextValues");
+    expected.push_back("CmdReadDevice");
+
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(focusedControl().toStdString());
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(program.dialogs->shown.empty());  // Tab is no typed character
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedControl(), "CmdStoreNextValues");
+}
+
+TEST(Keyboard, SpaceAndEnterPressTheFocusedButtonAndArrowsMoveTheDateLists) {
+    Program program;
+    QWidget& window = program.app->mainWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtControls& controls = program.app->controls();
+
+    const ControlId prio = green(Input::Bed, RowField::Prio);
+    controls.widget(prio)->setFocus();
+    QTest::keyClick(controls.widget(prio), Qt::Key_Space);
+    QTest::keyClick(controls.widget(prio), Qt::Key_Return);
+    QTest::keyClick(controls.widget(prio), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(controls.text(prio), "3");
+
+    auto* month = program.widget<QComboBox>(ctl::ComboNewMonth);
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Down);
+    EXPECT_EQ(controls.text(ctl::ComboNewMonth), "APR");
+    QTest::keyClick(month, Qt::Key_Up);
+    QTest::keyClick(month, Qt::Key_Up);
+    EXPECT_EQ(controls.text(ctl::ComboNewMonth), "FEB");
+
+    // Enter on Verify runs it: equal areas after start-up differ in the version.
+    controls.widget(ctl::CmdVerify)->setFocus();
+    QTest::keyClick(controls.widget(ctl::CmdVerify), Qt::Key_Return);
+    EXPECT_FALSE(program.dialogs->shown.empty());
+}
+
 }  // namespace
 }  // namespace quarvo::ui

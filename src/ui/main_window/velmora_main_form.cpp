@@ -45,6 +45,7 @@ VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
     buildInputRows(builder);
     buildAreaFields(builder);
     buildCommandButtons(builder);
+    orderTabStops(this);
     rememberDesignFonts(this);
 
     const QSize design = designSize();

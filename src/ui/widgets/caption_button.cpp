@@ -1,5 +1,6 @@
 #include "ui/widgets/caption_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -23,6 +24,17 @@ void CaptionButton::setCaption(const QString& caption) {
 void CaptionButton::setBackground(const QColor& colour) {
     background_ = colour;
     update();
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button as Space does; Qt's buttons take it
+    // only as the default button, which these are not.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
