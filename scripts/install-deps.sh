@@ -11,6 +11,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
     libgtest-dev
+    qt6-base-private-dev  # the accessibility tests switch Qt's accessibility on in-process
     fonts-liberation2  # the interface font (Liberation Sans)
 )
 apt_options=(-y -o DPkg::Lock::Timeout=300)

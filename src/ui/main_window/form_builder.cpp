@@ -8,6 +8,7 @@
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"
 #include "ui/widgets/display_cell.h"
+#include "ui/widgets/drop_down.h"
 #include "ui/widgets/entry_cell.h"
 #include "ui/widgets/form_scale.h"
 
@@ -65,7 +66,7 @@ CaptionButton* FormBuilder::button(const ControlId& id, const TwipRect& at, bool
 
 QComboBox* FormBuilder::dropDown(const ControlId& id, const TwipRect& at,
                                  const QStringList& entries, const QString& accessibleName) {
-    auto* list = new QComboBox(form_);
+    auto* list = new DropDown(form_);
     place(list, QString::fromStdString(id.str()), at, false);
     list->setEditable(false);
     list->addItems(entries);

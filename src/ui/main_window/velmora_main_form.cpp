@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/accessibility/accessible_widgets.h"
 #include "ui/artwork/artwork.h"
 #include "ui/main_window/form_builder.h"
 #include "ui/main_window/form_layout.h"
@@ -26,6 +27,7 @@ constexpr TwipRect kField{0, 0, layout::kFieldWidth, layout::kFieldHeight};
 }  // namespace
 
 VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
+    installAccessibleWidgets();  // before the painted widgets are made
     setObjectName("VelmoraMainForm");
     setWindowTitle(kWindowTitle);
     setWindowIcon(QIcon(artworkPixmap(Artwork::Unit, QSize(32, 32), 2.0)));
@@ -44,6 +46,7 @@ VelmoraMainForm::VelmoraMainForm(QWidget* parent) : QWidget(parent) {
     buildInputRows(builder);
     buildAreaFields(builder);
     buildCommandButtons(builder);
+    orderTabStops(this);
     rememberDesignFonts(this);
 
     const QSize design = designSize();

@@ -50,7 +50,7 @@ QList<DeviceEntry> deviceEntries(const QList<qt_platform::SerialDeviceInfo>& pre
 }
 
 DeviceChoice::DeviceChoice(int portNumber, QWidget* parent)
-    : QComboBox(parent), portNumber_(portNumber) {
+    : DropDown(parent), portNumber_(portNumber) {
     setObjectName(QStringLiteral("ComboComDevice%1").arg(portNumber));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(22);

@@ -3,12 +3,12 @@
 // present now, and the devices the links name (a simulator's terminal, an
 // adapter that is unplugged). Choosing an entry asks for that assignment.
 
-#include <QComboBox>
 #include <QList>
 #include <QString>
 
 #include "core/link/port_device.h"
 #include "qt_platform/serial_devices.h"
+#include "ui/widgets/drop_down.h"
 
 namespace quarvo::ui {
 
@@ -26,7 +26,7 @@ struct DeviceEntry {
 QList<DeviceEntry> deviceEntries(const QList<qt_platform::SerialDeviceInfo>& present,
                                  const QList<PortDevice>& assigned);
 
-class DeviceChoice : public QComboBox {
+class DeviceChoice : public DropDown {
     Q_OBJECT
 
   public:

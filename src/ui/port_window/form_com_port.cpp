@@ -19,9 +19,11 @@
 #include "qt_platform/port_assignment.h"
 #include "qt_platform/port_probe.h"
 #include "qt_platform/serial_devices.h"
+#include "ui/accessibility/accessible_widgets.h"
 #include "ui/port_window/port_texts.h"
 #include "ui/text/window_title.h"
 #include "ui/widgets/text_box.h"
+#include "ui/widgets/value_label.h"
 
 namespace quarvo::ui {
 
@@ -69,10 +71,9 @@ TextBox* makeHeading(QWidget* parent) {
 // Device names and states come from the system: shown as plain text. Their
 // lines are short, so they are not wrapped (a wrapped label in a grid gets
 // the height of one line).
-QLabel* makeInfoLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+ValueLabel* makeInfoLabel(const QString& name, QWidget* parent) {
+    auto* label = new ValueLabel(parent);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -86,6 +87,7 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
                               Qt::WindowCloseButtonHint),
       state_(state),
       mainWindow_(mainWindow) {
+    installAccessibleWidgets();  // before the named lists and labels are made
     setObjectName(QStringLiteral("FormComPort"));
     setWindowTitle(kWindowTitle);
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
@@ -111,6 +113,11 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
         connect(choices_[n - 1], &DeviceChoice::chosen, this, &FormComPort::assign);
         devices_[n - 1] = makeInfoLabel(QStringLiteral("LabelComDevice%1").arg(n), this);
         states_[n - 1] = makeInfoLabel(QStringLiteral("LabelComState%1").arg(n), this);
+        // Each column's controls say which COM number they belong to.
+        const QString com = QStringLiteral("COM%1 ").arg(n);
+        choices_[n - 1]->setAccessibleName(com + QStringLiteral("device"));
+        devices_[n - 1]->setAccessibleName(com + QStringLiteral("stands for"));
+        states_[n - 1]->setAccessibleName(com + QStringLiteral("state"));
 
         options->addWidget(option, 0, n - 1, Qt::AlignHCenter);
         options->addWidget(choices_[n - 1], 1, n - 1);
@@ -204,8 +211,8 @@ void FormComPort::refreshDevices(bool probe) {
     for (int n = 1; n <= 3; ++n) {
         const PortDevice& device = mapped[n - 1];
         choices_[n - 1]->offer(entries, device);
-        devices_[n - 1]->setText(portDeviceText(n, device));
-        states_[n - 1]->setText(portStateText(qt_platform::probePort(device.device)));
+        devices_[n - 1]->setValue(portDeviceText(n, device));
+        states_[n - 1]->setValue(portStateText(qt_platform::probePort(device.device)));
     }
 }
 
@@ -215,7 +222,7 @@ void FormComPort::assign(int portNumber, const QString& device) {
     const QString error = qt_platform::assignPortDevice(portNumber, device);
     refreshDevices(true);
     if (!error.isEmpty())
-        states_[portNumber - 1]->setText(QStringLiteral("not assigned: ") + error);
+        states_[portNumber - 1]->setValue(QStringLiteral("not assigned: ") + error);
 }
 
 // Closing through the frame goes back to the main window, so the program is

@@ -20,6 +20,8 @@ class QTimer;
 
 namespace quarvo::ui {
 
+class ValueLabel;
+
 class FormComPort : public QWidget {
     Q_OBJECT
 
@@ -56,8 +58,8 @@ class FormComPort : public QWidget {
     bool loaded_ = false;
     QButtonGroup* group_ = nullptr;
     std::array<QRadioButton*, 3> options_{};
-    std::array<QLabel*, 3> devices_{};
-    std::array<QLabel*, 3> states_{};
+    std::array<ValueLabel*, 3> devices_{};
+    std::array<ValueLabel*, 3> states_{};
     std::array<DeviceChoice*, 3> choices_{};
     QList<DeviceEntry> entries_;
     QList<PortDevice> mapped_;

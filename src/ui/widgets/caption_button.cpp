@@ -1,9 +1,11 @@
 #include "ui/widgets/caption_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 #include "ui/widgets/design_text.h"
+#include "ui/widgets/text_announcement.h"
 
 namespace quarvo::ui {
 
@@ -12,7 +14,9 @@ CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void CaptionButton::setCaption(const QString& caption) {
+    const QString before = caption_;
     caption_ = caption;
+    announceTextChange(this, before, caption_);
     update();
     emit captionChanged();
 }
@@ -20,6 +24,17 @@ void CaptionButton::setCaption(const QString& caption) {
 void CaptionButton::setBackground(const QColor& colour) {
     background_ = colour;
     update();
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button as Space does; Qt's buttons take it
+    // only as the default button, which these are not.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {

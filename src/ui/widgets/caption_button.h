@@ -25,6 +25,7 @@ class CaptionButton : public QPushButton {
     void captionChanged();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -3,13 +3,16 @@
 #include <QPainter>
 
 #include "ui/widgets/design_text.h"
+#include "ui/widgets/text_announcement.h"
 
 namespace quarvo::ui {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {}
 
 void CaptionLabel::setText(const QString& text) {
+    const QString before = text_;
     text_ = text;
+    announceTextChange(this, before, text_);
     update();
 }
 

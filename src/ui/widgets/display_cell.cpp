@@ -4,6 +4,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "ui/widgets/text_announcement.h"
+
 namespace quarvo::ui {
 
 namespace {
@@ -33,8 +35,10 @@ void DisplayCell::setBoxAlignment(Qt::Alignment alignment) {
 }
 
 void DisplayCell::setBoxText(const QString& text) {
+    const QString before = text_;
     text_ = withDocumentLineBreaks(text);
     update();
+    announceTextChange(this, before, text_);
     emit textChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/entry_cell.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -24,7 +25,10 @@ TextBox* EntryCell::editor() {
     box->setBoxAlignment(boxAlignment());
     box->document()->setDocumentMargin(1);
     box->setBoxText(DisplayCell::text());
+    // The editor is the field's text object from now on (the cell steps
+    // back in the accessible tree), so it carries the field's name and tip.
     box->setAccessibleName(accessibleName());
+    box->setAccessibleDescription(toolTip());
     box->lower();
     // From here on the editor takes the cell's place in the tab order (Qt
     // orders only widgets that take focus: the cell steps out afterwards).
@@ -34,6 +38,10 @@ TextBox* EntryCell::editor() {
     editor_ = box;
     box->show();
     if (onEditorMade) onEditorMade(*box);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent stepsBack(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&stepsBack);
+    }
     return box;
 }
 

@@ -1,0 +1,70 @@
+#include "ui/accessibility/accessible_cells.h"
+
+#include "ui/widgets/entry_cell.h"
+#include "ui/widgets/text_box.h"
+
+namespace quarvo::ui {
+
+AccessibleDisplayCell::AccessibleDisplayCell(DisplayCell* cell)
+    : AccessibleText(cell, QAccessible::EditableText) {}
+
+QString AccessibleDisplayCell::shownText() const {
+    return static_cast<const DisplayCell*>(widget())->text();
+}
+
+QAccessible::State AccessibleDisplayCell::state() const {
+    QAccessible::State state = AccessibleText::state();
+    state.readOnly = true;
+    state.multiLine = true;
+    return state;
+}
+
+AccessibleEntryCell::AccessibleEntryCell(EntryCell* cell)
+    : AccessibleText(cell, QAccessible::EditableText) {}
+
+EntryCell* AccessibleEntryCell::cell() const {
+    return static_cast<EntryCell*>(widget());
+}
+
+bool AccessibleEntryCell::offersText() const {
+    return !cell()->hasEditor();
+}
+
+QString AccessibleEntryCell::shownText() const {
+    return cell()->text();
+}
+
+QString AccessibleEntryCell::text(QAccessible::Text t) const {
+    if (cell()->hasEditor()) return {};  // the editor speaks for the field
+    return AccessibleText::text(t);
+}
+
+QAccessible::Role AccessibleEntryCell::role() const {
+    return cell()->hasEditor() ? QAccessible::Client : QAccessible::EditableText;
+}
+
+QAccessible::State AccessibleEntryCell::state() const {
+    QAccessible::State state = AccessibleText::state();
+    if (cell()->hasEditor()) return state;
+    state.multiLine = true;
+    state.editable = cell()->isEnabled();
+    state.readOnly = !cell()->isEnabled();
+    // Coming to the cell makes its editor, which then holds the focus.
+    state.focusable = cell()->isEnabled();
+    return state;
+}
+
+QStringList AccessibleEntryCell::actionNames() const {
+    if (cell()->hasEditor() || !cell()->isEnabled()) return {};
+    return {setFocusAction(), pressAction()};
+}
+
+void AccessibleEntryCell::doAction(const QString& actionName) {
+    if (cell()->hasEditor() || !cell()->isEnabled()) return;
+    if (actionName != setFocusAction() && actionName != pressAction()) return;
+    // As a click: the editor is made with the field's text and takes the
+    // focus; nothing is typed, so the held value stays as it is.
+    cell()->editor()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,401 @@
+// What a screen reader finds in the windows, asked in-process as an assistive
+// technology asks Qt (no accessibility bus): every field of both areas by its
+// name with the value it shows, the captions, the status line and its
+// announcements, the port window's names; and the window driven by keys alone.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/link_test_world.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/params/slot_table.h"
+#include "test_program.h"
+#include "ui/main_window/velmora_main_form.h"
+#include "ui/port_window/form_com_port.h"
+#include "ui/text/windows1252.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/display_cell.h"
+#include "ui/widgets/entry_cell.h"
+#include "ui/widgets/text_box.h"
+
+// QStrings in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace quarvo::ui {
+namespace {
+
+// Accessibility switched on as a screen reader's presence switches it on,
+// with every event Qt would send to it recorded: the object's name and its
+// value when the event came.
+struct Announcement {
+    QAccessible::Event type;
+    QString name;
+    QString value;
+};
+
+std::vector<Announcement>& announcements() {
+    static std::vector<Announcement> heard;
+    return heard;
+}
+
+void hear(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface == nullptr) return;
+    announcements().push_back(
+        {event->type(), iface->text(QAccessible::Name), iface->text(QAccessible::Value)});
+}
+
+// Qt's accessibility is switched on by the platform when an assistive
+// technology appears; the offscreen platform has one that nothing switches on.
+void setAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
+}
+
+class ScreenReader : public ::testing::Test {
+  protected:
+    ScreenReader() {
+        announcements().clear();
+        QAccessible::installUpdateHandler(hear);
+        setAccessibilityActive(true);
+    }
+    void SetUp() override {
+        if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility on this platform";
+    }
+    ~ScreenReader() override {
+        setAccessibilityActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+};
+
+// Every named object under `root`, as a screen reader walks the tree.
+std::multimap<QString, QAccessibleInterface*> namedObjects(QWidget* root) {
+    std::multimap<QString, QAccessibleInterface*> found;
+    std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(root)};
+    while (!todo.empty()) {
+        QAccessibleInterface* iface = todo.back();
+        todo.pop_back();
+        if (iface == nullptr) continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (!name.isEmpty()) found.emplace(name, iface);
+        for (int i = 0; i < iface->childCount(); ++i) todo.push_back(iface->child(i));
+    }
+    return found;
+}
+
+std::vector<ControlId> areaFields(Area area) {
+    std::vector<ControlId> ids;
+    for (Input input : kInputs)
+        for (RowField field : kRowFields) ids.push_back(ControlId::row(area, input, field));
+    if (area == Area::Yellow) {
+        for (const ControlId& id :
+             {ctl::TxtMenuPhNr, ctl::TxtActivitiesPhNr, ctl::TxtMenuActivitiesDelay,
+              ctl::TxtCancelPhNr, ctl::TxtFacilityName, ctl::TxtRoomNr, ctl::TxtSerialNr,
+              ctl::TxtYear, ctl::TxtMonth, ctl::TxtDate, ctl::TxtDeviceSoftVersion})
+            ids.push_back(id);
+    } else {
+        for (const ControlId& id :
+             {ctl::TxtMenuNewPhNr, ctl::TxtActivitiesNewPhNr, ctl::TxtMenuActivitiesNewDelay,
+              ctl::TxtCancelNewPhNr, ctl::TxtNewFacilityName, ctl::TxtNewRoomNr,
+              ctl::TxtNewSerialNr, ctl::TxtPCSoftVersion})
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// A READ of a unit holding values of every kind, through the fakes: the
+// green area is packed into the unit's records, and the unit answers the
+// version request and the parameter request from them.
+struct ReadProgram {
+    ReadProgram() {
+        program.app->context().turnFloor = std::chrono::nanoseconds(0);  // budgets count turns
+        Controls& c = program.app->controls();
+        c.setText(green(Input::Red, RowField::PhNr1), "0041446681");
+        c.setText(green(Input::Bed, RowField::PhNr2), "0800&1<b>");  // plain text, never markup
+        c.setText(green(Input::Bed, RowField::Delay), "15");
+        c.setText(green(Input::RF2, RowField::Light), "B");
+        c.setText(green(Input::Wired, RowField::Redial2), "N");
+        c.setText(green(Input::RF3, RowField::Prio), "3");
+        c.setText(ctl::TxtNewFacilityName, "H\xE4us am Sonnenhang 3");
+        c.setText(ctl::TxtNewRoomNr, "0214");
+        c.setText(ctl::TxtNewSerialNr, "SN-77");
+        c.setIndex(ctl::ComboNewYear, 5);
+        ModVelmora unit;
+        PackNewValues(unit, c);
+        this->unit.records.assign(unit.Slots.begin() + 1, unit.Slots.begin() + 1 + kParameterSlots);
+        this->unit.answerOn(*program.scripted);
+    }
+    void read() {
+        program.widget<QAbstractButton>(ctl::CmdReadDevice)->click();
+        ASSERT_TRUE(program.dialogs->shown.empty()) << program.dialogs->shown.front().text;
+    }
+    QString shown(const ControlId& id) {
+        return withDocumentLineBreaks(fromWindows1252(program.app->controls().text(id)));
+    }
+
+    Program program{std::make_unique<test::ScriptedPort>()};
+    test::ScriptedUnit unit;
+};
+
+TEST_F(ScreenReader, EveryFieldOfBothAreasIsReadByItsOwnNameWithWhatItShows) {
+    ReadProgram world;
+    world.read();
+    QtControls& controls = world.program.app->controls();
+    ASSERT_EQ(controls.text(ctl::TxtRoomNr), "0214      ");
+    // A field the installer has been to reads the same through its editor.
+    auto* visited = world.program.widget<EntryCell>(ctl::TxtNewRoomNr);
+    visited->editor();
+
+    const auto named = namedObjects(&world.program.app->mainWindow());
+    for (Area area : {Area::Yellow, Area::Green}) {
+        for (const ControlId& id : areaFields(area)) {
+            QWidget* widget = controls.widget(id);
+            const QString name = widget->accessibleName();
+            SCOPED_TRACE(id.str() + " \"" + name.toStdString() + "\"");
+            ASSERT_FALSE(name.isEmpty());
+            ASSERT_EQ(named.count(name), 1u);
+            QAccessibleInterface* field = named.find(name)->second;
+            const QString value = world.shown(id);
+            EXPECT_EQ(field->text(QAccessible::Value), value);
+            ASSERT_NE(field->textInterface(), nullptr);
+            EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()),
+                      value);
+            const bool button = qobject_cast<CaptionButton*>(widget) != nullptr;
+            EXPECT_EQ(field->role(), button ? QAccessible::PushButton : QAccessible::EditableText);
+            if (area == Area::Yellow) {
+                EXPECT_TRUE(field->state().readOnly);
+            } else if (!button && widget->isEnabled()) {
+                EXPECT_TRUE(field->state().editable);
+                EXPECT_FALSE(field->state().readOnly);
+            }
+        }
+    }
+    // The read put the unit's values into the yellow area; they are read as shown.
+    EXPECT_EQ(world.shown(ctl::TxtRoomNr), "0214      ");
+    EXPECT_EQ(named.find("Yellow area, BED Button, phone number 2")->second->text(QAccessible::Value),
+              "0800&1<b> ");
+    EXPECT_EQ(named.find("Green area, Cancel phone number")->second->text(QAccessible::Value),
+              "Release\n");
+    EXPECT_EQ(named.find("Yellow area, RF3 Sensor, priority")->second->text(QAccessible::Value),
+              "3         ");
+    // The date lists read their entry.
+    for (const ControlId& id : {ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate}) {
+        const QString name = controls.widget(id)->accessibleName();
+        ASSERT_EQ(named.count(name), 1u) << id.str();
+        QAccessibleInterface* list = named.find(name)->second;
+        EXPECT_EQ(list->role(), QAccessible::ComboBox) << id.str();
+        EXPECT_EQ(list->text(QAccessible::Value), world.shown(id)) << id.str();
+    }
+}
+
+TEST_F(ScreenReader, CaptionsAreStaticTextReadAsTheyStand) {
+    Program program;
+    const auto named = namedObjects(&program.app->mainWindow());
+    for (const char* caption : {"Room  #", "RED  Button", "Delay     min", "PC  Soft Version"}) {
+        ASSERT_GE(named.count(caption), 1u) << caption;
+        QAccessibleInterface* label = named.find(caption)->second;
+        EXPECT_EQ(label->role(), QAccessible::StaticText) << caption;
+        EXPECT_EQ(label->text(QAccessible::Value), caption);
+    }
+}
+
+TEST_F(ScreenReader, TheStatusLineReadsAndAnnouncesEveryPhaseOfARead) {
+    ReadProgram world;
+    world.read();
+
+    std::vector<QString> statusHeard;
+    bool valueChangeHeard = false;
+    bool roomHeard = false;
+    for (const Announcement& a : announcements()) {
+        if (a.name == "Status" && a.type == QAccessible::TextUpdated) statusHeard.push_back(a.value);
+        if (a.name == "Status" && a.type == QAccessible::ValueChanged) valueChangeHeard = true;
+        if (a.name == "Yellow area, room number" && a.type == QAccessible::TextUpdated)
+            roomHeard = roomHeard || a.value == "0214      ";
+    }
+    std::vector<QString> expected{"Trying to Connect (Device Soft Version Read-Button) !",
+                                  "Uploading Device Soft Version  (Read-Button)..",
+                                  "Uploading Device Soft Version ",
+                                  "",
+                                  "Device Soft Version OK !  (Read-Button) ",
+                                  "Trying to Connect! ",
+                                  "Uploading Data.."};
+    for (int slot = 1; slot <= kParameterSlots; ++slot)
+        expected.push_back(QStringLiteral("Uploading Parameter = %1").arg(slot));
+    expected.push_back("");
+    EXPECT_EQ(statusHeard, expected);
+    EXPECT_TRUE(valueChangeHeard);
+    EXPECT_TRUE(roomHeard);
+
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(
+        world.program.app->controls().widget(ctl::LabelStatus));
+    EXPECT_EQ(status->text(QAccessible::Name), "Status");
+    EXPECT_EQ(status->text(QAccessible::Value), "");
+    world.program.app->controls().setText(ctl::LabelStatus, "VERIFY SUCEEDED !");
+    EXPECT_EQ(status->text(QAccessible::Value), "VERIFY SUCEEDED !");
+    ASSERT_FALSE(announcements().empty());
+    EXPECT_EQ(announcements().back().value, "VERIFY SUCEEDED !");
+}
+
+TEST_F(ScreenReader, FocusingAGreenFieldMakesItsEditorAndKeepsItsValueAsHeld) {
+    Program program;
+    program.app->mainWindow().show();
+    QApplication::setActiveWindow(&program.app->mainWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.app->mainWindow()));
+    QtControls& controls = program.app->controls();
+    controls.setText(ctl::TxtMenuNewPhNr, "12\r\n");
+    auto* cell = program.widget<EntryCell>(ctl::TxtMenuNewPhNr);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(cell);
+    ASSERT_FALSE(cell->hasEditor());
+    EXPECT_TRUE(field->state().focusable);
+    ASSERT_NE(field->actionInterface(), nullptr);
+
+    field->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+
+    ASSERT_TRUE(cell->hasEditor());
+    EXPECT_TRUE(cell->editor()->hasFocus());
+    EXPECT_EQ(controls.text(ctl::TxtMenuNewPhNr), "12\r\n");  // nothing was edited
+    EXPECT_TRUE(program.dialogs->shown.empty());
+    // The editor is the field now; the cell only holds it.
+    EXPECT_EQ(field->text(QAccessible::Name), "");
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(cell->editor());
+    EXPECT_EQ(editor->text(QAccessible::Name), "Green area, Menu phone number");
+    EXPECT_EQ(editor->text(QAccessible::Value), "12\n");
+    EXPECT_EQ(editor->text(QAccessible::Description), "  Max Length = 5 Digits   ");
+}
+
+TEST_F(ScreenReader, PressingAValueButtonThroughTheInterfaceStepsItAndAnnouncesTheValue) {
+    Program program;
+    const ControlId silent = green(Input::Red, RowField::Silent);
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(program.app->controls().widget(silent));
+    EXPECT_EQ(button->text(QAccessible::Value), "N");
+    announcements().clear();
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(program.app->controls().text(silent), "Y");
+    EXPECT_EQ(button->text(QAccessible::Value), "Y");
+    ASSERT_FALSE(announcements().empty());
+    EXPECT_EQ(announcements().front().name, "Green area, RED Button, silent");
+    EXPECT_EQ(announcements().front().value, "Y");
+}
+
+TEST_F(ScreenReader, ThePortWindowNamesEachControlAfterItsComNumber) {
+    QWidget mainWindow;
+    ModVelmora state;
+    FormComPort window(state, &mainWindow);
+    window.show();
+    for (int n = 1; n <= 3; ++n) {
+        const QString com = QStringLiteral("COM%1 ").arg(n);
+        struct Case {
+            QWidget* widget;
+            QString name;
+            QString value;
+        };
+        for (const Case& c : {Case{window.deviceChoice(n), com + "device",
+                                   window.deviceChoice(n)->currentText()},
+                              Case{window.deviceLabel(n), com + "stands for",
+                                   window.deviceLabel(n)->text()},
+                              Case{window.stateLabel(n), com + "state",
+                                   window.stateLabel(n)->text()}}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.widget);
+            EXPECT_EQ(iface->text(QAccessible::Name), c.name);
+            EXPECT_FALSE(c.value.isEmpty()) << c.name.toStdString();
+            EXPECT_TRUE(iface->text(QAccessible::Value) == c.value ||
+                        iface->text(QAccessible::Description) == c.value)
+                << c.name.toStdString();
+        }
+    }
+}
+
+// --- Keys alone
+
+QString focusedControl() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return {};
+    // A green field's editor stands for its cell.
+    if (qobject_cast<TextBox*>(focus) != nullptr && focus->parentWidget() != nullptr)
+        return focus->parentWidget()->objectName();
+    return focus->objectName();
+}
+
+TEST(Keyboard, TabGoesThroughTheWindowAsTheEyeReadsItFromReadFromDevice) {
+    Program program;
+    QWidget& window = program.app->mainWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(focusedControl(), "CmdReadDevice");
+
+    std::vector<std::string> expected;
+    for (const char* name : {"CmdVerify", "CommClearYellowArea", "Com_Cancel", "CmdExit"})
+        expected.push_back(name);
+    for (Input input : kInputs)
+        for (RowField field : kRowFields) expected.push_back(green(input, field).str());
+    for (const char* name :
+         {"TxtMenuNewPhNr", "TxtActivitiesNewPhNr", "TxtMenuActivitiesNewDelay",
+          "TxtNewFacilityName", "TxtNewRoomNr", "TxtNewSerialNr", "ComboNewYear", "ComboNewMonth",
+          "ComboNewDate", "CommStorePalette", "CmdReadPalette", "CmdPortSelect"})
+        expected.push_back(name);
+    for (Input input : kInputs) expected.push_back(yellow(input, RowField::Prio).str());
+    expected.push_back("CmdStoreNextValues");
+    expected.push_back("CmdReadDevice");
+
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(focusedControl().toStdString());
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(program.dialogs->shown.empty());  // Tab is no typed character
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedControl(), "CmdStoreNextValues");
+}
+
+TEST(Keyboard, SpaceAndEnterPressTheFocusedButtonAndArrowsMoveTheDateLists) {
+    Program program;
+    QWidget& window = program.app->mainWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtControls& controls = program.app->controls();
+
+    const ControlId prio = green(Input::Bed, RowField::Prio);
+    controls.widget(prio)->setFocus();
+    QTest::keyClick(controls.widget(prio), Qt::Key_Space);
+    QTest::keyClick(controls.widget(prio), Qt::Key_Return);
+    QTest::keyClick(controls.widget(prio), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(controls.text(prio), "3");
+
+    auto* month = program.widget<QComboBox>(ctl::ComboNewMonth);
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Down);
+    EXPECT_EQ(controls.text(ctl::ComboNewMonth), "APR");
+    QTest::keyClick(month, Qt::Key_Up);
+    QTest::keyClick(month, Qt::Key_Up);
+    EXPECT_EQ(controls.text(ctl::ComboNewMonth), "FEB");
+
+    // Enter on Verify runs it: equal areas after start-up differ in the version.
+    controls.widget(ctl::CmdVerify)->setFocus();
+    QTest::keyClick(controls.widget(ctl::CmdVerify), Qt::Key_Return);
+    EXPECT_FALSE(program.dialogs->shown.empty());
+}
+
+}  // namespace
+}  // namespace quarvo::ui
