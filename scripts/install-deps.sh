@@ -20,7 +20,7 @@ for extra in "$@"; do
         package) packages+=(dpkg-dev file lintian) ;;
         windows)
             packages+=(g++-mingw-w64-x86-64-posix googletest wine64 nsis zip
-                       xvfb xauth openbox xdotool imagemagick)
+                       xvfb xauth openbox xdotool x11-utils imagemagick time)
             # wine's recommends (sound, video, printing) add minutes and are not
             # needed to run console test programs.
             apt_options+=(--no-install-recommends)

@@ -397,5 +397,21 @@ TEST(Keyboard, SpaceAndEnterPressTheFocusedButtonAndArrowsMoveTheDateLists) {
     EXPECT_FALSE(program.dialogs->shown.empty());
 }
 
+// READ disables its own button while it runs; the focus comes back to it, so
+// a second Enter reads again instead of answering Cancel Green Area's question.
+TEST(Keyboard, TheFocusComesBackToTheButtonOfAnOperationStartedWithEnter) {
+    ReadProgram world;
+    QWidget& window = world.program.app->mainWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(focusedControl(), "CmdReadDevice");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(world.program.app->controls().text(ctl::TxtRoomNr), "0214      ");
+    EXPECT_TRUE(world.program.dialogs->shown.empty());
+    EXPECT_EQ(focusedControl(), "CmdReadDevice");
+}
+
 }  // namespace
 }  // namespace quarvo::ui

@@ -3,6 +3,8 @@
 #include "ui/assembly/operation_wiring.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,25 @@ void onClick(QtControls& controls, const ControlId& id, std::function<void()> ac
     QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
 }
 
+// A device operation disables its own button while it runs, and Qt then
+// hands the keyboard focus to the next button in the chain (after READ that
+// is Cancel Green Area, whose question a second Enter would answer). When
+// the focus was on the operation's button and only moved along the buttons,
+// it goes back there, so Enter repeats what the installer chose; focus the
+// installer moved to a field during the transfer stays there.
+std::function<void()> keepingFocus(QtControls& controls, const ControlId& id,
+                                   std::function<void()> action) {
+    QPointer<QWidget> button = controls.widget(id);
+    return [button, action = std::move(action)] {
+        const bool hadFocus = button != nullptr && QApplication::focusWidget() == button;
+        action();
+        QWidget* now = QApplication::focusWidget();
+        if (hadFocus && button != nullptr && now != button && button->isEnabled() &&
+            (now == nullptr || qobject_cast<QAbstractButton*>(now) != nullptr))
+            button->setFocus(Qt::OtherFocusReason);
+    };
+}
+
 }  // namespace
 
 void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers) {
@@ -46,7 +67,7 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
          }},
     };
     for (const auto& [id, action] : operations)
-        if (action) onClick(controls, id, action);
+        if (action) onClick(controls, id, keepingFocus(controls, id, action));
 
     // The green value buttons step through their cycles; the yellow Prio
     // cells take clicks and do nothing.

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Proves the Windows programs under wine against the simulated unit, each
+# simulator a pseudo-terminal that wine maps to a COM port:
+#   quarvo-cli.exe: read, store with read-back and Verify, a clone between two
+#     units (byte-equal palettes), a silent unit (exit 1, its timeout text), a
+#     missing port (exit 3); its CPU while it waits for the silent unit;
+#   quarvo.exe on a virtual display: opens maximised with its title, READ from
+#     the keyboard fills the yellow area, STORE ends in Verify and the log
+#     question (screenshots in <build>/screens);
+#   the installer: /S installs per user, the installed quarvo-cli.exe runs, the
+#     uninstaller removes what was installed.
+# Prints the figures: each transfer's time on the unit's clock against the
+# time its characters and quiet times take on the line.
+# Needs scripts/windows-package.sh to have run (build folder as there).
+set -euo pipefail
+[ -n "${QUARVO_TRACE:-}" ] && set -x
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${QUARVO_WINDOWS_BUILD_DIR:-$root/build-windows}
+native=${QUARVO_BUILD_DIR:-$root/build}
+"$root/scripts/build.sh" quarvo-unit-sim >/dev/null
+sim_program=$native/tools/unit-sim/quarvo-unit-sim
+portable=$out/Quarvo
+
+work=$(mktemp -d -t quarvo-wine-test.XXXXXX)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+[ -x "$wine" ] || wine=wine64 wineserver=wineserver
+sims=()
+cleanup() {
+    for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${display_pid:-}" ] && kill "$display_pid" "${wm_pid:-}" 2>/dev/null
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check "what" command...: says PASS or FAIL
+    local what=$1
+    shift
+    if "$@"; then echo "PASS  $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
+}
+
+# --- simulated units on COM ports
+start_sim() {  # start_sim NAME [options]: the unit's log is $work/NAME.log
+    local name=$1
+    shift
+    "$sim_program" --log-times "$@" >"$work/$name.log" 2>&1 &
+    sims+=($!)
+    for _ in $(seq 50); do [ -s "$work/$name.log" ] && break; sleep 0.1; done
+}
+pty_of() { head -n 1 "$work/$1.log"; }
+# COMn -> a Unix device, as wine's own setting says; wine reads it when it starts.
+map_ports() {  # map_ports DEVICE1 DEVICE2 DEVICE3
+    "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM1 /d "$1" /f >/dev/null
+    "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM2 /d "$2" /f >/dev/null
+    "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM3 /d "$3" /f >/dev/null
+    "$wineserver" -k 2>/dev/null || true
+    sleep 0.5
+}
+cli() {  # cli ARGS...: status in $status, output in $work/out, messages in $work/err,
+    # and "user system wall" seconds of the program in $work/times
+    status=0
+    (cd "$work" && /usr/bin/time -f '%U %S %e' -o "$work/times" \
+        "$wine" "$portable/quarvo-cli.exe" "$@" >"$work/out" 2>"$work/err") || status=$?
+}
+calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+# Milliseconds on the unit's clock from the PC's first byte to the unit's last.
+span_ms() {
+    awk '/^@[0-9.]+ RX/ && !first { first = substr($1, 2) }
+         /^@[0-9.]+ TX/ { last = substr($1, 2) }
+         END { printf "%.0f", last - first }' "$work/$1.log"
+}
+
+"$wine" wineboot -i >/dev/null 2>&1
+start_sim unitA
+start_sim unitB
+start_sim silent --silent
+map_ports "$(pty_of unitA)" "$(pty_of unitB)" "$(pty_of silent)"
+
+# The line model at 9600 baud with the simulator's 15 ms gaps and 10 ms settle.
+char_ms=1.042 gap_ms=15 settle_ms=10
+read_line_ms=$(calc "(1 + 10 + 10 + 1 + 590 + 10 + 4) * $char_ms + 62 * $gap_ms")
+store_line_ms=$(calc "(21 + 60 + 601) * $char_ms + (2 + 1 + 60) * $gap_ms + 59 * $settle_ms")
+
+cli read --com 1 --to a.pal
+check "quarvo-cli.exe read: exit 0 and a palette" test "$status" -eq 0 -a -s "$work/a.pal"
+read_ms=$(span_ms unitA)
+
+cli store --com 2 --from a.pal --yes --keep-date
+check "quarvo-cli.exe store --yes: exit 0 after VERIFY SUCEEDED !" \
+    grep -q "VERIFY SUCEEDED !" "$work/err"
+check "quarvo-cli.exe store: exit status 0" test "$status" -eq 0
+store_ms=$(span_ms unitB)
+
+cli read --com 2 --to b.pal --quiet
+check "clone: the second unit's palette is byte-equal to the first's" cmp -s "$work/a.pal" "$work/b.pal"
+
+cli read --com 3
+check "silent unit: exit 1 with its timeout text" \
+    bash -c "[ $status -eq 1 ] && grep -q 'TIMEOUT' '$work/err'"
+# CPU while it waited: the wait sleeps between turns.
+read -r user sys wall < <(tail -n 1 "$work/times")
+cpu_share=$(calc "($user + $sys) * 100 / $wall")
+
+map_ports "$(pty_of unitA)" "$(pty_of unitB)" /dev/nonexistent-quarvo-adapter
+cli read --com 3
+check "missing port: exit 3 with the device named" \
+    bash -c "[ $status -eq 3 ] && grep -q 'COM3' '$work/err'"
+
+# --- the window on a virtual display with a window manager
+screens=$out/screens
+mkdir -p "$screens"
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+display_pid=$!
+export DISPLAY=$display
+sleep 1
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+start_sim window
+map_ports "$(pty_of window)" /dev/nonexistent-quarvo-2 /dev/nonexistent-quarvo-3
+mkdir -p "$work/desk"
+(cd "$work/desk" && "$wine" "$portable/quarvo.exe" >/dev/null 2>&1 &)
+wait_for_window() {  # wait_for_window NAME SECONDS: its id on stdout
+    for _ in $(seq $(($2 * 4))); do
+        if id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.25
+    done
+    return 1
+}
+window=$(wait_for_window "Quarvo 5.34" 60) || window=
+check "quarvo.exe opens a window titled \"Quarvo 5.34\"" test -n "$window"
+if [ -n "$window" ]; then
+    sleep 2
+    check "quarvo.exe opens maximised" \
+        bash -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+    import -window root "$screens/wine-window.png"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key Return  # READ from Device has the focus at start
+    # The version record's terminator, then the read's.
+    for _ in $(seq 40); do
+        [ "$(grep -c "TX TERMINATOR" "$work/window.log")" -ge 2 ] && break
+        sleep 0.25
+    done
+    sleep 1
+    import -window root "$screens/wine-after-read.png"
+    check "READ from the keyboard read all 59 records" \
+        bash -c "[ \$(grep -c 'TX RECORD' '$work/window.log') -eq 59 ]"
+    xdotool key shift+Tab Return  # STORE into Device, just before READ
+    box=$(wait_for_window "Store in Device" 20) && xdotool key Return
+    box=$(wait_for_window "Quarvo" 40) || box=
+    import -window root "$screens/wine-verify.png"
+    [ -n "$box" ] && xdotool key Return
+    box=$(wait_for_window "EXCEL" 10) && xdotool key Return
+    for _ in $(seq 20); do [ -s "$work/desk/test999a.csv" ] && break; sleep 0.25; done
+    check "STORE -> read-back -> VERIFY SUCEEDED ! -> the log row written" \
+        test -s "$work/desk/test999a.csv"
+fi
+
+# --- the installer, silent, per user
+setup=$(ls "$out"/Quarvo-*-windows-x64-setup.exe)
+"$wine" "$setup" /S
+installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Quarvo' | head -n 1)
+check "installer /S: installed into the user's programs folder" test -n "$installed" -a -f "$installed/quarvo-cli.exe"
+check "installer: a Start-menu entry" \
+    bash -c "find '$WINEPREFIX/drive_c/users' -name 'Quarvo.lnk' | grep -q ."
+check "installed quarvo-cli.exe --help runs" "$wine" "$installed/quarvo-cli.exe" --help >/dev/null
+installed_kb=$(du -sk "$installed" 2>/dev/null | cut -f1)
+"$wine" "$installed/Uninstall Quarvo.exe" /S
+for _ in $(seq 40); do [ -e "$installed" ] || break; sleep 0.5; done
+check "uninstaller /S removes the installed folder" test ! -e "$installed"
+check "uninstaller removes the Start-menu entry" \
+    bash -c "! find '$WINEPREFIX/drive_c/users' -name 'Quarvo.lnk' | grep -q ."
+
+printf '\nFigures (times on the unit'"'"'s clock, from the PC'"'"'s first byte to the unit'"'"'s last):\n'
+printf '  READ: %s ms; line %.0f ms; ratio %s\n' "$read_ms" "$read_line_ms" \
+    "$(calc "$read_ms / $read_line_ms")"
+printf '  STORE + read-back + Verify: %s ms; unit'"'"'s characters + quiet times %.0f ms; ratio %s\n' \
+    "$store_ms" "$store_line_ms" "$(calc "$store_ms / $store_line_ms")"
+printf '  quarvo-cli.exe read waiting for a silent unit: %.1f %% of one core over %s s\n' \
+    "$cpu_share" "$wall"
+printf '  installed folder: %s kB\n' "$installed_kb"
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "All checks passed"
