@@ -151,12 +151,18 @@ if [ -n "$window" ]; then
     import -window root "$screens/wine-after-read.png"
     check "READ from the keyboard read all 59 records" \
         bash -c "[ \$(grep -c 'TX RECORD' '$work/window.log') -eq 59 ]"
+    answer() {  # answer BOX-TITLE SECONDS: Enter on the box's default button
+        local box
+        box=$(wait_for_window "$1" "$2") || return 1
+        sleep 0.5  # mapped is not yet focused
+        xdotool windowactivate --sync "$box" 2>/dev/null || true
+        xdotool key Return
+    }
     xdotool key shift+Tab Return  # STORE into Device, just before READ
-    box=$(wait_for_window "Store in Device" 20) && xdotool key Return
-    box=$(wait_for_window "Quarvo" 40) || box=
-    import -window root "$screens/wine-verify.png"
-    [ -n "$box" ] && xdotool key Return
-    box=$(wait_for_window "EXCEL" 10) && xdotool key Return
+    answer "Store in Device" 20 || true
+    wait_for_window "Quarvo" 40 >/dev/null && import -window root "$screens/wine-verify.png"
+    answer "Quarvo" 1 || true
+    answer "EXCEL" 10 || true
     for _ in $(seq 20); do [ -s "$work/desk/test999a.csv" ] && break; sleep 0.25; done
     check "STORE -> read-back -> VERIFY SUCEEDED ! -> the log row written" \
         test -s "$work/desk/test999a.csv"
