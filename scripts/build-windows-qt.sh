@@ -4,7 +4,7 @@
 # package, the same version as the host Qt whose moc, rcc and uic it uses.
 # Installs into a cache folder outside the tree and prints its path; does
 # nothing but print it when the cache is already there.
-#   QUARVO_WINDOWS_QT_DIR  where the Windows Qt goes (default ~/.cache/quarvo/qt6-mingw-<version>)
+#   QUARVO_WINDOWS_QT_DIR  where the Windows Qt goes (default ~/.cache/quarvo/qt6-mingw-<version>-<recipe>)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -16,7 +16,10 @@ sudo_if_needed() {
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
 upstream=${upstream%%-*}
-prefix=${QUARVO_WINDOWS_QT_DIR:-$HOME/.cache/quarvo/qt6-mingw-$upstream}
+# The cache is named after the version and this script, so a change of the
+# options below builds anew instead of reusing a Qt made otherwise.
+recipe=$(sha256sum "$0" | cut -c1-8)
+prefix=${QUARVO_WINDOWS_QT_DIR:-$HOME/.cache/quarvo/qt6-mingw-$upstream-$recipe}
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the core and files libraries and their tests for 64-bit Windows
 # with MinGW-w64 into ./build-mingw (or $QUARVO_MINGW_BUILD_DIR) and runs the
-# test programs under wine64. The Qt window is not built for Windows here.
+# test programs under wine64. (scripts/windows-package.sh builds the window.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUARVO_MINGW_BUILD_DIR:-$root/build-mingw}
