@@ -334,12 +334,16 @@ QString focusedControl() {
     return focus->objectName();
 }
 
+bool showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 TEST(Keyboard, TabGoesThroughTheWindowAsTheEyeReadsItFromReadFromDevice) {
     Program program;
     QWidget& window = program.app->mainWindow();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     ASSERT_EQ(focusedControl(), "CmdReadDevice");
 
     std::vector<std::string> expected;
@@ -371,9 +375,7 @@ TEST(Keyboard, TabGoesThroughTheWindowAsTheEyeReadsItFromReadFromDevice) {
 TEST(Keyboard, SpaceAndEnterPressTheFocusedButtonAndArrowsMoveTheDateLists) {
     Program program;
     QWidget& window = program.app->mainWindow();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     QtControls& controls = program.app->controls();
 
     const ControlId prio = green(Input::Bed, RowField::Prio);
@@ -402,9 +404,7 @@ TEST(Keyboard, SpaceAndEnterPressTheFocusedButtonAndArrowsMoveTheDateLists) {
 TEST(Keyboard, TheFocusComesBackToTheButtonOfAnOperationStartedWithEnter) {
     ReadProgram world;
     QWidget& window = world.program.app->mainWindow();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     ASSERT_EQ(focusedControl(), "CmdReadDevice");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

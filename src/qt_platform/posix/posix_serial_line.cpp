@@ -11,6 +11,7 @@
 #include <chrono>
 #include <utility>
 
+#include "qt_platform/output_drain.h"
 #include "qt_platform/port_open_reasons.h"
 #include "qt_platform/posix/port_lock.h"
 #include "qt_platform/posix/termios_settings.h"
@@ -146,21 +147,14 @@ void PosixSerialLine::close() {
     inbox_.closed();
 }
 
-// The store closes the line right after its last record: let the bytes
-// already written leave first, so that record is never cut short, but never
-// wait longer than their time on the line plus a margin.
+// Lets the bytes already written leave before a close (see output_drain.h).
 void PosixSerialLine::drainOutput() {
-    const auto queued = [this] {
-        std::lock_guard lock(mutex_);
-        return fd_ < 0 ? 0 : pending_.size() + static_cast<std::size_t>(bytesInDriver(fd_));
-    };
-    const std::size_t bytes = queued();
-    if (bytes == 0) return;
-    const auto lineTime = std::chrono::microseconds(
-        lineTimeMicroseconds(static_cast<long long>(bytes), settings_));
-    const auto deadline = steady_clock::now() + lineTime + std::chrono::milliseconds(100);
-    while (queued() > 0 && steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    letOutputLeave(
+        [this] {
+            std::lock_guard lock(mutex_);
+            return fd_ < 0 ? 0 : pending_.size() + static_cast<std::size_t>(bytesInDriver(fd_));
+        },
+        settings_);
 }
 
 void PosixSerialLine::wakeReader() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "qt_platform/output_drain.h"
 #include "qt_platform/port_open_reasons.h"
 #include "qt_platform/windows/device_path.h"
 
@@ -230,22 +231,16 @@ void WindowsSerialLine::close() {
     inbox_.closed();
 }
 
-// The store closes the line right after its last record: let the bytes
-// already written leave first, so that record is never cut short, but never
-// wait longer than their time on the line plus a margin.
+// Lets the bytes already written leave before a close (see output_drain.h).
 void WindowsSerialLine::drainOutput() {
-    const auto queued = [this] {
-        std::lock_guard lock(mutex_);
-        if (port_ == INVALID_HANDLE_VALUE) return std::size_t{0};
-        finishWrite();  // the reader may not have come to it yet
-        return pending_.size() + (writing_ ? inFlight_.size() : 0) + bytesInDriver(port_);
-    };
-    const std::size_t bytes = queued();
-    if (bytes == 0) return;
-    const auto lineTime = std::chrono::microseconds(
-        lineTimeMicroseconds(static_cast<long long>(bytes), settings_));
-    const auto deadline = steady_clock::now() + lineTime + std::chrono::milliseconds(100);
-    while (queued() > 0 && steady_clock::now() < deadline) ::Sleep(1);
+    letOutputLeave(
+        [this] {
+            std::lock_guard lock(mutex_);
+            if (port_ == INVALID_HANDLE_VALUE) return std::size_t{0};
+            finishWrite();  // the reader may not have come to it yet
+            return pending_.size() + (writing_ ? inFlight_.size() : 0) + bytesInDriver(port_);
+        },
+        settings_);
 }
 
 void WindowsSerialLine::watch() {
