@@ -3,7 +3,8 @@
 # simulator a pseudo-terminal that wine maps to a COM port:
 #   quarvo-cli.exe: read, store with read-back and Verify, a clone between two
 #     units (byte-equal palettes), a silent unit (exit 1, its timeout text), a
-#     missing port (exit 3); its CPU while it waits for the silent unit;
+#     line lost in the middle (said once), a missing port (exit 3); its CPU
+#     while it waits for the silent unit;
 #   quarvo.exe on a virtual display: opens maximised with its title, READ from
 #     the keyboard fills the yellow area, STORE ends in Verify and the log
 #     question (screenshots in <build>/screens);
@@ -76,6 +77,7 @@ span_ms() {
 start_sim unitA
 start_sim unitB
 start_sim silent --silent
+start_sim dropping --drop-after 20
 map_ports "$(pty_of unitA)" "$(pty_of unitB)" "$(pty_of silent)"
 
 # The line model at 9600 baud with the simulator's 15 ms gaps and 10 ms settle.
@@ -103,7 +105,10 @@ check "silent unit: exit 1 with its timeout text" \
 read -r user sys wall < <(tail -n 1 "$work/times")
 cpu_share=$(calc "($user + $sys) * 100 / $wall")
 
-map_ports "$(pty_of unitA)" "$(pty_of unitB)" /dev/nonexistent-quarvo-adapter
+map_ports "$(pty_of unitA)" "$(pty_of dropping)" /dev/nonexistent-quarvo-adapter
+cli read --com 2
+check "line lost in the middle of a read: exit 1, said once" \
+    bash -c "[ $status -eq 1 ] && [ \$(grep -c 'was lost' '$work/err') -eq 1 ]"
 cli read --com 3
 check "missing port: exit 3 with the device named" \
     bash -c "[ $status -eq 3 ] && grep -q 'COM3' '$work/err'"
