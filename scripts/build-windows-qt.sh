@@ -16,9 +16,23 @@ sudo_if_needed() {
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
 upstream=${upstream%%-*}
-# The cache is named after the version and this script, so a change of the
-# options below builds anew instead of reusing a Qt made otherwise.
-recipe=$(sha256sum "$0" | cut -c1-8)
+# Only what the window uses: no network, SQL, printing, D-Bus or OpenGL (dynamicgl
+# must go with OpenGL, or the windows platform plugin does not compile in 6.4);
+# the third-party libraries come from Qt's own bundled copies.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_testlib=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+    -DFEATURE_dynamicgl=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+)
+# The cache is named after the version and the options, so other options
+# build anew instead of reusing a Qt made otherwise.
+recipe=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-8)
 prefix=${QUARVO_WINDOWS_QT_DIR:-$HOME/.cache/quarvo/qt6-mingw-$upstream-$recipe}
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
@@ -35,6 +49,12 @@ URIs: http://deb.debian.org/debian
 Suites: $suite $suite-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $suite-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
     sudo_if_needed apt-get update -o DPkg::Lock::Timeout=300 >&2
 fi
@@ -45,24 +65,12 @@ trap 'rm -rf "$work"' EXIT
 source_dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
 start=$SECONDS
-# Only what the window uses: no network, SQL, printing, D-Bus or OpenGL (dynamicgl
-# must go with OpenGL, or the windows platform plugin does not compile in 6.4);
-# the third-party libraries come from Qt's own bundled copies.
 cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64-compilers.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DBUILD_SHARED_LIBS=ON \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_testlib=OFF \
-    -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
-    -DFEATURE_dynamicgl=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF >&2
+    "${qt_options[@]}" >&2
 cmake --build "$work/build" -j"$(nproc)" >&2
 cmake --install "$work/build" >/dev/null
 touch "$prefix/.complete"
