@@ -16,20 +16,10 @@ namespace quarvo::cli {
 
 namespace {
 
-// The read ends the same way whether it completed or not; it completed when
-// no box was shown and every slot was filled by this read.
-bool readCompleted(const ModVelmora& state, int boxesBefore, const TerminalDialogs& dialogs) {
-    if (dialogs.messagesShown() != boxesBefore) return false;
-    for (int slot = 1; slot <= kParameterSlots; ++slot)
-        if (state.Slots[static_cast<std::size_t>(slot)].empty()) return false;
-    return true;
-}
-
-bool writePalette(DeviceSession& session, const std::string& file) {
+OperationOutcome writePalette(DeviceSession& session, const std::string& file) {
     CopyYellowToGreen(session.state(), session.controls());
     TerminalDialogs::Consent asked(session.dialogs());  // --to asked for it
-    StorePalette(session.controls(), session.dialogs(), file);
-    return session.dialogs().lastMessage() == kPaletteStoredText;
+    return StorePalette(session.controls(), session.dialogs(), file);
 }
 
 }  // namespace
@@ -38,17 +28,14 @@ int RunRead(const CommandLine& command) {
     DeviceSession session(command);
     if (!session.portUsable()) return kExitPortUnusable;
 
-    for (int slot = 1; slot <= kParameterSlots; ++slot)
-        session.state().Slots[static_cast<std::size_t>(slot)].clear();
-    const int boxesBefore = session.dialogs().messagesShown();
-    ReadFromDevice(session.context());
-    if (!readCompleted(session.state(), boxesBefore, session.dialogs())) return kExitFailed;
+    const OperationOutcome read = ReadFromDevice(session.context());
+    if (!read.isDone()) return ExitStatusFor(read);
 
     const std::string table = fieldTable(session.state().Slots);
     std::fwrite(table.data(), 1, table.size(), stdout);
     std::fflush(stdout);
 
-    if (!command.to.empty() && !writePalette(session, command.to)) return kExitFailed;
+    if (!command.to.empty()) return ExitStatusFor(writePalette(session, command.to));
     return kExitDone;
 }
 

@@ -13,34 +13,29 @@ namespace quarvo::cli {
 
 namespace {
 
-// False when READ from Palette refused the file (its box says why).
-bool loadPalette(DeviceSession& session, const std::string& file) {
+OperationOutcome loadPalette(DeviceSession& session, const std::string& file) {
     TerminalDialogs::Consent asked(session.dialogs());  // --from asked for it
-    const int boxesBefore = session.dialogs().messagesShown();
-    ReadPalette(session.controls(), session.dialogs(), file);
-    return session.dialogs().messagesShown() == boxesBefore;
+    return ReadPalette(session.controls(), session.dialogs(), file);
 }
 
 }  // namespace
 
 int RunStore(const CommandLine& command) {
     DeviceSession session(command);
-    if (!loadPalette(session, command.from)) return kExitFailed;
+    if (const OperationOutcome loaded = loadPalette(session, command.from); !loaded.isDone())
+        return ExitStatusFor(loaded);
     if (command.keepDate && !SelectPaletteDate(session.controls(), session.dialogs(), command.from))
         return kExitFailed;
     if (!session.portUsable()) return kExitPortUnusable;
 
-    bool verified = false;
-    bool logged = true;
-    StoreIntoDevice(session.context(), [&](Context& done) {
-        verified = true;
+    OperationOutcome logged = OperationOutcome::done();
+    const OperationOutcome stored = StoreIntoDevice(session.context(), [&](Context& done) {
         if (!command.log) return;
         TerminalDialogs::Consent asked(session.dialogs());  // --log asked for it
-        const int boxesBefore = session.dialogs().messagesShown();
-        OfferInstallationLog(done);
-        logged = session.dialogs().messagesShown() == boxesBefore;  // a box is a failure
+        logged = OfferInstallationLog(done);
     });
-    return verified && logged ? kExitDone : kExitFailed;
+    if (!stored.isDone()) return ExitStatusFor(stored);
+    return ExitStatusFor(logged);
 }
 
 }  // namespace quarvo::cli

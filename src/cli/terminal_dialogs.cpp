@@ -15,8 +15,6 @@ void TerminalDialogs::say(const std::string& line) {
 }
 
 void TerminalDialogs::message(const std::string& text, const std::string& /*title*/) {
-    ++messagesShown_;
-    lastMessage_ = text;
     say(text);
 }
 

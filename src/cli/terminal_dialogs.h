@@ -21,9 +21,6 @@ class TerminalDialogs : public Dialogs {
     Answer ask(const std::string& text, const std::string& title,
                Answer defaultButton = Answer::Yes) override;
 
-    int messagesShown() const { return messagesShown_; }
-    const std::string& lastMessage() const { return lastMessage_; }
-
     // While alive, every question is answered Yes: the command line itself
     // asked for the step (loading the file named by --from, writing --to,
     // the installation log for --log).
@@ -49,8 +46,6 @@ class TerminalDialogs : public Dialogs {
     std::FILE* output_;
     bool inputIsTerminal_;
     bool consent_ = false;
-    int messagesShown_ = 0;
-    std::string lastMessage_;
 };
 
 }  // namespace quarvo::cli

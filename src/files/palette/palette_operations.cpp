@@ -77,56 +77,64 @@ std::string parseFailureReason(const PaletteParse& parse) {
     return "";
 }
 
-void reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
-                        const std::string& reason) {
-    dialogs.message("The palette could not be stored in " + file.string() + ": " + reason +
-                        ".\nThe previous palette is unchanged.",
-                    kStorePaletteTitle);
+OperationOutcome fileProblem(Dialogs& dialogs, const std::string& box, const std::string& title) {
+    dialogs.message(box, title);
+    return OperationOutcome::failed(FailureCause::FileProblem, box);
 }
 
-void reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
-                       const std::string& reason) {
-    dialogs.message("The palette " + file.string() + " could not be read: " + reason +
-                        ".\nThe green area is unchanged.",
-                    kReadPaletteTitle);
+OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
+                                    const std::string& reason) {
+    return fileProblem(dialogs,
+                       "The palette could not be stored in " + file.string() + ": " + reason +
+                           ".\nThe previous palette is unchanged.",
+                       kStorePaletteTitle);
+}
+
+OperationOutcome reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
+                                   const std::string& reason) {
+    return fileProblem(dialogs,
+                       "The palette " + file.string() + " could not be read: " + reason +
+                           ".\nThe green area is unchanged.",
+                       kReadPaletteTitle);
 }
 
 }  // namespace
 
-void StorePalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
-    if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes) return;
+OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
+                              const std::filesystem::path& file) {
+    if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes)
+        return OperationOutcome::declined();
 
     const PaletteRecord record = takeGreenArea(controls);
     if (const std::optional<std::size_t> quoted = firstFieldWithQuote(record)) {
-        dialogs.message("The " + paletteFieldLabel(*quoted) +
-                            " holds a double quote (\"), which the palette cannot keep.\n"
-                            "Nothing was stored; the previous palette is unchanged.",
-                        kStorePaletteTitle);
-        return;
+        return fileProblem(dialogs,
+                           "The " + paletteFieldLabel(*quoted) +
+                               " holds a double quote (\"), which the palette cannot keep.\n"
+                               "Nothing was stored; the previous palette is unchanged.",
+                           kStorePaletteTitle);
     }
 
     if (const FileResult stored = replaceFileContents(file, formatPaletteRecord(record));
         !stored.ok()) {
-        reportStoreFailure(dialogs, file, stored.reason());
-        return;
+        return reportStoreFailure(dialogs, file, stored.reason());
     }
     dialogs.message(kPaletteStoredText);
+    return OperationOutcome::done();
 }
 
-void ReadPalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
-    if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes) return;
+OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
+                             const std::filesystem::path& file) {
+    if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
+        return OperationOutcome::declined();
 
     FileByteSource source(file);
     const PaletteParse parse = parsePaletteRecord(source);
     if (!source.result().ok()) {
-        reportReadFailure(dialogs, file, source.result().reason());
-        return;
+        return reportReadFailure(dialogs, file, source.result().reason());
     }
-    if (!parse.ok()) {
-        reportReadFailure(dialogs, file, parseFailureReason(parse));
-        return;
-    }
+    if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse));
     putIntoGreenArea(controls, parse.record);
+    return OperationOutcome::done();
 }
 
 }  // namespace quarvo
