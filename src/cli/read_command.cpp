@@ -1,5 +1,6 @@
 // read: the version check and READ from Device; the unit's fields on
-// standard output, and with --to a palette of them.
+// standard output, a backup in the history folder, and with --to a palette
+// of them.
 
 #include <cstdio>
 #include <string>
@@ -8,7 +9,7 @@
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/field_table.h"
-#include "cli/yellow_to_green.h"
+#include "files/palette/unit_palette.h"
 #include "core/device/read_from_device.h"
 #include "files/palette/palette_operations.h"
 
@@ -29,7 +30,9 @@ int RunRead(const CommandLine& command) {
     if (!session.portUsable()) return kExitPortUnusable;
 
     const OperationOutcome read = ReadFromDevice(session.context());
+    session.statusLine().finishLine();
     if (!read.isDone()) return ExitStatusFor(read);
+    session.keepBackup(BackupKind::Read);
 
     const std::string table = fieldTable(session.state().Slots);
     std::fwrite(table.data(), 1, table.size(), stdout);

@@ -30,6 +30,7 @@ CliRun runCli(const std::string& home, const std::vector<std::string>& arguments
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_DATA_HOME");  // backups go under the private home
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -15,25 +15,6 @@ namespace {
 // A value from the file is quoted in a box only this far.
 constexpr std::size_t kShownValueLength = 20;
 
-PaletteRecord takeGreenArea(const Controls& controls) {
-    PaletteRecord record;
-    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
-        const PaletteField& field = kPaletteFields[i];
-        switch (field.value) {
-            case PaletteValue::Text:
-                record[i] = controls.text(field.control);
-                break;
-            case PaletteValue::Colour:
-                record[i] = std::to_string(controls.background(field.control));
-                break;
-            case PaletteValue::ListIndex:
-                record[i] = std::to_string(controls.index(field.control));
-                break;
-        }
-    }
-    return record;
-}
-
 // Only called with a record whose colour fields have been checked.
 void putIntoGreenArea(Controls& controls, const PaletteRecord& record) {
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
@@ -100,12 +81,31 @@ OperationOutcome reportReadFailure(Dialogs& dialogs, const std::filesystem::path
 
 }  // namespace
 
+PaletteRecord PaletteRecordOf(const Controls& controls) {
+    PaletteRecord record;
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        switch (field.value) {
+            case PaletteValue::Text:
+                record[i] = controls.text(field.control);
+                break;
+            case PaletteValue::Colour:
+                record[i] = std::to_string(controls.background(field.control));
+                break;
+            case PaletteValue::ListIndex:
+                record[i] = std::to_string(controls.index(field.control));
+                break;
+        }
+    }
+    return record;
+}
+
 OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
                               const std::filesystem::path& file) {
     if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
 
-    const PaletteRecord record = takeGreenArea(controls);
+    const PaletteRecord record = PaletteRecordOf(controls);
     if (const std::optional<std::size_t> quoted = firstFieldWithQuote(record)) {
         return fileProblem(dialogs,
                            "The " + paletteFieldLabel(*quoted) +

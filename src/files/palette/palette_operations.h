@@ -8,6 +8,7 @@
 #include "core/device/operation_outcome.h"
 #include "core/platform/controls.h"
 #include "core/platform/dialogs.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo {
 
@@ -19,6 +20,10 @@ inline const std::string kStorePaletteTitle = "Store in Palette";
 inline const std::string kPaletteStoredText = " The Information has been STORED in the Palette";
 inline const std::string kReadPaletteQuestion = "           READ from PALETTE";
 inline const std::string kReadPaletteTitle = "Read Palette";
+
+// The green area as a palette record: texts and captions as they stand, the
+// light colours and the date list positions as decimal text.
+PaletteRecord PaletteRecordOf(const Controls& controls);
 
 // Asks, then writes the green area into the file. The old file is replaced
 // only once the new one is complete on disk; any failure, and a text the
