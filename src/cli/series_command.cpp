@@ -17,6 +17,7 @@
 #include "cli/unit_presence.h"
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
+#include "core/text/text_rules.h"
 #include "files/history/unit_backup.h"
 #include "files/install_log/offer_installation_log.h"
 #include "files/palette/palette_operations.h"
@@ -99,6 +100,7 @@ class Series {
 
         const std::string serial = entry.serial.empty() ? s.controls().text(ctl::TxtSerialNr)
                                                         : entry.serial;
+        const std::string shownSerial(trimTrailingBlanks(serial));
         s.controls().setText(ctl::TxtNewRoomNr, entry.room);
         s.controls().setText(ctl::TxtNewSerialNr, serial);
         const OperationOutcome stored = StoreIntoDevice(s.context(), [&](Context& done) {
@@ -109,13 +111,13 @@ class Series {
         s.statusLine().finishLine();
         if (!stored.verified) return fail(entry, stored, before);
         s.keepBackup(BackupKind::Stored);
-        journal({journalTime(), entry.room, serial, kJournalVerified, before});
+        journal({journalTime(), entry.room, shownSerial, kJournalVerified, before});
         s.dialogs().note("Room " + entry.room + " done: VERIFY SUCEEDED !");
         return {RoomEnd::Verified, stored};
     }
 
     RoomRun fail(const RoomEntry& entry, const OperationOutcome& outcome, const std::string& backup) {
-        const std::string serial = session_.controls().text(ctl::TxtSerialNr);
+        const std::string serial(trimTrailingBlanks(session_.controls().text(ctl::TxtSerialNr)));
         journal({journalTime(), entry.room, serial, "failed: " + failureText(outcome), backup});
         return {RoomEnd::Failed, outcome};
     }

@@ -36,6 +36,9 @@ bool UnitAnswers(Context& ctx, std::chrono::milliseconds wait) {
             return true;
         ctx.pump.waitForActivity(wait - (Clock::now() - start));
     }
+    // Closed, so the next ask opens COMn afresh: it may stand for another
+    // device by then (a new adapter, another simulated unit).
+    ClosePort(ctx);
     return false;
 }
 

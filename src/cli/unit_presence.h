@@ -10,9 +10,10 @@ namespace quarvo::cli {
 
 inline constexpr std::chrono::milliseconds kPresenceInterval{500};
 
-// Opens the port if needed (it stays open for the read that follows), sends
-// "?" and waits up to `wait` for "!". False at once, after `wait`, when the
-// port cannot be opened (no unit linked yet, the adapter unplugged).
+// Opens the port if needed (it stays open for the read that follows when a
+// unit answers; else it is closed), sends "?" and waits up to `wait` for "!".
+// False, after `wait`, also when the port cannot be opened (no unit linked
+// yet, the adapter unplugged).
 bool UnitAnswers(Context& ctx, std::chrono::milliseconds wait = kPresenceInterval);
 
 // Asks every half second until a unit answers (true) or Ctrl+C (false).
