@@ -50,10 +50,15 @@ bool WaitForUnit(Context& ctx) {
 }
 
 void WaitUntilUnitGone(Context& ctx) {
+    (void)ctx.port.takeLineLoss();
     while (!StopRequested()) {
         const Clock::time_point start = Clock::now();
         if (!UnitAnswers(ctx)) return;
         restOf(ctx, start, kPresenceInterval);
+        // A line that died between two asks went with the unit (adapter or
+        // simulated unit gone); asking again would open COMn afresh and could
+        // reach the next unit already plugged in.
+        if (!ctx.port.isOpen() || ctx.port.takeLineLoss()) return;
     }
 }
 

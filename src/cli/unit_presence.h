@@ -19,7 +19,8 @@ bool UnitAnswers(Context& ctx, std::chrono::milliseconds wait = kPresenceInterva
 // Asks every half second until a unit answers (true) or Ctrl+C (false).
 bool WaitForUnit(Context& ctx);
 
-// Asks every half second until no unit answers, or Ctrl+C: the cable is off.
+// Asks every half second until no unit answers, the line dies, or Ctrl+C:
+// the cable is off.
 void WaitUntilUnitGone(Context& ctx);
 
 }  // namespace quarvo::cli
