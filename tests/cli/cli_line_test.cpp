@@ -141,6 +141,12 @@ TEST_F(CliLineTest, UsageErrorsGiveStatus2AndOneLine) {
         {{"store", "--com", "1"}, "store needs --from FILE"},
         {{"read", "--com", "1", "--yes"}, "'--yes' is not an option of read"},
         {{"ports", "--com", "1"}, "'--com' is not an option of ports"},
+        {{"diff", "a.pal"}, "diff needs two palette files or com:N"},
+        {{"diff", "a.pal", "com:4"}, "com:N needs a port number from 1 to 3"},
+        {{"series", "--com", "1", "--from", "f.pal"}, "series needs --rooms LIST"},
+        {{"store", "--com", "1", "--from", "f.pal", "--dry-run", "--log"},
+         "--dry-run stores nothing to log"},
+        {{"history", "--room"}, "--room needs a room number"},
     };
     for (const UsageCase& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -151,7 +157,7 @@ TEST_F(CliLineTest, UsageErrorsGiveStatus2AndOneLine) {
 }
 
 TEST_F(CliLineTest, HelpGoesToStandardOutput) {
-    for (const std::string command : {"", "read", "store", "ports"}) {
+    for (const std::string command : {"", "read", "store", "ports", "history", "diff", "series"}) {
         std::vector<std::string> arguments;
         if (!command.empty()) arguments.push_back(command);
         arguments.push_back("--help");

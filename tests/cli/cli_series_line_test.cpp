@@ -154,5 +154,29 @@ TEST_F(SeriesLineTest, CtrlCSaysWhichRoomWasLeftUnverified) {
     EXPECT_NE(run.err.find("Interrupted: room 0401 was left unverified."), std::string::npos) << run.err;
 }
 
+// The figure for a whole facility: 60 rooms, each its own simulated unit in
+// turn. About eight minutes, so not run by ctest:
+//   cli_line_tests --gtest_also_run_disabled_tests --gtest_filter='*SixtyRooms*'
+TEST_F(SeriesLineTest, DISABLED_SixtyRoomsAllVerifiedWithFlatMemory) {
+    writeFacilityPalette();
+    CliProcess series(home_, seriesArguments("0101-0160", {"--log", "--quiet"}));
+    long earlyKiB = 0;
+    long lateKiB = 0;
+    for (int room = 101; room <= 160; ++room) {
+        UnitSimProcess unit(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
+        ASSERT_TRUE(series.waitForError(" done: VERIFY SUCEEDED !", 60s, room - 100)) << room;
+        if (room == 105) earlyKiB = series.residentKiB();
+        if (room == 160) lateKiB = series.residentKiB();
+    }
+    const CliRun run = series.finish(30s);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(linesWith(run.out, "Programmed 60:"), 1);
+    EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\""), 60);
+    EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "QV-004217"), 60);
+    EXPECT_LT(lateKiB, earlyKiB + 1024);
+    std::printf("[ figures  ] 60 rooms in %.0f s; resident memory after room 5: %ld KiB, after room 60: %ld KiB\n",
+                run.wall.count(), earlyKiB, lateKiB);
+}
+
 }  // namespace
 }  // namespace quarvo::cli_test
