@@ -134,6 +134,20 @@ TEST_F(SeriesLineTest, AFailedRoomCanBeSkippedFromTheTerminal) {
     EXPECT_EQ(run.out, "Programmed 1: 0302\nSkipped 1: 0301\nFailed 0:\n");
 }
 
+TEST_F(SeriesLineTest, WithoutAutoEnterStartsTheRoom) {
+    writeFacilityPalette();
+    UnitSimProcess unit(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
+    std::vector<std::string> arguments = seriesArguments("0501");
+    arguments.erase(std::find(arguments.begin(), arguments.end(), "--auto"));
+    const std::string enter = "\n";
+    const CliRun run = CliProcess(home_, arguments, &enter).finish(60s);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Connect the unit for room 0501 (1 of 1)\nPress Enter when it is connected.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(heldRecord(unit, ctl::TxtNewRoomNr), "0501      ");
+}
+
 TEST_F(SeriesLineTest, CtrlCSaysWhichRoomWasLeftUnverified) {
     writeFacilityPalette();
     {
