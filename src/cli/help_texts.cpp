@@ -122,8 +122,11 @@ const std::string kSeriesHelp =
     "  --resume      skip the rooms the journal has as verified\n"
     "\n"
     "The journal (quarvo-series.csv beside the installation log) gets one row\n"
-    "per unit: time, room, serial number, result, backup file. A failed room\n"
-    "asks retry, skip or stop; without a terminal the series stops.\n"
+    "per unit: time, room, serial number, result, and the backup of what the\n"
+    "unit held before. A failed room asks retry, skip or stop; without a\n"
+    "terminal the series stops. Ctrl+C while waiting for a unit ends the\n"
+    "series with its summary; during a transfer it names the room left\n"
+    "unverified.\n"
     "\n"
     "Exit status: 0 only when every room verified; 1 otherwise; 2 usage;\n"
     "3 the port could not be opened.\n";

@@ -41,6 +41,11 @@ int RunSeries(const CommandLine& command) {
     const std::size_t total = list.rooms.size();
     for (std::size_t i = 0; i < total; ++i) {
         const RoomEntry& entry = list.rooms[i];
+        if (StopRequested()) {  // Ctrl+C while the last unit was being disconnected
+            for (std::size_t rest = i; rest < total; ++rest)
+                summary.add(list.rooms[rest].room, RoomTally::NotReached);
+            break;
+        }
         if (done.count(entry.room) != 0) {
             summary.add(entry.room, RoomTally::AlreadyVerified);
             continue;
