@@ -179,16 +179,18 @@ TEST_F(SeriesLineTest, DISABLED_SixtyRoomsAllVerifiedWithFlatMemory) {
     for (int room = 101; room <= 160; ++room) {
         UnitSimProcess unit(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
         ASSERT_TRUE(series.waitForError(" done: VERIFY SUCEEDED !", 60s, room - 100)) << room;
+        // Sampled while it waits for this unit to be disconnected.
         if (room == 105) earlyKiB = series.residentKiB();
-        if (room == 160) lateKiB = series.residentKiB();
+        if (room == 159) lateKiB = series.residentKiB();
     }
     const CliRun run = series.finish(30s);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(linesWith(run.out, "Programmed 60:"), 1);
     EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\""), 60);
     EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "QV-004217"), 60);
+    EXPECT_GT(earlyKiB, 0);
     EXPECT_LT(lateKiB, earlyKiB + 1024);
-    std::printf("[ figures  ] 60 rooms in %.0f s; resident memory after room 5: %ld KiB, after room 60: %ld KiB\n",
+    std::printf("[ figures  ] 60 rooms in %.0f s; resident memory after room 5: %ld KiB, after room 59: %ld KiB\n",
                 run.wall.count(), earlyKiB, lateKiB);
 }
 
