@@ -1,5 +1,7 @@
 // quarvo-cli series: simulated units taking turns on COM1, one per room, as
-// an installer plugs the cable into one unit after another.
+// an installer plugs the cable into one unit after another: each next unit
+// once the series has seen the last one go and asks for it. (A unit swapped
+// in faster than one ask, half a second, looks like the last one staying.)
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +60,8 @@ TEST_F(SeriesLineTest, ThreeUnitsInTurnGetTheirRoomsAndKeepTheirSerials) {
     std::vector<double> roomSeconds;
     for (const std::string room : {"0101", "0102", "0103"}) {
         SCOPED_TRACE(room);
+        // As the installer does: the next unit once the series asks for it.
+        ASSERT_TRUE(series.waitForError("Connect the unit for room " + room, 30s));
         UnitSimProcess unit(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
         const auto connected = std::chrono::steady_clock::now();
         ASSERT_TRUE(series.waitForError("Room " + room + " done: VERIFY SUCEEDED !", 60s))
@@ -99,6 +103,7 @@ TEST_F(SeriesLineTest, AnotherVersionStopsTheSeriesAndResumeGoesOnFromTheJournal
             UnitSimProcess good(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
             ASSERT_TRUE(series.waitForError("Room 0201 done", 60s)) << series.err();
         }
+        ASSERT_TRUE(series.waitForError("Connect the unit for room 0202", 30s));
         UnitSimProcess other(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs), "--version", "VER_ORIR-4"});
         const CliRun run = series.finish(60s);
         EXPECT_EQ(run.status, 1);
@@ -128,6 +133,7 @@ TEST_F(SeriesLineTest, AFailedRoomCanBeSkippedFromTheTerminal) {
         UnitSimProcess other(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs), "--version", "VER_ORIR-4"});
         ASSERT_TRUE(series.waitForError("Disconnect the unit of room 0301", 60s)) << series.err();
     }
+    ASSERT_TRUE(series.waitForError("Connect the unit for room 0302", 30s));
     UnitSimProcess good(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
     const CliRun run = series.finish(60s);
     EXPECT_EQ(run.status, 1);
@@ -177,6 +183,7 @@ TEST_F(SeriesLineTest, DISABLED_SixtyRoomsAllVerifiedWithFlatMemory) {
     long earlyKiB = 0;
     long lateKiB = 0;
     for (int room = 101; room <= 160; ++room) {
+        ASSERT_TRUE(series.waitForError("Connect the unit for room", 30s, room - 100)) << room;
         UnitSimProcess unit(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs)});
         ASSERT_TRUE(series.waitForError(" done: VERIFY SUCEEDED !", 60s, room - 100)) << room;
         // Sampled while it waits for this unit to be disconnected.
