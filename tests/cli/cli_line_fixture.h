@@ -24,8 +24,11 @@ namespace quarvo::cli_test {
 
 using line::UnitSimProcess;
 
-// Quiet time between the unit's records; room for a loaded test machine.
-inline constexpr int kUnitGapMs = 50;
+// Quiet time between the unit's records. The PC takes a record as it stood
+// when its reader thread last ran; a shared test machine now and then stalls
+// a thread for about 70 ms (see tests/line/sim_fixture.h), and at 50 ms a
+// loaded run lost a record now and then, so the unit waits longer.
+inline constexpr int kUnitGapMs = 100;
 
 inline std::string readFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
