@@ -8,18 +8,25 @@
 
 namespace quarvo::cli {
 
-enum class CommandKind { Help, Read, Store, Ports };
+enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series };
 
 struct CommandLine {
     CommandKind kind = CommandKind::Help;
     std::string helpFor;  // the command whose --help was asked; empty for the program's
     int com = 0;          // 1..3
     std::string to;       // read --to
-    std::string from;     // store --from
+    std::string from;     // store, series --from
     bool yes = false;
     bool log = false;
     bool keepDate = false;  // store: the file's installation date instead of today's
+    bool dryRun = false;    // store: compare only, send nothing after the read
     bool quiet = false;
+    std::string room;    // history --room
+    std::string serial;  // history --serial
+    std::vector<std::string> sources;  // diff: A and B
+    std::string rooms;                 // series --rooms
+    bool autoConnect = false;          // series --auto
+    bool resume = false;               // series --resume
 };
 
 struct ParsedCommandLine {
@@ -34,5 +41,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The --help text of the program (empty name) or of one command.
 std::string helpText(const std::string& command);
+
+// "com:2" -> 2; nothing for anything else (a file name).
+std::optional<int> comSource(const std::string& text);
 
 }  // namespace quarvo::cli

@@ -1,5 +1,5 @@
 #pragma once
-// quarvo-cli's three commands; each returns the program's exit status.
+// quarvo-cli's commands; each returns the program's exit status.
 
 #include "cli/command_line.h"
 
@@ -8,5 +8,8 @@ namespace quarvo::cli {
 int RunRead(const CommandLine& command);
 int RunStore(const CommandLine& command);
 int RunPorts();
+int RunHistory(const CommandLine& command);
+int RunDiff(const CommandLine& command);
+int RunSeries(const CommandLine& command);
 
 }  // namespace quarvo::cli

@@ -1,26 +1,27 @@
 #include "cli/device_session.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
+#include "cli/terminal.h"
 #include "core/device/port_open_message.h"
 #include "core/link/port_device.h"
+#include "files/history/history_folder.h"
+#include "files/history/unit_backup.h"
 #include "qt_platform/port_probe.h"
 
 namespace quarvo::cli {
 
 DeviceSession::DeviceSession(const CommandLine& command)
-    : controls_(state_, clock_),
-      dialogs_(command.yes, stdin, stderr, isatty(STDIN_FILENO) != 0),
+    : quiet_(command.quiet),
+      controls_(state_, clock_),
+      statusLine_(stderr, IsTerminal(stderr)),
+      dialogs_(command.yes, stdin, stderr, IsTerminal(stdin)),
       context_{state_, controls_, dialogs_, port_, pump_, clock_} {
     state_.PortNumber = command.com;
+    dialogs_.beforeOutput([this] { statusLine_.finishLine(); });
     if (!command.quiet) {
-        controls_.onStatus([](const std::string& text) {
-            std::fwrite(text.data(), 1, text.size(), stderr);
-            std::fputc('\n', stderr);
-        });
+        controls_.onStatus([this](const std::string& text) { statusLine_.show(text); });
     }
 }
 
@@ -29,6 +30,18 @@ bool DeviceSession::portUsable() {
     if (error.kind == PortOpenError::Kind::None) return true;
     dialogs_.message(PortOpenMessage(state_.PortNumber, error));
     return false;
+}
+
+std::filesystem::path DeviceSession::keepBackup(BackupKind kind) {
+    const std::filesystem::path folder = HistoryFolder();
+    const BackupResult kept =
+        KeepUnitBackup(state_, controls_.text(ctl::TxtPCSoftVersion), kind, folder);
+    if (!kept.result.ok()) {
+        dialogs_.note(BackupFailureMessage(folder, kept.result));
+        return {};
+    }
+    if (!quiet_) dialogs_.note("Backup kept: " + kept.file.string());
+    return kept.file;
 }
 
 }  // namespace quarvo::cli

@@ -3,10 +3,14 @@
 // terminal's boxes and the Qt port, event pump and clock, wired into the
 // Context the operations take, as the window wires its own.
 
+#include <filesystem>
+
 #include "cli/command_line.h"
 #include "cli/headless_controls.h"
+#include "cli/status_line.h"
 #include "cli/terminal_dialogs.h"
 #include "core/context.h"
+#include "files/history/history_name.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
 #include "qt_platform/qt_serial_port.h"
@@ -24,15 +28,24 @@ class DeviceSession {
     // can be used, else the message is printed.
     bool portUsable();
 
+    // Keeps what the unit holds (the slots) in the history folder. A backup
+    // that cannot be kept is said on standard error and fails nothing; the
+    // file kept, or an empty path.
+    std::filesystem::path keepBackup(BackupKind kind);
+
     Context& context() { return context_; }
     ModVelmora& state() { return state_; }
     HeadlessControls& controls() { return controls_; }
     TerminalDialogs& dialogs() { return dialogs_; }
+    StatusLine& statusLine() { return statusLine_; }
+    qt_platform::QtSerialPort& port() { return port_; }
 
   private:
+    bool quiet_;
     ModVelmora state_;
     qt_platform::QtClock clock_;
     HeadlessControls controls_;
+    StatusLine statusLine_;
     TerminalDialogs dialogs_;
     qt_platform::QtSerialPort port_;
     qt_platform::QtEventPump pump_;

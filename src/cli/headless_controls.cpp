@@ -12,25 +12,22 @@ HeadlessControls::HeadlessControls(ModVelmora& state, const Clock& clock) {
 }
 
 void HeadlessControls::setText(const ControlId& id, const std::string& text) {
-    at(id).text = text;
+    ControlTable::setText(id, text);
     if (id == ctl::LabelStatus && !text.empty() && statusObserver_) statusObserver_(text);
 }
 
 ControlValues& HeadlessControls::at(const ControlId& id) {
-    const std::string name = id.str();
-    if (!building_ && table_.count(name) == 0) {
-        unknown_.insert(name);
+    if (!building_ && !holds(id)) {
+        unknown_.insert(id.str());
         scratch_ = {};  // an unknown control stays out of the table
         return scratch_;
     }
-    return table_[name];
+    return ControlTable::at(id);
 }
 
 ControlValues HeadlessControls::get(const ControlId& id) const {
-    const auto found = table_.find(id.str());
-    if (found != table_.end()) return found->second;
-    unknown_.insert(id.str());
-    return {};
+    if (!holds(id)) unknown_.insert(id.str());
+    return ControlTable::get(id);
 }
 
 }  // namespace quarvo::cli

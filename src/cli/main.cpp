@@ -34,6 +34,12 @@ int main(int argc, char* argv[]) {
             return RunStore(command);
         case CommandKind::Ports:
             return RunPorts();
+        case CommandKind::History:
+            return RunHistory(command);
+        case CommandKind::Diff:
+            return RunDiff(command);
+        case CommandKind::Series:
+            return RunSeries(command);
     }
     return kExitUsage;
 }

@@ -1,10 +1,17 @@
 // store: the palette into the headless green area as READ from Palette
-// loads it, then STORE into Device with its read-back and Verify.
+// loads it, then STORE into Device with its read-back and Verify, and a
+// backup of what the unit then holds. --dry-run reads the unit and shows what
+// the store would change instead.
+
+#include <cstdio>
 
 #include "cli/commands.h"
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/palette_date.h"
+#include "cli/palette_slots.h"
+#include "cli/slot_comparison.h"
+#include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
 #include "files/install_log/offer_installation_log.h"
 #include "files/palette/palette_operations.h"
@@ -13,34 +20,45 @@ namespace quarvo::cli {
 
 namespace {
 
-// False when READ from Palette refused the file (its box says why).
-bool loadPalette(DeviceSession& session, const std::string& file) {
+OperationOutcome loadPalette(DeviceSession& session, const std::string& file) {
     TerminalDialogs::Consent asked(session.dialogs());  // --from asked for it
-    const int boxesBefore = session.dialogs().messagesShown();
-    ReadPalette(session.controls(), session.dialogs(), file);
-    return session.dialogs().messagesShown() == boxesBefore;
+    return ReadPalette(session.controls(), session.dialogs(), file);
+}
+
+// Reads the unit as READ does and prints every slot the store would change.
+int showChanges(DeviceSession& session) {
+    const ParameterSet wouldStore = PackedGreenArea(session.controls());
+    const OperationOutcome read = ReadFromDevice(session.context());
+    session.statusLine().finishLine();
+    if (!read.isDone()) return ExitStatusFor(read);
+    session.keepBackup(BackupKind::Read);
+    const std::vector<SlotDifference> changes = CompareSlots(session.state().Slots, wouldStore);
+    const std::string text = FormatDifferences(changes);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return changes.empty() ? kExitDone : kExitFailed;
 }
 
 }  // namespace
 
 int RunStore(const CommandLine& command) {
     DeviceSession session(command);
-    if (!loadPalette(session, command.from)) return kExitFailed;
+    if (const OperationOutcome loaded = loadPalette(session, command.from); !loaded.isDone())
+        return ExitStatusFor(loaded);
     if (command.keepDate && !SelectPaletteDate(session.controls(), session.dialogs(), command.from))
         return kExitFailed;
     if (!session.portUsable()) return kExitPortUnusable;
+    if (command.dryRun) return showChanges(session);
 
-    bool verified = false;
-    bool logged = true;
-    StoreIntoDevice(session.context(), [&](Context& done) {
-        verified = true;
+    OperationOutcome logged = OperationOutcome::done();
+    const OperationOutcome stored = StoreIntoDevice(session.context(), [&](Context& done) {
         if (!command.log) return;
         TerminalDialogs::Consent asked(session.dialogs());  // --log asked for it
-        const int boxesBefore = session.dialogs().messagesShown();
-        OfferInstallationLog(done);
-        logged = session.dialogs().messagesShown() == boxesBefore;  // a box is a failure
+        logged = OfferInstallationLog(done);
     });
-    return verified && logged ? kExitDone : kExitFailed;
+    session.statusLine().finishLine();
+    if (stored.verified) session.keepBackup(BackupKind::Stored);
+    if (!stored.isDone()) return ExitStatusFor(stored);
+    return ExitStatusFor(logged);
 }
 
 }  // namespace quarvo::cli

@@ -5,6 +5,8 @@
 // never stores into a unit nobody agreed to.
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/platform/dialogs.h"
@@ -21,8 +23,12 @@ class TerminalDialogs : public Dialogs {
     Answer ask(const std::string& text, const std::string& title,
                Answer defaultButton = Answer::Yes) override;
 
-    int messagesShown() const { return messagesShown_; }
-    const std::string& lastMessage() const { return lastMessage_; }
+    // Runs before anything is written (a status line standing in place ends).
+    void beforeOutput(std::function<void()> hook) { beforeOutput_ = std::move(hook); }
+    // A line of quarvo-cli's own beside the boxes (a backup, a series' room).
+    void note(const std::string& line) { say(line); }
+    // Asks for one line on the terminal; nothing when there is none or it closed.
+    std::optional<std::string> askLine(const std::string& prompt);
 
     // While alive, every question is answered Yes: the command line itself
     // asked for the step (loading the file named by --from, writing --to,
@@ -49,8 +55,7 @@ class TerminalDialogs : public Dialogs {
     std::FILE* output_;
     bool inputIsTerminal_;
     bool consent_ = false;
-    int messagesShown_ = 0;
-    std::string lastMessage_;
+    std::function<void()> beforeOutput_;
 };
 
 }  // namespace quarvo::cli

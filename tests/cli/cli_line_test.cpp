@@ -1,92 +1,14 @@
-// quarvo-cli against quarvo-unit-sim on pseudo-terminals: the program run as
-// a script would run it, with the simulators linked as COM1 and COM2 in a
-// private home folder.
+// quarvo-cli's read, store and ports against simulated units.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
 
-#include "../line/unit_sim_process.h"
-#include "cli_process.h"
+#include "cli_line_fixture.h"
 #include "core/state/initial_content.h"
-#include "files/palette/palette_record.h"
 
 namespace quarvo::cli_test {
 namespace {
 
 using line::UnitSimProcess;
-
-// Quiet time between the unit's records; room for a loaded test machine.
-constexpr int kUnitGapMs = 50;
-
-class CliLineTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quarvo-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-    }
-    void TearDown() override {
-        units_.clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
-    }
-
-    UnitSimProcess& startUnit(int com, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--gap-ms", std::to_string(kUnitGapMs)});
-        units_.push_back(std::make_unique<UnitSimProcess>(home_, com, options));
-        EXPECT_TRUE(units_.back()->running());
-        return *units_.back();
-    }
-
-    CliRun cli(const std::vector<std::string>& arguments) { return runCli(home_, arguments); }
-    std::string path(const std::string& name) const { return home_ + "/" + name; }
-
-    std::string home_;
-    std::vector<std::unique_ptr<UnitSimProcess>> units_;
-};
-
-std::string readFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// Replaces one quoted palette field's text (0-based index).
-std::string withField(const std::string& palette, std::size_t index, const std::string& text) {
-    const PaletteParse parse = parsePaletteRecord(palette);
-    EXPECT_TRUE(parse.ok());
-    PaletteRecord record = parse.record;
-    record[index] = text;
-    return formatPaletteRecord(record);
-}
-
-// The 59 records of the unit's latest read (the simulator logs every read).
-std::vector<std::string> lastRead(const std::vector<std::string>& sent) {
-    if (sent.size() < 59) return sent;
-    return {sent.end() - 59, sent.end()};
-}
-
-// Index of the palette fields the test changes.
-constexpr std::size_t kFacilityField = 48;
-constexpr std::size_t kRoomField = 49;
-constexpr std::size_t kYearField = 50;
-constexpr std::size_t kMonthField = 51;
-constexpr std::size_t kDayField = 52;
 
 // Line time of a read of 59 records after the version exchange: the unit's
 // characters at 9600 baud and its gaps before answers and between records.
@@ -219,6 +141,12 @@ TEST_F(CliLineTest, UsageErrorsGiveStatus2AndOneLine) {
         {{"store", "--com", "1"}, "store needs --from FILE"},
         {{"read", "--com", "1", "--yes"}, "'--yes' is not an option of read"},
         {{"ports", "--com", "1"}, "'--com' is not an option of ports"},
+        {{"diff", "a.pal"}, "diff needs two palette files or com:N"},
+        {{"diff", "a.pal", "com:4"}, "com:N needs a port number from 1 to 3"},
+        {{"series", "--com", "1", "--from", "f.pal"}, "series needs --rooms LIST"},
+        {{"store", "--com", "1", "--from", "f.pal", "--dry-run", "--log"},
+         "--dry-run stores nothing to log"},
+        {{"history", "--room"}, "--room needs a room number"},
     };
     for (const UsageCase& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -229,7 +157,7 @@ TEST_F(CliLineTest, UsageErrorsGiveStatus2AndOneLine) {
 }
 
 TEST_F(CliLineTest, HelpGoesToStandardOutput) {
-    for (const std::string command : {"", "read", "store", "ports"}) {
+    for (const std::string command : {"", "read", "store", "ports", "history", "diff", "series"}) {
         std::vector<std::string> arguments;
         if (!command.empty()) arguments.push_back(command);
         arguments.push_back("--help");

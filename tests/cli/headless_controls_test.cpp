@@ -25,66 +25,23 @@
 #include "files/palette/palette_operations.h"
 #include "files/palette/palette_record.h"
 #include "scripted_port.h"
+#include "scripted_unit.h"
 
 namespace quarvo::cli {
 namespace {
-
-// 59 records of 10 characters that differ from each other.
-std::vector<std::string> distinctRecords() {
-    std::vector<std::string> records;
-    for (int slot = 1; slot <= 59; ++slot) {
-        std::string text = "r" + std::to_string(slot);
-        text.resize(10, ' ');
-        records.push_back(text);
-    }
-    return records;
-}
-
-// A unit on the scripted port that also takes a store and gives it back.
-struct StoringUnit {
-    std::vector<std::string> held = distinctRecords();
-    int storing = 0;  // records still expected
-
-    void answerOn(test::ScriptedPort& port) {
-        port.onWrite = [this, &port](const std::string& frame) {
-            if (storing > 0) {
-                held[static_cast<std::size_t>(59 - storing)] = frame;
-                if (--storing > 0) port.arriveIn(2, "!");
-                return;
-            }
-            if (frame == "?") port.arriveIn(2, "!");
-            if (frame == "^") send(port, {"VER_ORIR-3", kTerminatorRecord});
-            if (frame == ">") {
-                std::vector<std::string> all = held;
-                all.push_back(kTerminatorRecord);
-                send(port, all);
-            }
-            if (frame == "<") {
-                storing = 59;
-                port.arriveIn(2, "!");
-            }
-        };
-    }
-    static void send(test::ScriptedPort& port, const std::vector<std::string>& records) {
-        long when = 2;
-        for (const auto& record : records) {
-            port.arriveIn(when, record);
-            when += 3;
-        }
-    }
-};
 
 class HeadlessControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ctx.turnFloor = std::chrono::nanoseconds(0);
         port.attach(pump);
+        unit.pump = &pump;
         unit.answerOn(port);
     }
     test::FakeClock clock;
     test::FakePump pump{clock};
     test::ScriptedPort port;
-    StoringUnit unit;
+    test::ScriptedUnit unit;
     test::FakeDialogs dialogs;
     ModVelmora state;
     HeadlessControls controls{state, clock};

@@ -123,8 +123,6 @@ TEST(TerminalDialogsMessage, PrintsTheTextUnchangedOnALineOfItsOwn) {
     dialogs.message("VERIFY SUCEEDED !", "Verify");
     dialogs.message("  two\r\nlines ");
     EXPECT_EQ(terminal.shown(), "VERIFY SUCEEDED !\n  two\r\nlines \n");
-    EXPECT_EQ(dialogs.messagesShown(), 2);
-    EXPECT_EQ(dialogs.lastMessage(), "  two\r\nlines ");
 }
 
 }  // namespace

@@ -35,64 +35,59 @@ class RecordingControls : public FakeControls {
     std::vector<std::string> statusTexts;
 };
 
-class ReadFromDeviceTest : public LinkWorld {
+class ReadFromDeviceTest : public LinkWorldOf<RecordingControls> {
   public:
-    using LinkWorld::port;
-    using LinkWorld::pump;
-    using LinkWorld::state;
-    using LinkWorld::unit;
+    using LinkWorldOf::port;
+    using LinkWorldOf::pump;
+    using LinkWorldOf::state;
+    using LinkWorldOf::unit;
 
   protected:
     void SetUp() override {
-        LinkWorld::SetUp();
-        readCtx.turnFloor = ctx.turnFloor;
-        window.setText(ctl::TxtPCSoftVersion, kPcStart);
-        window.setText(ctl::TxtDeviceSoftVersion, kOld);
-        for (const SlotBinding& b : kSlotTable) window.setText(b.yellow, kOld);
-        window.setLeft(ctl::ImgGreenHand, 7680);
-        window.setLeft(ctl::ImgYellowHand, 5880);
-        unit.records = ScriptedUnit::parameterRecords();
+        LinkWorldOf::SetUp();
+        controls.setText(ctl::TxtPCSoftVersion, kPcStart);
+        controls.setText(ctl::TxtDeviceSoftVersion, kOld);
+        for (const SlotBinding& b : kSlotTable) controls.setText(b.yellow, kOld);
+        controls.setLeft(ctl::ImgGreenHand, 7680);
+        controls.setLeft(ctl::ImgYellowHand, 5880);
     }
 
     bool yellowShowsRecords() const {
         for (const SlotBinding& b : kSlotTable) {
             if (b.kind != SlotKind::Text && b.kind != SlotKind::LightCaption) continue;
-            if (window.text(b.yellow) != unit.records[b.slot - 1]) return false;
+            if (controls.text(b.yellow) != unit.records[b.slot - 1]) return false;
         }
         return true;
     }
     bool yellowUnchanged() const {
         for (const SlotBinding& b : kSlotTable)
-            if (window.text(b.yellow) != kOld) return false;
+            if (controls.text(b.yellow) != kOld) return false;
         return true;
     }
 
     void expectCommonEnd() {
-        EXPECT_EQ(window.text(ctl::LabelStatus), "");
+        EXPECT_EQ(controls.text(ctl::LabelStatus), "");
         EXPECT_FALSE(state.ReadChainActive);
         EXPECT_FALSE(state.YellowHandActive);
         for (const ControlId& id : ctl::kOperationButtonsEnableOrder)
-            EXPECT_TRUE(window.enabled(id)) << id.str();
-        ASSERT_GE(window.enabledOrder.size(), 8u);
-        const std::vector<std::string> lastEight(window.enabledOrder.end() - 8,
-                                                 window.enabledOrder.end());
+            EXPECT_TRUE(controls.enabled(id)) << id.str();
+        ASSERT_GE(controls.enabledOrder.size(), 8u);
+        const std::vector<std::string> lastEight(controls.enabledOrder.end() - 8,
+                                                 controls.enabledOrder.end());
         std::vector<std::string> order;
         for (const ControlId& id : ctl::kOperationButtonsEnableOrder) order.push_back(id.str());
         EXPECT_EQ(lastEight, order);
         for (const ControlId& id :
              {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen})
-            EXPECT_TRUE(window.visible(id)) << id.str();
+            EXPECT_TRUE(controls.visible(id)) << id.str();
         for (int i = 0; i < ctl::kChainLength; ++i) {
-            EXPECT_TRUE(window.visible(ctl::PictureReadDevice(i)));
-            EXPECT_TRUE(window.visible(ctl::PictureStoreInDevice(i)));
+            EXPECT_TRUE(controls.visible(ctl::PictureReadDevice(i)));
+            EXPECT_TRUE(controls.visible(ctl::PictureStoreInDevice(i)));
         }
-        EXPECT_EQ(window.left(ctl::ImgYellowHand), 5760);
-        EXPECT_EQ(window.left(ctl::ImgGreenHand), 7680);  // the green hand stays where it was
+        EXPECT_EQ(controls.left(ctl::ImgYellowHand), 5760);
+        EXPECT_EQ(controls.left(ctl::ImgGreenHand), 7680);  // the green hand stays where it was
         EXPECT_FALSE(state.VersionChecked);
     }
-
-    RecordingControls window;
-    Context readCtx{state, window, dialogs, port, pump, clock};
 };
 
 enum class Yellow { Shown, Unchanged };
@@ -106,6 +101,7 @@ struct ReadCase {
     bool portOpen;
     Yellow yellow;
     std::string deviceVersion;  // TxtDeviceSoftVersion afterwards
+    FailureCause cause;         // the outcome's (None: Done); its box is the last one shown
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -123,15 +119,18 @@ TEST_P(ReadFromDeviceCases, EndsAsItShould) {
     bool disabledWhileWaiting = true;
     pump.at(1, [&] {
         for (const ControlId& id : ctl::kOperationButtonsDisableOrder)
-            disabledWhileWaiting = disabledWhileWaiting && !window.enabled(id);
+            disabledWhileWaiting = disabledWhileWaiting && !controls.enabled(id);
     });
 
-    ReadFromDevice(readCtx);
+    const OperationOutcome outcome = ReadFromDevice(ctx);
 
+    EXPECT_EQ(outcome.isDone(), c.cause == FailureCause::None);
+    EXPECT_EQ(outcome.cause, c.cause);
+    EXPECT_EQ(outcome.box, c.messages.empty() ? "" : c.messages.back());
     EXPECT_EQ(port.written(), c.frames);
     EXPECT_EQ(dialogs.texts(), c.messages);
     EXPECT_EQ(port.isOpen(), c.portOpen);
-    EXPECT_EQ(window.text(ctl::TxtDeviceSoftVersion), c.deviceVersion);
+    EXPECT_EQ(controls.text(ctl::TxtDeviceSoftVersion), c.deviceVersion);
     if (c.yellow == Yellow::Shown) {
         EXPECT_TRUE(yellowShowsRecords());
     } else {
@@ -153,8 +152,8 @@ const std::string k111 = "TIMEOUT !    Check Serial Connection ! Lost connection
 INSTANTIATE_TEST_SUITE_P(
     Units, ReadFromDeviceCases,
     ::testing::Values(
-        ReadCase{"complete", false, {}, "?^?>", {}, false, Yellow::Shown, kV},
-        ReadCase{"afterStoreCheckedVersion", true, {}, "?>", {}, false, Yellow::Shown, kOld},
+        ReadCase{"complete", false, {}, "?^?>", {}, false, Yellow::Shown, kV, FailureCause::None},
+        ReadCase{"afterStoreCheckedVersion", true, {}, "?>", {}, false, Yellow::Shown, kOld, FailureCause::None},
         ReadCase{"fiftyEightRecords",
                  false,
                  [](ReadFromDeviceTest& t) { t.unit.records.pop_back(); },
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {k222},
                  true,
                  Yellow::Unchanged,
-                 kV},
+                 kV, FailureCause::WrongSequence},
         ReadCase{"sixtiethRecord",
                  false,
                  [](ReadFromDeviceTest& t) { t.unit.afterRecords = "EXTRA     "; },
@@ -170,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kMissing},
                  true,
                  Yellow::Unchanged,
-                 kV},
+                 kV, FailureCause::WrongSequence},
         ReadCase{"lastRecordGluedToTerminator",
                  true,
                  [](ReadFromDeviceTest& t) {
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {k111},
                  false,
                  Yellow::Unchanged,
-                 kOld},
+                 kOld, FailureCause::TimedOut},
         ReadCase{"incompatible",
                  false,
                  [](ReadFromDeviceTest& t) { t.unit.version = "VER_ORIR-2"; },
@@ -189,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"NOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!"},
                  true,
                  Yellow::Unchanged,
-                 "VER_ORIR-2"},
+                 "VER_ORIR-2", FailureCause::Incompatible},
         ReadCase{"silent",
                  false,
                  [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
@@ -197,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"TIMEOUT! Check Serial Connection ! (Soft Version, Read-Button1) "},
                  false,
                  Yellow::Unchanged,
-                 kOld},
+                 kOld, FailureCause::TimedOut},
         ReadCase{"silentAfterStore",
                  true,
                  [](ReadFromDeviceTest& t) { t.unit.ready.clear(); },
@@ -205,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"TIMEOUT!    Check Serial Connection. Trying to connect !"},
                  false,
                  Yellow::Unchanged,
-                 kOld},
+                 kOld, FailureCause::TimedOut},
         ReadCase{"lineGoneDuringRecords",
                  true,
                  [](ReadFromDeviceTest& t) {
@@ -219,11 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  false,
                  Yellow::Unchanged,
-                 kOld}),
+                 kOld, FailureCause::PortClosed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadFromDeviceTest, StatusLineFollowsACompleteReadStepByStep) {
-    ReadFromDevice(readCtx);
+    ReadFromDevice(ctx);
 
     std::vector<std::string> expected{
         "Trying to Connect (Device Soft Version Read-Button) !",
@@ -237,14 +236,14 @@ TEST_F(ReadFromDeviceTest, StatusLineFollowsACompleteReadStepByStep) {
     for (int slot = 1; slot <= kParameterSlots; ++slot)
         expected.push_back("Uploading Parameter = " + std::to_string(slot));
     expected.push_back("");
-    EXPECT_EQ(window.statusTexts, expected);
+    EXPECT_EQ(controls.statusTexts, expected);
 }
 
 TEST_F(ReadFromDeviceTest, SecondReadAfterASkippedOneChecksTheVersionAgain) {
     state.VersionChecked = true;
-    ReadFromDevice(readCtx);
+    ReadFromDevice(ctx);
     port.writes.clear();
-    ReadFromDevice(readCtx);
+    ReadFromDevice(ctx);
     EXPECT_EQ(port.written(), "?^?>");
 }
 
@@ -280,15 +279,17 @@ TEST_F(ReadFromDeviceTest, PortThatCannotBeOpenedGetsOneClearMessage) {
         for (const bool versionChecked : {false, true}) {
             SCOPED_TRACE(f.mentions[1] + (versionChecked ? " checked" : ""));
             dialogs.shown.clear();
-            window.enabledOrder.clear();
+            controls.enabledOrder.clear();
             port.failOpens = 2;
             port.openError = {f.kind, "/dev/ttyS1", f.reason};
             state.PortNumber = 2;
             state.VersionChecked = versionChecked;
 
-            ReadFromDevice(readCtx);
+            const OperationOutcome outcome = ReadFromDevice(ctx);
 
+            EXPECT_EQ(outcome.cause, FailureCause::PortNotOpened);
             ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(outcome.box, dialogs.shown[0].text);
             for (const std::string& m : f.mentions)
                 EXPECT_NE(dialogs.shown[0].text.find(m), std::string::npos) << m;
             EXPECT_EQ(port.openCalls % 2, 0);  // two attempts each time
@@ -313,14 +314,14 @@ TEST_F(ReadFromDeviceTest, ALineLostDuringTheRecordsIsSaidOnceAtTheEnd) {
         if (frame == ">")
             pump.at(pump.turns + 20, [this] { port.loseLine("the device was removed"); });
     };
-    ReadFromDevice(readCtx);
+    EXPECT_EQ(ReadFromDevice(ctx).cause, FailureCause::LineLost);
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kLost}));
     EXPECT_FALSE(port.loss);
 }
 
 TEST_F(ReadFromDeviceTest, ALineLostWhileIdleIsNotBlamedOnTheNextRead) {
     port.loss = LineLoss{"/dev/ttyUSB0", "the device was removed"};
-    ReadFromDevice(readCtx);
+    ReadFromDevice(ctx);
     EXPECT_TRUE(dialogs.texts().empty());
 }
 

@@ -39,73 +39,11 @@ std::string padded(std::string text) {
     return text;
 }
 
-// The unit's side: answers "?", "^" and ">", and after "<" asks "!" for each
-// record it then holds, so a read after a store gives back what was stored.
-struct StoringUnit {
-    int connectAnswers = 1000;  // how many "?" it answers
-    std::string version = "VER_ORIR-3";
-    std::string afterVersion = "----------";
-    int readyFor = 59;                 // "!" for slots 1..readyFor, then silence
-    int dropAfterSlot = 0;             // the line goes dead as this slot arrives
-    int dropWhileAskingAfterSlot = 0;  // ... or a few turns later, before its next "!"
-    // How it answers ">": this many records, then `readEnd` (empty: silence),
-    // or with `dropOnRead` the line goes dead after them.
-    int readRecords = 59;
-    std::string readEnd = "----------";
-    bool dropOnRead = false;
-    test::FakePump* pump = nullptr;
-    std::array<std::string, 60> held{};
-    int received = 0;
-    bool storing = false;
-
-    StoringUnit() { held.fill(padded("0")); }
-
-    void answerOn(ScriptedPort& port) {
-        port.onWrite = [this, &port](const std::string& bytes) {
-            if (storing) return takeRecord(port, bytes);
-            if (bytes == "?" && connectAnswers-- > 0) port.arriveIn(2, "!");
-            if (bytes == "^") {
-                port.arriveIn(2, version);
-                port.arriveIn(5, afterVersion);
-            }
-            if (bytes == "<") {
-                storing = true;
-                received = 0;
-                if (readyFor > 0) port.arriveIn(2, "!");
-            }
-            if (bytes == ">") {
-                for (int slot = 1; slot <= readRecords; ++slot) port.arriveIn(2 * slot, held[slot]);
-                if (dropOnRead)
-                    pump->at(pump->turns + 2 * readRecords + 3, [&port] { port.setOpen(false); });
-                else if (!readEnd.empty())
-                    port.arriveIn(2 * readRecords + 2, readEnd);
-            }
-        };
-    }
-
-    void takeRecord(ScriptedPort& port, const std::string& record) {
-        held[++received] = record;
-        if (received == 59) storing = false;
-        if (received == dropAfterSlot) {
-            port.setOpen(false);
-            port.input.clear();
-            storing = false;
-            return;
-        }
-        if (received == dropWhileAskingAfterSlot) {
-            pump->at(pump->turns + 5, [&port] { port.setOpen(false); });
-            storing = false;
-            return;
-        }
-        if (storing && received < readyFor) port.arriveIn(2, "!");
-    }
-};
-
-class Store : public test::LinkWorldOf<StoringUnit, StatusRecordingControls> {
+class Store : public test::LinkWorldOf<StatusRecordingControls> {
   protected:
     void SetUp() override {
-        unit.pump = &pump;  // before the world makes it answer
         LinkWorldOf::SetUp();
+        unit.records.assign(59, padded("0"));
         clock.date = {2019, 3, 15};
         ApplyInitialContent(controls);
         RunStartUpSequence(state, controls, clock);
@@ -142,19 +80,21 @@ TEST_F(Store, CompleteStoreReadsBackAndVerifies) {
     dialogs.answers = {Answer::Yes};
     std::vector<bool> enabledWhileAsking;
     dialogs.onShow = [&] { enabledWhileAsking.push_back(controls.enabled(ctl::CmdVerify)); };
-    StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome outcome = StoreIntoDevice(ctx, offerLog);
+    EXPECT_TRUE(outcome.isDone());
+    EXPECT_TRUE(outcome.verified);
 
     // Frames: version exchange, transfer, read-back.
     std::vector<std::string> expected{"?", "^", "?", "<"};
     for (int slot = 1; slot <= 59; ++slot) expected.push_back(state.Slots[slot]);
     std::vector<std::string> firstFrames(port.writes.begin(),
                                          port.writes.begin() + static_cast<long>(expected.size()));
-    for (int slot = 1; slot <= 59; ++slot) expected[3 + slot] = unit.held[slot];
+    for (int slot = 1; slot <= 59; ++slot) expected[3 + slot] = unit.slot(slot);
     EXPECT_EQ(firstFrames, expected);
     EXPECT_EQ(port.writes.back(), ">");
     EXPECT_EQ(unit.received, 59);
-    EXPECT_EQ(unit.held[54], padded("214"));
-    EXPECT_EQ(unit.held[58], "Release\r\n ");
+    EXPECT_EQ(unit.slot(54), padded("214"));
+    EXPECT_EQ(unit.slot(58), "Release\r\n ");
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "STORE in DEVICE !  Device Soft Version Is Correct !");
@@ -196,7 +136,7 @@ TEST_F(Store, EditsDuringTheTransferDoNotReachTheUnit) {
         if (unit.received == 5) controls.setText(ctl::TxtNewRoomNr, "999");
     };
     StoreIntoDevice(ctx, offerLog);
-    EXPECT_EQ(unit.held[54], padded("214"));
+    EXPECT_EQ(unit.slot(54), padded("214"));
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"STORE in DEVICE !  Device Soft Version Is Correct !",
                                         "FAILURE  in TxtRoomNr", "VERIFY FAILED!"}));
@@ -206,7 +146,7 @@ TEST_F(Store, EditsDuringTheTransferDoNotReachTheUnit) {
 TEST_F(Store, NoAtTheConfirmationPacksAndSendsNothing) {
     state.Slots[1] = "untouched";
     dialogs.answers = {Answer::No};
-    StoreIntoDevice(ctx, offerLog);
+    EXPECT_EQ(StoreIntoDevice(ctx, offerLog).result, OperationResult::Declined);
     EXPECT_EQ(port.writes, (std::vector<std::string>{"?", "^"}));
     EXPECT_EQ(state.Slots[1], "untouched");
     EXPECT_TRUE(state.VersionChecked);  // the next read skips its version phase
@@ -217,7 +157,7 @@ TEST_F(Store, NoAtTheConfirmationPacksAndSendsNothing) {
 
 struct FailureCase {
     const char* name;
-    void (*script)(StoringUnit&, ScriptedPort&);
+    void (*script)(test::ScriptedUnit&, ScriptedPort&);
     std::vector<std::string> boxes;  // after the confirmation, if it is reached
     bool confirmed;                  // the question was asked
     bool versionChecked;             // as the store leaves them
@@ -225,6 +165,7 @@ struct FailureCase {
     bool portOpen;
     bool readBack;  // the read-back ran
     const char* statusAtLastBox;
+    FailureCause cause;  // the outcome's; its box is the first one after the confirmation
 };
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
@@ -241,12 +182,16 @@ TEST_P(StoreFailures, EndAsTheyShould) {
     dialogs.answers = {Answer::Yes};
     std::string statusAtLastBox;
     dialogs.onShow = [&] { statusAtLastBox = controls.text(ctl::LabelStatus); };
-    StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome outcome = StoreIntoDevice(ctx, offerLog);
 
     std::vector<std::string> boxes;
     if (c.confirmed) boxes.push_back("STORE in DEVICE !  Device Soft Version Is Correct !");
     boxes.insert(boxes.end(), c.boxes.begin(), c.boxes.end());
     EXPECT_EQ(dialogs.texts(), boxes);
+    EXPECT_EQ(outcome.result, OperationResult::Failed);
+    EXPECT_EQ(outcome.cause, c.cause);
+    EXPECT_EQ(outcome.box, c.boxes.front());
+    EXPECT_FALSE(outcome.verified);
     EXPECT_EQ(state.VersionChecked, c.versionChecked);
     EXPECT_EQ(state.StoreFailed, c.storeFailed);
     EXPECT_EQ(port.isOpen(), c.portOpen);
@@ -261,16 +206,17 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, StoreFailures,
     ::testing::Values(
         FailureCase{.name = "PortCannotBeOpened",
-                    .script = [](StoringUnit&, ScriptedPort& p) { p.failOpens = 1000; },
+                    .script = [](test::ScriptedUnit&, ScriptedPort& p) { p.failOpens = 1000; },
                     .boxes = {kNotUploaded},
                     .confirmed = false,
                     .versionChecked = false,
                     .storeFailed = false,
                     .portOpen = false,
                     .readBack = false,
-                    .statusAtLastBox = kNotUploadedStatus},
+                    .statusAtLastBox = kNotUploadedStatus,
+                    .cause = FailureCause::PortClosed},
         FailureCase{.name = "SilentUnit",
-                    .script = [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.connectAnswers = 0; },
                     .boxes = {"TIMEOUT! Check Serial Connection! (Device Soft Version)      ",
                               kNotUploaded},
                     .confirmed = false,
@@ -278,10 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                     .storeFailed = false,
                     .portOpen = false,
                     .readBack = false,
-                    .statusAtLastBox = kNotUploadedStatus},
+                    .statusAtLastBox = kNotUploadedStatus,
+                    .cause = FailureCause::TimedOut},
         FailureCase{
             .name = "NoVersionRecord",
-            .script = [](StoringUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
+            .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.version = u.afterVersion = "!"; },
             .boxes = {"TIMEOUT! Check Serial Connection! (Dev Soft Version)              ",
                       kNotUploaded},
             .confirmed = false,
@@ -289,9 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
             .storeFailed = false,
             .portOpen = false,
             .readBack = false,
-            .statusAtLastBox = kNotUploadedStatus},
+            .statusAtLastBox = kNotUploadedStatus,
+                    .cause = FailureCause::TimedOut},
         FailureCase{.name = "TerminatorMissing",
-                    .script = [](StoringUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.afterVersion = "VER_ORIR-3"; },
                     .boxes = {" TIMEOUT ! Check Serial Connection ! (Soft Version - Send Button)",
                               kNotUploaded},
                     .confirmed = false,
@@ -299,56 +247,62 @@ INSTANTIATE_TEST_SUITE_P(
                     .storeFailed = false,
                     .portOpen = true,
                     .readBack = false,
-                    .statusAtLastBox = kNotUploadedStatus},
+                    .statusAtLastBox = kNotUploadedStatus,
+                    .cause = FailureCause::WrongSequence},
         FailureCase{.name = "OtherVersion",
-                    .script = [](StoringUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.version = "VER_ORIR-4"; },
                     .boxes = {"NOT COMPATIBLE Device Soft Version !"},
                     .confirmed = false,
                     .versionChecked = false,
                     .storeFailed = false,
                     .portOpen = true,
                     .readBack = false,
-                    .statusAtLastBox = "NOT COMPATIBLE Device Soft Version !"},
+                    .statusAtLastBox = "NOT COMPATIBLE Device Soft Version !",
+                    .cause = FailureCause::Incompatible},
         FailureCase{.name = "TransferHandshakeTimesOut",
-                    .script = [](StoringUnit& u, ScriptedPort&) { u.connectAnswers = 1; },
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.connectAnswers = 1; },
                     .boxes = {"TIMEOUT !       Check Serial Connection !  "},
                     .confirmed = true,
                     .versionChecked = true,
                     .storeFailed = true,
                     .portOpen = false,
                     .readBack = false,
-                    .statusAtLastBox = "Trying to Connect"},
+                    .statusAtLastBox = "Trying to Connect",
+                    .cause = FailureCause::TimedOut},
         FailureCase{.name = "ReadyStopsAfterSlot20",
-                    .script = [](StoringUnit& u, ScriptedPort&) { u.readyFor = 20; },
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.readyFor = 20; },
                     .boxes = {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"},
                     .confirmed = true,
                     .versionChecked = true,
                     .storeFailed = true,
                     .portOpen = false,
                     .readBack = false,
-                    .statusAtLastBox = "Downloading ParameterNumber = 20"},
+                    .statusAtLastBox = "Downloading ParameterNumber = 20",
+                    .cause = FailureCause::TimedOut},
         // The read-back then shows what the unit holds (slots 31 to 59 as
         // before), and Verify tells.
         FailureCase{.name = "LineDropsBetweenSlots",
-                    .script = [](StoringUnit& u, ScriptedPort&) { u.dropAfterSlot = 30; },
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.dropAfterSlot = 30; },
                     .boxes = {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
                     .confirmed = true,
                     .versionChecked = false,
                     .storeFailed = false,
                     .portOpen = false,
                     .readBack = true,
-                    .statusAtLastBox = ""},
+                    .statusAtLastBox = "",
+                    .cause = FailureCause::NotVerified},
         // Lost while the PC waits for "!": the wait ends at once, no timeout.
         FailureCase{
             .name = "LineDropsWhileWaitingForReady",
-            .script = [](StoringUnit& u, ScriptedPort&) { u.dropWhileAskingAfterSlot = 30; },
+            .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.dropWhileAskingAfterSlot = 30; },
             .boxes = {"FAILURE  in Menu--PhNr", "VERIFY FAILED!"},
             .confirmed = true,
             .versionChecked = false,
             .storeFailed = false,
             .portOpen = false,
             .readBack = true,
-            .statusAtLastBox = ""}),
+            .statusAtLastBox = "",
+                    .cause = FailureCause::NotVerified}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
@@ -357,7 +311,8 @@ TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
         inner(bytes);
         if (unit.received == 30 && port.isOpen()) port.loseLine("the device was removed");
     };
-    StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome outcome = StoreIntoDevice(ctx, offerLog);
+    EXPECT_EQ(outcome.cause, FailureCause::LineLost);
     const std::vector<std::string> shown = dialogs.texts();
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[shown.size() - 2], "VERIFY FAILED!");
@@ -372,7 +327,7 @@ TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
 // ends early. The yellow area must not go on standing for the unit.
 struct CutReadBack {
     const char* name;
-    void (*script)(StoringUnit&);
+    void (*script)(test::ScriptedUnit&);
     std::string readBackBox;  // empty: the read shows none
 };
 void PrintTo(const CutReadBack& c, std::ostream* os) {
@@ -410,21 +365,21 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, StoreWithCutReadBack,
     ::testing::Values(
         CutReadBack{"PortGone",
-                    [](StoringUnit& u) {
+                    [](test::ScriptedUnit& u) {
                         u.readRecords = 20;
                         u.dropOnRead = true;
                     },
                     ""},
         CutReadBack{"TimedOut",
-                    [](StoringUnit& u) {
+                    [](test::ScriptedUnit& u) {
                         u.readRecords = 20;
-                        u.readEnd.clear();
+                        u.afterRecords.clear();
                     },
                     "TIMEOUT !    Check Serial Connection ! Lost connection 1111111111 "},
-        CutReadBack{"TerminatorTooEarly", [](StoringUnit& u) { u.readRecords = 20; },
+        CutReadBack{"TerminatorTooEarly", [](test::ScriptedUnit& u) { u.readRecords = 20; },
                     "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading "
                     "Parameters)222222"},
-        CutReadBack{"TerminatorMissing", [](StoringUnit& u) { u.readEnd = "Record 60 "; },
+        CutReadBack{"TerminatorMissing", [](test::ScriptedUnit& u) { u.afterRecords = "Record 60 "; },
                     "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading Parameters)"}),
     [](const auto& info) { return std::string(info.param.name); });
 

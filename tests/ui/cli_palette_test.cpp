@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/headless_controls.h"
-#include "cli/yellow_to_green.h"
+#include "files/palette/unit_palette.h"
 #include "core/device/verify.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
@@ -57,7 +57,7 @@ TEST(CliPalette, AUnitReadIntoAPaletteLoadsIntoTheGreenAreaAsTheYellowShowedIt) 
     headlessState.Slots = unit.Slots;
     cli::HeadlessControls headless(headlessState, clock);
     ShowDeviceValues(headlessState, headless);  // as the read leaves it
-    cli::CopyYellowToGreen(headlessState, headless);
+    CopyYellowToGreen(headlessState, headless);
     test::FakeDialogs headlessDialogs;
     headlessDialogs.answers = {Answer::Yes};
     StorePalette(headless, headlessDialogs, file);

@@ -15,9 +15,12 @@ void ForgetEarlierLineLoss(Context& ctx) {
     (void)ctx.port.takeLineLoss();
 }
 
-void ReportLineLoss(Context& ctx) {
-    if (const auto loss = ctx.port.takeLineLoss())
-        ctx.dialogs.message(LostLineMessage(ctx.state.PortNumber, *loss));
+OperationOutcome ReportLineLoss(Context& ctx, OperationOutcome outcome) {
+    const auto loss = ctx.port.takeLineLoss();
+    if (!loss) return outcome;
+    const std::string box = LostLineMessage(ctx.state.PortNumber, *loss);
+    ctx.dialogs.message(box);
+    return OperationOutcome::failed(FailureCause::LineLost, box);
 }
 
 }  // namespace quarvo

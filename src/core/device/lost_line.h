@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/device/operation_outcome.h"
 
 namespace quarvo {
 
@@ -16,7 +17,9 @@ std::string LostLineMessage(int portNumber, const LineLoss& loss);
 // Forgets a loss from before the operation (the line died while idle).
 void ForgetEarlierLineLoss(Context& ctx);
 
-// Shows the box when the port lost its line since the last call.
-void ReportLineLoss(Context& ctx);
+// Shows the box when the port lost its line since the last call. A loss
+// overrules `outcome` (the line's death is why it ended); returns the
+// outcome the operation ends with.
+OperationOutcome ReportLineLoss(Context& ctx, OperationOutcome outcome);
 
 }  // namespace quarvo

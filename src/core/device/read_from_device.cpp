@@ -52,25 +52,30 @@ void commonEnd(Context& ctx) {
     EnableOperationButtons(ctx.controls);
 }
 
-// Connect and fetch the parameter records; false when the read ends early
+// Shows the box and gives the outcome that names it.
+OperationOutcome failWith(Context& ctx, FailureCause cause, const std::string& box) {
+    ctx.dialogs.message(box);
+    return OperationOutcome::failed(cause, box);
+}
+
+// Connect and fetch the parameter records; Done, or why the read ended early
 // (its message, if any, has been shown).
-bool transferParameters(Context& ctx) {
+OperationOutcome transferParameters(Context& ctx) {
     setStatus(ctx, kConnecting);
     ctx.state.YellowHandActive = true;
 
     OpenPort(ctx);
     if (!ctx.port.isOpen()) {
-        ctx.dialogs.message(PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
-        return false;
+        return failWith(ctx, FailureCause::PortNotOpened,
+                        PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
     }
     switch (Handshake(ctx, kResendTurns)) {
         case HandshakeOutcome::Connected:
             break;
         case HandshakeOutcome::PortClosed:
-            return false;
+            return OperationOutcome::failed(FailureCause::PortClosed);
         case HandshakeOutcome::TimedOut:
-            ctx.dialogs.message(kHandshakeTimeout);
-            return false;
+            return failWith(ctx, FailureCause::TimedOut, kHandshakeTimeout);
     }
 
     SendText(ctx, kParametersRequest);
@@ -82,43 +87,41 @@ bool transferParameters(Context& ctx) {
         [&](int position) { setStatus(ctx, kUploadingParameter + std::to_string(position)); });
     switch (result.outcome) {
         case SequenceOutcome::Complete:
-            return true;
+            return OperationOutcome::done();
         case SequenceOutcome::PortClosed:
-            return false;
+            return OperationOutcome::failed(FailureCause::PortClosed);
         case SequenceOutcome::TimedOut:
-            ctx.dialogs.message(kRecordsTimeout);
-            return false;
+            return failWith(ctx, FailureCause::TimedOut, kRecordsTimeout);
         case SequenceOutcome::TerminatorTooEarly:
-            ctx.dialogs.message(kTerminatorTooEarly);
-            return false;
+            return failWith(ctx, FailureCause::WrongSequence, kTerminatorTooEarly);
         case SequenceOutcome::TerminatorMissing:
-            ctx.dialogs.message(kTerminatorMissing);
-            return false;
+            return failWith(ctx, FailureCause::WrongSequence, kTerminatorMissing);
     }
-    return false;
+    return OperationOutcome::failed(FailureCause::PortClosed);
 }
 
 }  // namespace
 
-void ReadFromDevice(Context& ctx) {
+OperationOutcome ReadFromDevice(Context& ctx) {
     ForgetEarlierLineLoss(ctx);
     if (!ctx.state.VersionChecked) {
         prepareForData(ctx);
-        if (ReadSoftVersion(ctx, kReadSoftVersionTexts) != VersionOutcome::Compatible) {
+        OperationOutcome why;
+        if (ReadSoftVersion(ctx, kReadSoftVersionTexts, &why) != VersionOutcome::Compatible) {
             commonEnd(ctx);
-            ReportLineLoss(ctx);
-            return;
+            return ReportLineLoss(ctx, why);
         }
     }
     ctx.state.VersionChecked = false;
     prepareForData(ctx);
 
-    if (transferParameters(ctx)) {
+    const OperationOutcome outcome = transferParameters(ctx);
+    if (outcome.isDone()) {
         ShowDeviceValues(ctx.state, ctx.controls);
         ClosePort(ctx);
     }
     commonEnd(ctx);
-    ReportLineLoss(ctx);
+    return ReportLineLoss(ctx, outcome);
 }
 
 }  // namespace quarvo

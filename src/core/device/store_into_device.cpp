@@ -71,13 +71,22 @@ void failureSection(Context& ctx) {
 
 enum class VersionStep { Confirmed, Declined, Incompatible, Failed };
 
-VersionStep checkVersionAndConfirm(Context& ctx) {
+struct VersionCheck {
+    VersionStep step;
+    OperationOutcome why;  // for Incompatible and Failed
+};
+
+VersionCheck checkVersionAndConfirm(Context& ctx) {
     ctx.state.ReadChainIndex = 0;
     setStatus(ctx, kConnecting);
     ctx.state.YellowHandActive = true;
 
-    if (ExchangeSoftVersion(ctx, kStoreSoftVersionTexts) != VersionExchangeOutcome::Received)
-        return VersionStep::Failed;
+    if (const VersionExchangeOutcome exchange = ExchangeSoftVersion(ctx, kStoreSoftVersionTexts);
+        exchange != VersionExchangeOutcome::Received) {
+        OperationOutcome why = ExchangeFailure(ctx, exchange, kStoreSoftVersionTexts);
+        if (why.box.empty()) why.box = kNotUploadedMessage;  // the only box that says it
+        return {VersionStep::Failed, why};
+    }
 
     setStatus(ctx, kCorrectVersion);
     ctx.state.ReadChainActive = false;
@@ -92,18 +101,20 @@ VersionStep checkVersionAndConfirm(Context& ctx) {
         setStatus(ctx, kIncompatible);
         ctx.dialogs.message(kIncompatible);
         setStatus(ctx, "");
-        return VersionStep::Incompatible;
+        return {VersionStep::Incompatible,
+                OperationOutcome::failed(FailureCause::Incompatible, kIncompatible)};
     }
     ctx.state.VersionChecked = true;
     ctx.state.StoreChainIndex = 0;
-    return ctx.dialogs.ask(kConfirm, kConfirmTitle, Answer::Yes) == Answer::Yes
-               ? VersionStep::Confirmed
-               : VersionStep::Declined;
+    if (ctx.dialogs.ask(kConfirm, kConfirmTitle, Answer::Yes) == Answer::Yes)
+        return {VersionStep::Confirmed, {}};
+    return {VersionStep::Declined, OperationOutcome::declined()};
 }
 
-// Sends slots 1 to 59. A timeout sets StoreFailed; a port found closed ends
-// the transfer quietly and leaves the read-back to tell what the unit holds.
-void transfer(Context& ctx) {
+// Sends slots 1 to 59. A timeout sets StoreFailed and is the outcome; a port
+// found closed ends the transfer quietly (Done) and leaves the read-back to
+// tell what the unit holds.
+OperationOutcome transfer(Context& ctx) {
     ClosePort(ctx);
     OpenPort(ctx, OpenAttempts::Once);
     PackNewValues(ctx.state, ctx.controls);  // the green area's values, taken once
@@ -115,13 +126,13 @@ void transfer(Context& ctx) {
         case HandshakeOutcome::Connected:
             break;
         case HandshakeOutcome::PortClosed:
-            return;
+            return OperationOutcome::done();
         case HandshakeOutcome::TimedOut:
             ctx.state.GreenHandActive = false;
             ctx.state.StoreChainActive = false;
             ctx.dialogs.message(kTransferHandshakeTimeout);
             ctx.state.StoreFailed = true;
-            return;
+            return OperationOutcome::failed(FailureCause::TimedOut, kTransferHandshakeTimeout);
     }
 
     SendText(ctx, kParametersFollow);
@@ -131,7 +142,7 @@ void transfer(Context& ctx) {
 
     for (int slot = 1; slot <= kParameterSlots; ++slot) {
         ctx.pump.runPending();
-        if (!ctx.port.isOpen()) return;
+        if (!ctx.port.isOpen()) return OperationOutcome::done();
 
         // A lost line closes the port; the wait then ends at once and the
         // transfer ends as for a port found closed before a slot, instead of
@@ -141,22 +152,24 @@ void transfer(Context& ctx) {
             case ReadyOutcome::Received:
                 break;
             case ReadyOutcome::PortClosed:
-                return;
+                return OperationOutcome::done();
             case ReadyOutcome::TimedOut:
                 ClosePort(ctx);
                 ctx.dialogs.message(kReadyTimeout);
                 ctx.state.StoreFailed = true;
-                return;
+                return OperationOutcome::failed(FailureCause::TimedOut, kReadyTimeout);
         }
         setStatus(ctx, kDownloadingParameter + std::to_string(slot));
         SendText(ctx, ctx.state.Slots[static_cast<std::size_t>(slot)]);
     }
     ClosePort(ctx);
+    return OperationOutcome::done();
 }
 
 }  // namespace
 
-void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVerifySucceeded) {
+OperationOutcome StoreIntoDevice(Context& ctx,
+                                 const std::function<void(Context&)>& afterVerifySucceeded) {
     ForgetEarlierLineLoss(ctx);
     ctx.state.VersionChecked = false;
     ctx.state.YellowHandActive = false;
@@ -164,20 +177,20 @@ void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVer
     ShowDataFromUnit(ctx.controls);
     DisableOperationButtons(ctx.controls);
 
-    switch (checkVersionAndConfirm(ctx)) {
+    const VersionCheck check = checkVersionAndConfirm(ctx);
+    switch (check.step) {
         case VersionStep::Failed:
             failureSection(ctx);
             [[fallthrough]];
         case VersionStep::Incompatible:
         case VersionStep::Declined:
             finalState(ctx);
-            ReportLineLoss(ctx);
-            return;
+            return ReportLineLoss(ctx, check.why);
         case VersionStep::Confirmed:
             break;
     }
 
-    transfer(ctx);
+    OperationOutcome outcome = transfer(ctx);
     const std::optional<LineLoss> lostInTransfer = ctx.port.takeLineLoss();
 
     setStatus(ctx, "");
@@ -188,11 +201,19 @@ void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVer
         // a read-back that completes fills it again, so a read-back cut short
         // leaves Verify nothing to agree with.
         EmptyYellowParameters(ctx.controls);
-        ReadFromDevice(ctx);
-        if (Verify(ctx) && afterVerifySucceeded) afterVerifySucceeded(ctx);
+        outcome = ReadFromDevice(ctx);
+        const OperationOutcome verify = RunVerify(ctx);
+        if (outcome.isDone()) outcome = verify;
+        outcome.verified = verify.isDone();
+        if (outcome.verified && afterVerifySucceeded) afterVerifySucceeded(ctx);
     }
     finalState(ctx);
-    if (lostInTransfer) ctx.dialogs.message(LostLineMessage(ctx.state.PortNumber, *lostInTransfer));
+    if (lostInTransfer) {
+        const std::string box = LostLineMessage(ctx.state.PortNumber, *lostInTransfer);
+        ctx.dialogs.message(box);
+        outcome = OperationOutcome::failed(FailureCause::LineLost, box);
+    }
+    return outcome;
 }
 
 }  // namespace quarvo

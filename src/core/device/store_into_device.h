@@ -16,11 +16,18 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/device/operation_outcome.h"
 
 namespace quarvo {
 
 // `afterVerifySucceeded` runs when the read-back's Verify ended with
 // "VERIFY SUCEEDED !" (the app offers the installation log there).
-void StoreIntoDevice(Context& ctx, const std::function<void(Context&)>& afterVerifySucceeded = {});
+//
+// Returns Done with `verified` set after "VERIFY SUCEEDED !"; Declined after
+// a No; else Failed with the cause and the box that said it (the version
+// exchange's, the transfer's, the read-back's, Verify's "FAILURE  in ..." or
+// the lost line's).
+OperationOutcome StoreIntoDevice(Context& ctx,
+                                 const std::function<void(Context&)>& afterVerifySucceeded = {});
 
 }  // namespace quarvo

@@ -7,19 +7,29 @@ namespace quarvo {
 
 namespace {
 
-bool finish(Context& ctx, bool succeeded) {
+OperationOutcome finish(Context& ctx, bool succeeded, const std::string& failureBox = {}) {
     ctx.dialogs.message(succeeded ? kVerifySucceeded : kVerifyFailed);
     ctx.controls.setTag(ctl::CmdVerify, succeeded ? "true" : "false");
-    return succeeded;
+    if (succeeded) return OperationOutcome::done();
+    return OperationOutcome::failed(FailureCause::NotVerified,
+                                   failureBox.empty() ? kVerifyFailed : failureBox);
+}
+
+std::string failureText(const std::string& label) {
+    return "FAILURE  in " + label;
 }
 
 }  // namespace
 
 void ShowVerifyFailure(Dialogs& dialogs, const std::string& label) {
-    dialogs.message("FAILURE  in " + label);
+    dialogs.message(failureText(label));
 }
 
 bool Verify(Context& ctx) {
+    return RunVerify(ctx).isDone();
+}
+
+OperationOutcome RunVerify(Context& ctx) {
     // Every difference is marked in the window before the boxes name the first.
     MarkVerifyDifferences(ctx.controls);
     for (const VerifyCheck& check : verifyChecks()) {
@@ -28,7 +38,7 @@ bool Verify(Context& ctx) {
                 continue;
             case CheckResult::Fail:
                 ShowVerifyFailure(ctx.dialogs, check.label);
-                return finish(ctx, false);
+                return finish(ctx, false, failureText(check.label));
             case CheckResult::UnknownMonth:  // no field label for a month the unit cannot hold
                 return finish(ctx, false);
         }

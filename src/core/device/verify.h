@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/device/operation_outcome.h"
 
 namespace quarvo {
 
@@ -17,6 +18,11 @@ inline const std::string kVerifyFailed = "VERIFY FAILED!";
 // "false" in the Verify button's tag and returns it. Before the boxes it
 // marks every pair of fields that differs (verify_marks.h).
 bool Verify(Context& ctx);
+
+// The same run as an outcome: Done after "VERIFY SUCEEDED !"; else Failed
+// (NotVerified) with the box that named the field, or "VERIFY FAILED!" when
+// no field was named.
+OperationOutcome RunVerify(Context& ctx);
 
 // The box "FAILURE  in " + label.
 void ShowVerifyFailure(Dialogs& dialogs, const std::string& label);

@@ -66,19 +66,47 @@ VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts&
     return VersionExchangeOutcome::PortClosed;
 }
 
-VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts) {
+OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outcome,
+                                 const SoftVersionTexts& texts) {
+    switch (outcome) {
+        case VersionExchangeOutcome::Received:
+            break;
+        case VersionExchangeOutcome::PortNotOpened:
+            return OperationOutcome::failed(
+                FailureCause::PortNotOpened,
+                PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
+        case VersionExchangeOutcome::PortClosed:
+            return OperationOutcome::failed(FailureCause::PortClosed);
+        case VersionExchangeOutcome::HandshakeTimedOut:
+            return OperationOutcome::failed(FailureCause::TimedOut, texts.handshakeTimeout);
+        case VersionExchangeOutcome::RecordsTimedOut:
+            return OperationOutcome::failed(FailureCause::TimedOut, texts.recordsTimeout);
+        case VersionExchangeOutcome::TerminatorTooEarly:
+            return OperationOutcome::failed(FailureCause::WrongSequence, texts.terminatorTooEarly);
+        case VersionExchangeOutcome::TerminatorMissing:
+            return OperationOutcome::failed(FailureCause::WrongSequence, texts.terminatorMissing);
+    }
+    return OperationOutcome::done();
+}
+
+VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts,
+                               OperationOutcome* why) {
     if (!texts.connecting.empty()) {
         ctx.controls.setText(ctl::LabelStatus, texts.connecting);
         ctx.state.YellowHandActive = true;
     }
-    if (ExchangeSoftVersion(ctx, texts) != VersionExchangeOutcome::Received)
+    if (const VersionExchangeOutcome exchange = ExchangeSoftVersion(ctx, texts);
+        exchange != VersionExchangeOutcome::Received) {
+        if (why) *why = ExchangeFailure(ctx, exchange, texts);
         return VersionOutcome::Failed;
+    }
 
     ctx.controls.setText(ctl::TxtDeviceSoftVersion, ctx.state.Slots[kVersionSlot]);
     if (!CompareSoftVersions(ctx.controls)) {
         ctx.controls.setText(ctl::LabelStatus, texts.incompatibleStatus);
         ctx.dialogs.message(texts.incompatibleMessage);
         ctx.controls.setText(ctl::LabelStatus, "");
+        if (why) *why = OperationOutcome::failed(FailureCause::Incompatible, texts.incompatibleMessage);
         return VersionOutcome::Incompatible;
     }
     ctx.controls.setText(ctl::LabelStatus, "");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/device/operation_outcome.h"
 #include "core/platform/controls.h"
 
 namespace quarvo {
@@ -52,12 +53,19 @@ enum class VersionExchangeOutcome {
 // the version record into slot 60 and the terminator under one budget.
 VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts);
 
+// An exchange that did not end with the record, as an operation's outcome:
+// the cause and the box that said it (the port's message for PortNotOpened).
+OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outcome,
+                                 const SoftVersionTexts& texts);
+
 enum class VersionOutcome { Compatible, Incompatible, Failed };
 
 // The read's whole sequence: the exchange, slot 60 into TxtDeviceSoftVersion,
 // the comparison with its status texts and message. The port stays open
 // unless a timeout closed it. VersionChecked is left to the caller.
-VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts = kReadSoftVersionTexts);
+// `why`, when given, receives the cause and the box of any outcome but Compatible.
+VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts = kReadSoftVersionTexts,
+                               OperationOutcome* why = nullptr);
 
 // True when TxtDeviceSoftVersion and TxtPCSoftVersion have equal comparison
 // keys (every character of code 32 or less dropped; case counts).

@@ -25,13 +25,16 @@ InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
             controls.text(ctl::TxtNewSerialNr), InstallDateText(controls)};
 }
 
-void OfferInstallationLog(Context& ctx, const std::string& path) {
-    if (ctx.dialogs.ask("STORE DATA in EXCEL FILE ?", "EXCEL", Answer::Yes) != Answer::Yes) return;
+OperationOutcome OfferInstallationLog(Context& ctx, const std::string& path) {
+    if (ctx.dialogs.ask("STORE DATA in EXCEL FILE ?", "EXCEL", Answer::Yes) != Answer::Yes)
+        return OperationOutcome::declined();
     const FileResult result =
         AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(ctx.controls));
-    if (!result.ok())
-        ctx.dialogs.message("The installation log " + path +
-                            " was NOT written: " + result.reason() + ". The log is unchanged.");
+    if (result.ok()) return OperationOutcome::done();
+    const std::string box = "The installation log " + path + " was NOT written: " +
+                            result.reason() + ". The log is unchanged.";
+    ctx.dialogs.message(box);
+    return OperationOutcome::failed(FailureCause::FileProblem, box);
 }
 
 }  // namespace quarvo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/device/operation_outcome.h"
 #include "files/install_log/install_log_file.h"
 
 namespace quarvo {
@@ -17,7 +18,8 @@ InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls);
 
 // Asks "STORE DATA in EXCEL FILE ?" (title "EXCEL"); on Yes appends the entry
 // to the log at `path`. A failure shows a box naming the file and the reason;
-// the log then stays as it was.
-void OfferInstallationLog(Context& ctx, const std::string& path = kInstallLogPath);
+// the log then stays as it was. Done, Declined (No), or Failed (FileProblem)
+// with that box.
+OperationOutcome OfferInstallationLog(Context& ctx, const std::string& path = kInstallLogPath);
 
 }  // namespace quarvo

@@ -15,25 +15,6 @@ namespace {
 // A value from the file is quoted in a box only this far.
 constexpr std::size_t kShownValueLength = 20;
 
-PaletteRecord takeGreenArea(const Controls& controls) {
-    PaletteRecord record;
-    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
-        const PaletteField& field = kPaletteFields[i];
-        switch (field.value) {
-            case PaletteValue::Text:
-                record[i] = controls.text(field.control);
-                break;
-            case PaletteValue::Colour:
-                record[i] = std::to_string(controls.background(field.control));
-                break;
-            case PaletteValue::ListIndex:
-                record[i] = std::to_string(controls.index(field.control));
-                break;
-        }
-    }
-    return record;
-}
-
 // Only called with a record whose colour fields have been checked.
 void putIntoGreenArea(Controls& controls, const PaletteRecord& record) {
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
@@ -77,56 +58,83 @@ std::string parseFailureReason(const PaletteParse& parse) {
     return "";
 }
 
-void reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
-                        const std::string& reason) {
-    dialogs.message("The palette could not be stored in " + file.string() + ": " + reason +
-                        ".\nThe previous palette is unchanged.",
-                    kStorePaletteTitle);
+OperationOutcome fileProblem(Dialogs& dialogs, const std::string& box, const std::string& title) {
+    dialogs.message(box, title);
+    return OperationOutcome::failed(FailureCause::FileProblem, box);
 }
 
-void reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
-                       const std::string& reason) {
-    dialogs.message("The palette " + file.string() + " could not be read: " + reason +
-                        ".\nThe green area is unchanged.",
-                    kReadPaletteTitle);
+OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
+                                    const std::string& reason) {
+    return fileProblem(dialogs,
+                       "The palette could not be stored in " + file.string() + ": " + reason +
+                           ".\nThe previous palette is unchanged.",
+                       kStorePaletteTitle);
+}
+
+OperationOutcome reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
+                                   const std::string& reason) {
+    return fileProblem(dialogs,
+                       "The palette " + file.string() + " could not be read: " + reason +
+                           ".\nThe green area is unchanged.",
+                       kReadPaletteTitle);
 }
 
 }  // namespace
 
-void StorePalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
-    if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes) return;
+PaletteRecord PaletteRecordOf(const Controls& controls) {
+    PaletteRecord record;
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        switch (field.value) {
+            case PaletteValue::Text:
+                record[i] = controls.text(field.control);
+                break;
+            case PaletteValue::Colour:
+                record[i] = std::to_string(controls.background(field.control));
+                break;
+            case PaletteValue::ListIndex:
+                record[i] = std::to_string(controls.index(field.control));
+                break;
+        }
+    }
+    return record;
+}
 
-    const PaletteRecord record = takeGreenArea(controls);
+OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
+                              const std::filesystem::path& file) {
+    if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes)
+        return OperationOutcome::declined();
+
+    const PaletteRecord record = PaletteRecordOf(controls);
     if (const std::optional<std::size_t> quoted = firstFieldWithQuote(record)) {
-        dialogs.message("The " + paletteFieldLabel(*quoted) +
-                            " holds a double quote (\"), which the palette cannot keep.\n"
-                            "Nothing was stored; the previous palette is unchanged.",
-                        kStorePaletteTitle);
-        return;
+        return fileProblem(dialogs,
+                           "The " + paletteFieldLabel(*quoted) +
+                               " holds a double quote (\"), which the palette cannot keep.\n"
+                               "Nothing was stored; the previous palette is unchanged.",
+                           kStorePaletteTitle);
     }
 
     if (const FileResult stored = replaceFileContents(file, formatPaletteRecord(record));
         !stored.ok()) {
-        reportStoreFailure(dialogs, file, stored.reason());
-        return;
+        return reportStoreFailure(dialogs, file, stored.reason());
     }
     dialogs.message(kPaletteStoredText);
+    return OperationOutcome::done();
 }
 
-void ReadPalette(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
-    if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes) return;
+OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
+                             const std::filesystem::path& file) {
+    if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
+        return OperationOutcome::declined();
 
     FileByteSource source(file);
     const PaletteParse parse = parsePaletteRecord(source);
     if (!source.result().ok()) {
-        reportReadFailure(dialogs, file, source.result().reason());
-        return;
+        return reportReadFailure(dialogs, file, source.result().reason());
     }
-    if (!parse.ok()) {
-        reportReadFailure(dialogs, file, parseFailureReason(parse));
-        return;
-    }
+    if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse));
     putIntoGreenArea(controls, parse.record);
+    return OperationOutcome::done();
 }
 
 }  // namespace quarvo

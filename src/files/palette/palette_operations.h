@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/device/operation_outcome.h"
 #include "core/platform/controls.h"
 #include "core/platform/dialogs.h"
+#include "files/palette/palette_record.h"
 
 namespace quarvo {
 
@@ -19,17 +21,22 @@ inline const std::string kPaletteStoredText = " The Information has been STORED 
 inline const std::string kReadPaletteQuestion = "           READ from PALETTE";
 inline const std::string kReadPaletteTitle = "Read Palette";
 
+// The green area as a palette record: texts and captions as they stand, the
+// light colours and the date list positions as decimal text.
+PaletteRecord PaletteRecordOf(const Controls& controls);
+
 // Asks, then writes the green area into the file. The old file is replaced
 // only once the new one is complete on disk; any failure, and a text the
 // format cannot hold (a double quote), leaves it as it was and says why.
-void StorePalette(Controls& controls, Dialogs& dialogs,
+// Done, Declined (No), or Failed (FileProblem) with the box that said why.
+OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
                   const std::filesystem::path& file = kPaletteFile);
 
 // Asks, then loads the file into the green area. All 65 fields are read and
 // checked before any control changes; a file that cannot be read whole
 // leaves the green area as it was and says why. The date lists keep their
-// selection.
-void ReadPalette(Controls& controls, Dialogs& dialogs,
+// selection. Done, Declined (No), or Failed (FileProblem) with its box.
+OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
                  const std::filesystem::path& file = kPaletteFile);
 
 }  // namespace quarvo

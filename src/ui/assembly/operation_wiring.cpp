@@ -13,6 +13,7 @@
 #include "core/device/verify.h"
 #include "core/editing/button_cycles.h"
 #include "core/editing/clear_areas.h"
+#include "files/history/window_backup.h"
 #include "files/install_log/offer_installation_log.h"
 #include "files/palette/palette_operations.h"
 #include "ui/platform/qt_controls.h"
@@ -52,9 +53,11 @@ std::function<void()> keepingFocus(QtControls& controls, const ControlId& id,
 void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers) {
     Context* c = &ctx;
     const std::vector<std::pair<ControlId, std::function<void()>>> operations{
-        {ctl::CmdReadDevice, [c] { ReadFromDevice(*c); }},
+        {ctl::CmdReadDevice, [c] { BackUpAfterRead(*c, ReadFromDevice(*c)); }},
         {ctl::CmdStoreNextValues,
-         [c] { StoreIntoDevice(*c, [](Context& done) { OfferInstallationLog(done); }); }},
+         [c] {
+             BackUpAfterStore(*c, StoreIntoDevice(*c, [](Context& done) { OfferInstallationLog(done); }));
+         }},
         {ctl::CmdVerify, [c] { Verify(*c); }},
         {ctl::CommClearYellowArea, [c] { CancelYellowArea(*c); }},
         {ctl::Com_Cancel, [c] { CancelGreenArea(*c); }},

@@ -1,13 +1,16 @@
-#include "cli/yellow_to_green.h"
+#include "files/palette/unit_palette.h"
 
 #include <charconv>
 
 #include "core/params/light_colour.h"
+#include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
 #include "core/text/colour.h"
+#include "core/platform/control_table.h"
 #include "core/text/text_rules.h"
+#include "files/palette/palette_operations.h"
 
-namespace quarvo::cli {
+namespace quarvo {
 
 namespace {
 
@@ -51,4 +54,32 @@ void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
     }
 }
 
-}  // namespace quarvo::cli
+PaletteRecord UnitPaletteRecord(const ModVelmora& state, const std::string& pcSoftVersion) {
+    ControlTable window;
+    window.setText(ctl::TxtPCSoftVersion, pcSoftVersion);
+    for (const ControlId& list : {ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate})
+        window.setIndex(list, 0);
+    ShowDeviceValues(state, window);
+    CopyYellowToGreen(state, window);
+    return PaletteRecordOf(window);
+}
+
+namespace {
+
+std::string slotOf(const ModVelmora& state, const ControlId& green) {
+    for (const SlotBinding& binding : kSlotTable)
+        if (binding.green == green) return std::string(trimTrailingBlanks(state.Slots[binding.slot]));
+    return {};
+}
+
+}  // namespace
+
+std::string UnitRoomNumber(const ModVelmora& state) {
+    return slotOf(state, ctl::TxtNewRoomNr);
+}
+
+std::string UnitSerialNumber(const ModVelmora& state) {
+    return slotOf(state, ctl::TxtNewSerialNr);
+}
+
+}  // namespace quarvo

@@ -1,0 +1,63 @@
+// diff: what two units hold, or would hold (palette or backup files, or the
+// unit on a port), compared slot by slot.
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/device_session.h"
+#include "cli/exit_status.h"
+#include "cli/palette_slots.h"
+#include "cli/slot_comparison.h"
+#include "cli/terminal.h"
+#include "core/device/read_from_device.h"
+#include "qt_platform/qt_clock.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+struct SourceSlots {
+    OperationOutcome outcome;
+    ParameterSet records{};
+};
+
+SourceSlots readUnit(const CommandLine& command, int com) {
+    CommandLine read = command;
+    read.com = com;
+    DeviceSession session(read);
+    if (!session.portUsable())
+        return {OperationOutcome::failed(FailureCause::PortNotOpened), {}};
+    const OperationOutcome outcome = ReadFromDevice(session.context());
+    session.statusLine().finishLine();
+    if (outcome.isDone()) session.keepBackup(BackupKind::Read);
+    return {outcome, session.state().Slots};
+}
+
+SourceSlots readFile(const std::string& file) {
+    TerminalDialogs dialogs(false, stdin, stderr, IsTerminal(stdin));
+    qt_platform::QtClock clock;
+    const PaletteSlots packed = PackedPaletteSlots(file, dialogs, clock, /*keepDate=*/true);
+    return {packed.outcome, packed.records};
+}
+
+}  // namespace
+
+int RunDiff(const CommandLine& command) {
+    std::array<ParameterSet, 2> records{};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string& source = command.sources[i];
+        const std::optional<int> com = comSource(source);
+        const SourceSlots taken = com ? readUnit(command, *com) : readFile(source);
+        if (!taken.outcome.isDone()) return ExitStatusFor(taken.outcome);
+        records[i] = taken.records;
+    }
+    const std::vector<SlotDifference> differences = CompareSlots(records[0], records[1]);
+    const std::string text = FormatDifferences(differences);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return differences.empty() ? kExitDone : kExitFailed;
+}
+
+}  // namespace quarvo::cli

@@ -1,0 +1,17 @@
+#include "cli/exit_status.h"
+
+namespace quarvo::cli {
+
+ExitStatus ExitStatusFor(const OperationOutcome& outcome) {
+    switch (outcome.result) {
+        case OperationResult::Done:
+            return kExitDone;
+        case OperationResult::Declined:
+            return kExitFailed;
+        case OperationResult::Failed:
+            return outcome.cause == FailureCause::PortNotOpened ? kExitPortUnusable : kExitFailed;
+    }
+    return kExitFailed;
+}
+
+}  // namespace quarvo::cli

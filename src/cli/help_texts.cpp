@@ -1,0 +1,155 @@
+// The --help texts of quarvo-cli and its commands.
+
+#include <string>
+
+#include "cli/command_line.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+const std::string kProgramHelp =
+    "Usage: quarvo-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Reads, backs up, clones and programs room alarm-and-dialler units over a\n"
+    "serial line, with the same operations and texts as the Quarvo window.\n"
+    "\n"
+    "Commands:\n"
+    "  read  --com N [--to FILE]            read the unit; print its fields\n"
+    "  store --com N --from FILE [--yes]    store a palette file into the unit,\n"
+    "        [--log] [--keep-date]          read it back and verify\n"
+    "        [--dry-run]                    (or only show what would change)\n"
+    "  series --com N --from FILE           program one unit per room\n"
+    "        --rooms LIST [--auto] ...\n"
+    "  diff A B                             compare palettes, backups or com:N\n"
+    "  history [--room R] [--serial S]      list the backups of units\n"
+    "  ports                                list COM1..COM3, their devices and state\n"
+    "\n"
+    "Options for read and store:\n"
+    "  --quiet    no progress on standard error (boxes are still printed)\n"
+    "  --help     help for the command\n"
+    "\n"
+    "Results go to standard output; progress and the window's message boxes\n"
+    "go to standard error.\n"
+    "\n"
+    "Exit status: 0 done (store: only after VERIFY SUCEEDED !); 1 the unit or\n"
+    "the file ended the operation otherwise; 2 usage; 3 the port could not be\n"
+    "opened.\n";
+
+const std::string kReadHelp =
+    "Usage: quarvo-cli read --com N [--to FILE] [--quiet]\n"
+    "\n"
+    "Checks the unit's software version and reads its 59 fields, as READ from\n"
+    "Device does. Prints every field as a table on standard output: slot,\n"
+    "field name and the value exactly as the unit sent it, in double quotes so\n"
+    "trailing blanks show (\\r, \\n, \\\\, \\\" and \\xHH stand for other bytes).\n"
+    "\n"
+    "  --com N     the port, 1 to 3 (see quarvo-cli ports)\n"
+    "  --to FILE   also write what was read as a palette file; READ from\n"
+    "              Palette loads it into the green area as the values the\n"
+    "              yellow area showed (light colours from the letters, the\n"
+    "              PC software version text as the window has it)\n"
+    "  --quiet     no progress on standard error\n"
+    "\n"
+    "Exit status: 0 read complete; 1 the unit answered otherwise (the message\n"
+    "is printed); 2 usage; 3 the port could not be opened.\n";
+
+const std::string kStoreHelp =
+    "Usage: quarvo-cli store --com N --from FILE [--yes] [--log] [--keep-date]\n"
+    "                        [--quiet]\n"
+    "\n"
+    "Loads the palette file into the green area as READ from Palette does\n"
+    "(same checks, same refusals; the installation date is today's, as in a\n"
+    "freshly started window), then runs STORE into Device: version check,\n"
+    "confirmation, transfer, read-back and Verify.\n"
+    "\n"
+    "  --com N       the port, 1 to 3 (see quarvo-cli ports)\n"
+    "  --from FILE   the palette file to store\n"
+    "  --yes         agree to the confirmation; without it the question is\n"
+    "                asked on the terminal, and refused when there is none\n"
+    "  --log         after VERIFY SUCEEDED !, append the unit to the\n"
+    "                installation log (test999a.csv in the current folder)\n"
+    "  --keep-date   select the installation date the file holds instead of\n"
+    "                today's (to clone a unit, date included)\n"
+    "  --dry-run     read the unit and print every field that the store would\n"
+    "                change (as diff does); send nothing after the read\n"
+    "  --quiet       no progress on standard error\n"
+    "\n"
+    "A complete read keeps what the unit held, and a verified store what it\n"
+    "now holds, in the history folder (see quarvo-cli history).\n"
+    "\n"
+    "Exit status: 0 only after VERIFY SUCEEDED ! (--dry-run: nothing would\n"
+    "change); 1 any other end; 2 usage; 3 the port could not be opened.\n";
+
+const std::string kHistoryHelp =
+    "Usage: quarvo-cli history [--room R] [--serial S]\n"
+    "\n"
+    "Lists the backups kept of units, newest first: one line each with the\n"
+    "date and time, room, serial number, read or stored, and the file.\n"
+    "A complete read keeps what the unit held; a verified store keeps what it\n"
+    "now holds. Each is a palette file: store --from FILE restores it.\n"
+    "Folder: ~/.local/share/quarvo/history ($XDG_DATA_HOME/quarvo/history);\n"
+    "on Windows %LOCALAPPDATA%\\Quarvo\\history.\n"
+    "\n"
+    "Exit status: 0; 2 usage.\n";
+
+const std::string kDiffHelp =
+    "Usage: quarvo-cli diff A B [--quiet]\n"
+    "\n"
+    "Compares what two units hold, or would hold: A and B are each a palette\n"
+    "or backup file, or com:N for the unit on COM N (read as read does).\n"
+    "Files count as stored with the installation date they hold. Prints every\n"
+    "field that differs, by the name Verify gives it, with both values quoted\n"
+    "as read quotes them.\n"
+    "\n"
+    "Exit status: 0 the same; 1 different (or a file or unit could not be\n"
+    "read); 2 usage; 3 a port could not be opened.\n";
+
+const std::string kSeriesHelp =
+    "Usage: quarvo-cli series --com N --from FILE --rooms LIST [--yes] [--log]\n"
+    "                         [--auto] [--resume] [--quiet]\n"
+    "\n"
+    "Programs one unit per room with the facility's palette: for each room it\n"
+    "asks for the unit, reads it (a backup), stores the palette with the\n"
+    "room's number and the unit's own serial number, reads it back and\n"
+    "verifies it, then waits until the unit is disconnected.\n"
+    "\n"
+    "  --rooms LIST  0101-0160 (width and leading zeros kept), 12,14,15, or a\n"
+    "                CSV file: a room and optionally a serial number per line\n"
+    "  --yes         agree to each store's confirmation\n"
+    "  --log         log each verified unit in the installation log\n"
+    "  --auto        start each room when a unit answers, instead of Enter\n"
+    "  --resume      skip the rooms the journal has as verified\n"
+    "\n"
+    "The journal (quarvo-series.csv beside the installation log) gets one row\n"
+    "per unit: time, room, serial number, result, and the backup of what the\n"
+    "unit held before. A failed room asks retry, skip or stop; without a\n"
+    "terminal the series stops. Ctrl+C while waiting for a unit ends the\n"
+    "series with its summary; during a transfer it names the room left\n"
+    "unverified.\n"
+    "\n"
+    "Exit status: 0 only when every room verified; 1 otherwise; 2 usage;\n"
+    "3 the port could not be opened.\n";
+
+const std::string kPortsHelp =
+    "Usage: quarvo-cli ports\n"
+    "\n"
+    "Lists COM1 to COM3, the device each stands for on this system (the link\n"
+    "~/.quarvo/comN when there is one) and its state: present, missing, in use\n"
+    "or no permission. Each port is opened and closed at once to find out.\n"
+    "\n"
+    "Exit status: 0; 2 usage.\n";
+
+}  // namespace
+
+std::string helpText(const std::string& command) {
+    if (command == "read") return kReadHelp;
+    if (command == "store") return kStoreHelp;
+    if (command == "ports") return kPortsHelp;
+    if (command == "history") return kHistoryHelp;
+    if (command == "diff") return kDiffHelp;
+    if (command == "series") return kSeriesHelp;
+    return kProgramHelp;
+}
+
+}  // namespace quarvo::cli

@@ -1,0 +1,43 @@
+#include "cli/slot_comparison.h"
+
+#include "cli/field_table.h"
+#include "core/device/verify_checks.h"
+#include "core/params/slot_table.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+constexpr std::size_t kLabelColumn = 22;
+
+}  // namespace
+
+std::string VerifyLabelOfSlot(int slot) {
+    const ControlId& green = kSlotTable[static_cast<std::size_t>(slot - 1)].green;
+    for (const VerifyCheck& check : verifyChecks())
+        if (check.green == green) return check.label;
+    return green.str();
+}
+
+std::vector<SlotDifference> CompareSlots(const ParameterSet& first, const ParameterSet& second) {
+    std::vector<SlotDifference> differences;
+    for (int slot = 1; slot <= kParameterSlots; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (first[at] != second[at])
+            differences.push_back({slot, VerifyLabelOfSlot(slot), first[at], second[at]});
+    }
+    return differences;
+}
+
+std::string FormatDifferences(const std::vector<SlotDifference>& differences) {
+    std::string text;
+    for (const SlotDifference& difference : differences) {
+        std::string label = difference.label;
+        if (label.size() < kLabelColumn) label.resize(kLabelColumn, ' ');
+        text += label + "  " + quotedExactly(difference.first) + "  " +
+                quotedExactly(difference.second) + "\n";
+    }
+    return text;
+}
+
+}  // namespace quarvo::cli

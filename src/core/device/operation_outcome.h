@@ -1,0 +1,46 @@
+#pragma once
+// How an operation ended, as a value: the window and the command line decide
+// what follows from it (an exit status, the next room of a series), never by
+// counting the boxes that were shown. The boxes themselves are unchanged:
+// the outcome only names the one that said why.
+
+#include <string>
+#include <utility>
+
+namespace quarvo {
+
+enum class OperationResult {
+    Done,      // the operation did what it is for
+    Declined,  // the installer answered No
+    Failed,    // it ended otherwise; `cause` and `box` say why
+};
+
+enum class FailureCause {
+    None,
+    PortNotOpened,  // the port could not be opened
+    PortClosed,     // the port was found closed while waiting (no box of its own)
+    LineLost,       // the line died (adapter pulled, unit gone)
+    TimedOut,       // the unit did not answer in time
+    WrongSequence,  // the unit's records did not end where they should
+    Incompatible,   // the unit has another software version
+    NotVerified,    // Verify found a difference
+    FileProblem,    // a file could not be read or written
+};
+
+struct OperationOutcome {
+    OperationResult result = OperationResult::Done;
+    FailureCause cause = FailureCause::None;
+    std::string box;        // the text of the box that said why; empty when none did
+    bool verified = false;  // STORE only: Verify ended with "VERIFY SUCEEDED !"
+
+    static OperationOutcome done() { return {}; }
+    static OperationOutcome declined() { return {OperationResult::Declined, {}, {}, false}; }
+    static OperationOutcome failed(FailureCause cause, std::string box = {}) {
+        return {OperationResult::Failed, cause, std::move(box), false};
+    }
+
+    bool isDone() const { return result == OperationResult::Done; }
+    bool isFailed() const { return result == OperationResult::Failed; }
+};
+
+}  // namespace quarvo

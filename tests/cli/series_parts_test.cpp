@@ -1,0 +1,78 @@
+// The parts of a series that need no unit: the room list and the status line.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "cli/room_list.h"
+#include "cli/status_line.h"
+
+namespace quarvo::cli {
+namespace {
+
+struct ListCase {
+    std::string list;
+    std::vector<std::string> rooms;  // empty: refused
+};
+
+TEST(RoomList, RangesListsAndRefusals) {
+    const ListCase cases[] = {
+        {"0101-0103", {"0101", "0102", "0103"}},
+        {"98-101", {"98", "99", "100", "101"}},
+        {"12, 14,15", {"12", "14", "15"}},
+        {"A12,B3", {"A12", "B3"}},
+        {"0103-0101", {}},
+        {"12,12", {}},
+        {"12345678901", {}},
+        {",", {}},
+        {"1-99999", {}},
+    };
+    for (const ListCase& c : cases) {
+        const RoomList parsed = ParseRoomList(c.list);
+        std::vector<std::string> rooms;
+        for (const RoomEntry& entry : parsed.rooms) rooms.push_back(entry.room);
+        EXPECT_EQ(rooms, c.rooms) << c.list;
+        EXPECT_EQ(parsed.error.empty(), !c.rooms.empty()) << c.list;
+    }
+}
+
+TEST(RoomList, ACsvFileGivesRoomsAndSerials) {
+    const auto file = std::filesystem::temp_directory_path() / "quarvo-room-list-test.csv";
+    std::ofstream(file, std::ios::binary) << "Room;Serial\r\n0101\r\n\"0102\";\"SN-2\"\r\n# later\r\n";
+    const RoomList parsed = ParseRoomList(file.string());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(parsed.rooms.size(), 2u);
+    EXPECT_EQ(parsed.rooms[0].room, "0101");
+    EXPECT_EQ(parsed.rooms[0].serial, "");
+    EXPECT_EQ(parsed.rooms[1].room, "0102");
+    EXPECT_EQ(parsed.rooms[1].serial, "SN-2");
+}
+
+TEST(StatusLine, CountsRecordsInPlaceOnATerminalAndKeepsLinesElsewhere) {
+    EXPECT_EQ(StatusLine::withCount("Uploading Parameter = 7"), "Uploading Parameter = 7  (7 of 59)");
+    EXPECT_EQ(StatusLine::withCount("Downloading ParameterNumber = 59"),
+              "Downloading ParameterNumber = 59  (59 of 59)");
+    EXPECT_EQ(StatusLine::withCount("Trying to Connect! "), "Trying to Connect! ");
+
+    for (const bool inPlace : {true, false}) {
+        std::FILE* out = std::tmpfile();
+        StatusLine line(out, inPlace);
+        line.setPrefix("Room 0102: ");
+        line.show("Uploading Data..");
+        line.show("Uploading Parameter = 1");
+        line.finishLine();
+        std::rewind(out);
+        char buffer[256] = {};
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
+        std::fclose(out);
+        EXPECT_EQ(std::string(buffer, n),
+                  inPlace ? "\rRoom 0102: Uploading Data..\rRoom 0102: Uploading Parameter = 1  (1 of 59)\n"
+                          : "Uploading Data..\nUploading Parameter = 1\n");
+    }
+}
+
+}  // namespace
+}  // namespace quarvo::cli

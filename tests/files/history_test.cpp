@@ -1,0 +1,110 @@
+// Backups of units: names made safe from what the unit or a file says, never
+// an existing file replaced, listed newest first; the series journal.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/params/slot_table.h"
+#include "files/history/history_list.h"
+#include "files/history/history_name.h"
+#include "files/history/unit_backup.h"
+#include "files/palette/palette_record.h"
+#include "files/series/series_journal.h"
+#include "scratch_folder.h"
+
+namespace quarvo {
+namespace {
+
+struct NameCase {
+    std::string text;
+    std::string safe;
+};
+
+TEST(SafeNamePart, KeepsNoSeparatorDotOrControlCharacter) {
+    const NameCase cases[] = {
+        {"0102      ", "0102"},
+        {"QV-004217", "QV-004217"},
+        {"../../etc", "______etc"},
+        {"a/b\\c", "a_b_c"},
+        {"..", "__"},
+        {"x\ny\r\x01\x7f", "x_y___"},
+        {"C:\\x", "C__x"},
+        {"", "none"},
+        {"          ", "none"},
+        {std::string(40, 'A'), std::string(32, 'A')},
+    };
+    for (const NameCase& c : cases) EXPECT_EQ(SafeNamePart(c.text), c.safe) << c.text;
+}
+
+TEST(HistoryFileName, IsTakenApartAgain) {
+    const std::string name = HistoryFileName({2026, 3, 15, 10, 42, 33}, "0102", "../sn", BackupKind::Stored, 2);
+    EXPECT_EQ(name, "2026-03-15_104233-2_room-0102_serial-___sn_stored.pal");
+    const std::optional<HistoryName> parsed = ParseHistoryFileName(name);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->stamp, "2026-03-15_104233-2");
+    EXPECT_EQ(parsed->room, "0102");
+    EXPECT_EQ(parsed->serial, "___sn");
+    EXPECT_EQ(parsed->kind, BackupKind::Stored);
+    EXPECT_FALSE(ParseHistoryFileName("palette_10"));
+}
+
+class UnitBackup : public test::ScratchFolder {
+  protected:
+    ModVelmora unitHolding(const std::string& room, const std::string& serial) {
+        ModVelmora state;
+        for (const SlotBinding& binding : kSlotTable) state.Slots[binding.slot] = "1         ";
+        for (const SlotBinding& binding : kSlotTable) {
+            if (binding.green == ctl::TxtNewRoomNr) state.Slots[binding.slot] = room;
+            if (binding.green == ctl::TxtNewSerialNr) state.Slots[binding.slot] = serial;
+        }
+        return state;
+    }
+    const std::chrono::system_clock::time_point when = std::chrono::system_clock::now();
+};
+
+TEST_F(UnitBackup, NeverReplacesAFileAndListsNewestFirst) {
+    const ModVelmora unit = unitHolding("0102      ", "QV/1      ");
+    const BackupResult first = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when);
+    const BackupResult second = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when);
+    ASSERT_TRUE(first.result.ok() && second.result.ok()) << first.result.reason();
+    EXPECT_NE(first.file, second.file);
+    EXPECT_EQ(first.file.parent_path(), dir_);
+    EXPECT_NE(first.file.filename().string().find("_room-0102_serial-QV_1_read.pal"), std::string::npos);
+
+    // A backup is a palette of what the unit held.
+    const PaletteParse parse = parsePaletteRecord(test::readBytes(first.file));
+    ASSERT_TRUE(parse.ok());
+    EXPECT_EQ(parse.record[49], "0102      ");
+    EXPECT_EQ(parse.record[54], "VER_ORIR-3");
+
+    const std::vector<HistoryEntry> listed = ListHistory(dir_, "0102");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].file, second.file);
+    EXPECT_TRUE(ListHistory(dir_, "0103").empty());
+    EXPECT_EQ(ListHistory(dir_, {}, "QV/1").size(), 2u);
+}
+
+TEST_F(UnitBackup, AFolderThatCannotBeMadeFailsWithAReason) {
+    test::writeBytes(dir_ / "history", "a file in the way");
+    const BackupResult kept =
+        KeepUnitBackup(unitHolding("1", "2"), "V", BackupKind::Stored, dir_ / "history", when);
+    EXPECT_FALSE(kept.result.ok());
+    EXPECT_FALSE(kept.result.reason().empty());
+    EXPECT_EQ(test::readBytes(dir_ / "history"), "a file in the way");
+}
+
+using SeriesJournal = test::ScratchFolder;
+
+TEST_F(SeriesJournal, KeepsRowsAndKnowsTheVerifiedRooms) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    EXPECT_TRUE(VerifiedRooms(journal).empty());
+    ASSERT_TRUE(AppendJournalRow(journal, {"t1", "0101", "QV-1", kJournalVerified, "/b1"}).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, {"t2", "0102", "QV-2", "failed: TIMEOUT, \"x\"", ""}).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, {"t3", "-12", "QV-3", kJournalVerified, ""}).ok());
+    EXPECT_EQ(VerifiedRooms(journal), (std::set<std::string>{"0101", "-12"}));
+    EXPECT_EQ(test::readBytes(journal).substr(0, 47), "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\"");
+}
+
+}  // namespace
+}  // namespace quarvo
