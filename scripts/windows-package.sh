@@ -23,6 +23,12 @@ pngs=()
 for size in "${sizes[@]}"; do pngs+=("$icons/${size}x${size}/quarvo.png"); done
 convert "${pngs[@]}" "$icons/quarvo.ico"
 
+# A build folder made against another Qt (its cache moved or was rebuilt) starts anew.
+if [ "$(cat "$out/build/qt-used" 2>/dev/null)" != "$qt" ]; then
+    rm -rf "$out/build"
+    mkdir -p "$out/build"
+    echo "$qt" >"$out/build/qt-used"
+fi
 cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64-compilers.cmake" \
