@@ -34,11 +34,20 @@ std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "-" + string.
     std::string name = stamp;
-    if (copy > 1) name += "-" + std::to_string(copy);
-    return name + std::string(kRoomTag) + SafeNamePart(room) +
-           std::string(kSerialTag) + SafeNamePart(serial) + "_" + std::string(kindWord(kind)) +
-           std::string(kExtension);
+    if (copy > 1) {
+        name += '-';
+        name += std::to_string(copy);
+    }
+    name += kRoomTag;
+    name += SafeNamePart(room);
+    name += kSerialTag;
+    name += SafeNamePart(serial);
+    name += '_';
+    name += kindWord(kind);
+    name += kExtension;
+    return name;
 }
 
 std::optional<HistoryName> ParseHistoryFileName(std::string_view name) {
