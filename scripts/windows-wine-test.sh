@@ -127,7 +127,8 @@ sleep 1
 start_sim window
 map_ports "$(pty_of window)" /dev/nonexistent-quarvo-2 /dev/nonexistent-quarvo-3
 mkdir -p "$work/desk"
-(cd "$work/desk" && "$wine" "$portable/quarvo.exe" >/dev/null 2>&1 &)
+(cd "$work/desk" && exec "$wine" "$portable/quarvo.exe") >/dev/null 2>&1 &
+disown $!  # ended by the wine server's stop at the end, without a job report
 wait_for_window() {  # wait_for_window NAME SECONDS: its id on stdout
     for _ in $(seq $(($2 * 4))); do
         if id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
