@@ -23,9 +23,10 @@ sim_program=$native/tools/unit-sim/quarvo-unit-sim
 portable=$out/Quarvo
 
 work=$(mktemp -d -t quarvo-wine-test.XXXXXX)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
-[ -x "$wine" ] || wine=wine64 wineserver=wineserver
+export WINEPREFIX=$work/prefix
+wine=$root/cmake/toolchains/wine-run.sh  # wine64 with its own messages silenced, as for the tests
+wineserver=/usr/lib/wine/wineserver
+[ -x "$wineserver" ] || wineserver=wineserver
 sims=()
 cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done

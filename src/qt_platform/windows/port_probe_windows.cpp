@@ -3,7 +3,7 @@
 
 #include "qt_platform/port_open_reasons.h"
 #include "qt_platform/port_probe.h"
-#include "qt_platform/windows/device_path.h"
+#include "qt_platform/windows/com_port_file.h"
 
 namespace quarvo::qt_platform {
 
@@ -11,8 +11,7 @@ PortProbe probePort(const std::string& device) {
     PortProbe probe;
     // Opened as the driver opens it, for this program alone: a port another
     // program holds is refused.
-    const HANDLE port = ::CreateFileW(windowsDevicePath(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    const HANDLE port = openComPortAlone(device);
     if (port == INVALID_HANDLE_VALUE) {
         probe.verdict = portOpenError(device, lastSystemError());
         return probe;

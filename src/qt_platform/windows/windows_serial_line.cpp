@@ -6,7 +6,7 @@
 
 #include "qt_platform/output_drain.h"
 #include "qt_platform/port_open_reasons.h"
-#include "qt_platform/windows/device_path.h"
+#include "qt_platform/windows/com_port_file.h"
 
 namespace quarvo::qt_platform {
 
@@ -106,10 +106,7 @@ PortOpenError WindowsSerialLine::open(const std::string& device, const LineSetti
     if (!reader_.joinable())
         return {PortOpenError::Kind::Other, device,
                 "the line cannot be watched: the system gave no event objects"};
-    // No sharing: Windows then refuses the port to every other program.
-    const HANDLE port =
-        ::CreateFileW(windowsDevicePath(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    const HANDLE port = openComPortAlone(device);
     if (port == INVALID_HANDLE_VALUE) return portOpenError(device, lastSystemError());
     if (PortOpenError e = configure(port, device, settings); e.kind != PortOpenError::Kind::None) {
         ::CloseHandle(port);
@@ -193,7 +190,6 @@ void WindowsSerialLine::write(const std::string& bytes) {
 void WindowsSerialLine::startWrite() {
     if (pending_.empty() || port_ == INVALID_HANDLE_VALUE) return;
     inFlight_ = std::exchange(pending_, {});
-    writeGeneration_ = generation_;
     if (::WriteFile(port_, inFlight_.data(), static_cast<DWORD>(inFlight_.size()), nullptr,
                     &write_) ||
         ::GetLastError() == ERROR_IO_PENDING) {
@@ -277,7 +273,7 @@ void WindowsSerialLine::watch() {
         }
         {
             std::lock_guard lock(mutex_);
-            if (writing_ && writeGeneration_ == heldGeneration) events[count++] = write_.hEvent;
+            if (writing_) events[count++] = write_.hEvent;  // always on `held`: see letGo
         }
         ::WaitForMultipleObjects(count, events.data(), FALSE, INFINITE);
 
@@ -307,7 +303,6 @@ bool WindowsSerialLine::startRead(HANDLE port) {
     if (::ReadFile(port, readBuffer_.data(), 1, nullptr, &read_) ||
         ::GetLastError() == ERROR_IO_PENDING) {
         reading_ = true;
-        readPort_ = port;
         return true;
     }
     lose(port, lossReason(::GetLastError()));
@@ -351,8 +346,9 @@ void WindowsSerialLine::readNow() {
         std::lock_guard lock(mutex_);
         port = port_;
     }
-    // Only a read the reader started on the device open now.
-    if (port != INVALID_HANDLE_VALUE && reading_ && readPort_ == port) takeCompletedRead(port);
+    // A read under way is always on the device open now: a close or a loss
+    // lets the reader end it before another device is opened.
+    if (port != INVALID_HANDLE_VALUE && reading_) takeCompletedRead(port);
 }
 
 // Under readMutex_, on either thread. The device is closed by the reader

@@ -55,7 +55,8 @@ class WindowsSerialLine : public LineDriver {
     void startWrite();
     void finishWrite();
     // On the reader thread: ends its own I/O on a device it lets go of, and
-    // closes the device if it was lost.
+    // closes the device if it was lost. Open and close wait until it has, so
+    // a read or write under way is always on the device the reader holds.
     void letGo(HANDLE port);
     // Under readMutex_: the line is lost; says why once.
     void lose(HANDLE port, const std::string& reason);
@@ -72,13 +73,11 @@ class WindowsSerialLine : public LineDriver {
     // Guarded by readMutex_.
     OVERLAPPED read_{};  // the read kept waiting on the device
     bool reading_ = false;
-    HANDLE readPort_ = INVALID_HANDLE_VALUE;  // the device it waits on
     std::array<char, 4096> readBuffer_{};
 
     // Guarded by mutex_.
     OVERLAPPED write_{};
     bool writing_ = false;
-    unsigned writeGeneration_ = 0;  // the device generation it was started on
     std::string inFlight_;  // the bytes of the write under way
     std::string pending_;   // written, not yet handed to the device
 
