@@ -38,7 +38,6 @@ class DeviceSession {
     HeadlessControls& controls() { return controls_; }
     TerminalDialogs& dialogs() { return dialogs_; }
     StatusLine& statusLine() { return statusLine_; }
-    qt_platform::QtSerialPort& port() { return port_; }
 
   private:
     bool quiet_;

@@ -6,6 +6,8 @@
 
 #ifdef _WIN32
 #include <io.h>
+#define NOMINMAX  // std::min below, not the Windows macro
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <signal.h>

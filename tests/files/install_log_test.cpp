@@ -14,6 +14,7 @@
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "file_result_assertions.h"
+#include "files/install_log/csv_rows.h"
 #include "files/install_log/install_log_file.h"
 #include "files/install_log/offer_installation_log.h"
 #include "scratch_folder.h"
@@ -235,6 +236,16 @@ TEST_F(OfferLog, FailureNamesTheFileAndLeavesItUnchanged) {
     EXPECT_FALSE(dialogs.shown[2].question);
     EXPECT_NE(dialogs.shown[2].text.find(log), std::string::npos);
     EXPECT_EQ(readBytes(log), before);
+}
+
+// A cell read back is the text that was written: the apostrophe that keeps a
+// formula character plain comes off, an apostrophe of the text itself stays.
+TEST(CsvCells, ReadBackGiveTheTextThatWasWritten) {
+    const std::vector<std::string> cells{"=1+2", "-05", "'5", "''x", "0214", "a,\"b\"\r\nc", ""};
+    const auto rows = csvRows(csvRow(cells));
+    ASSERT_GE(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(plainTextCell(rows[0][i]), cells[i]);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 namespace quarvo {
 
+namespace {
+
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+}  // namespace
+
 std::string spreadsheetTextCell(std::string_view cell) {
-    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
     std::string text;
     if (!cell.empty() && kFormulaStarts.find(cell.front()) != std::string_view::npos) text += '\'';
     text += cell;
@@ -39,6 +44,48 @@ std::size_t csvRowCount(std::string_view text) {
         }
     }
     return rowOpen ? rows + 1 : rows;
+}
+
+std::vector<std::vector<std::string>> csvRows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool quoted = false;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            any = true;
+        } else if (c == ',') {
+            rows.back().push_back(field);
+            field.clear();
+        } else if (c == '\n') {
+            if (any || !field.empty()) rows.back().push_back(field);
+            field.clear();
+            any = false;
+            rows.emplace_back();
+        } else if (c != '\r') {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !field.empty()) rows.back().push_back(field);
+    return rows;
+}
+
+std::string plainTextCell(std::string_view cell) {
+    const bool markedText = cell.size() >= 2 && cell[0] == '\'' &&
+                            kFormulaStarts.find(cell[1]) != std::string_view::npos;
+    return std::string(markedText ? cell.substr(1) : cell);
 }
 
 }  // namespace quarvo
