@@ -23,11 +23,6 @@ namespace quarvo::ui {
 
 namespace {
 
-void onClick(QtControls& controls, const ControlId& id, std::function<void()> action) {
-    auto* button = qobject_cast<QAbstractButton*>(controls.widget(id));
-    if (button == nullptr) return;
-    QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
-}
 
 // A device operation disables its own button while it runs, and Qt then
 // hands the keyboard focus to the next button in the chain (after READ that
@@ -35,9 +30,9 @@ void onClick(QtControls& controls, const ControlId& id, std::function<void()> ac
 // the focus was on the operation's button and only moved along the buttons,
 // it goes back there, so Enter repeats what the installer chose; focus the
 // installer moved to a field during the transfer stays there.
-std::function<void()> keepingFocus(QtControls& controls, const ControlId& id,
+std::function<void()> keepingFocus(QAbstractButton* operationButton,
                                    std::function<void()> action) {
-    QPointer<QWidget> button = controls.widget(id);
+    QPointer<QAbstractButton> button = operationButton;  // EXIT may take the window down
     return [button, action = std::move(action)] {
         const bool hadFocus = button != nullptr && QApplication::focusWidget() == button;
         action();
@@ -46,6 +41,16 @@ std::function<void()> keepingFocus(QtControls& controls, const ControlId& id,
             (now == nullptr || qobject_cast<QAbstractButton*>(now) != nullptr))
             button->setFocus(Qt::OtherFocusReason);
     };
+}
+
+enum class Focus { Stays, ComesBack };
+
+void onClick(QtControls& controls, const ControlId& id, std::function<void()> action,
+             Focus focus = Focus::Stays) {
+    auto* button = qobject_cast<QAbstractButton*>(controls.widget(id));
+    if (button == nullptr) return;
+    if (focus == Focus::ComesBack) action = keepingFocus(button, std::move(action));
+    QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
          }},
     };
     for (const auto& [id, action] : operations)
-        if (action) onClick(controls, id, keepingFocus(controls, id, action));
+        if (action) onClick(controls, id, action, Focus::ComesBack);
 
     // The green value buttons step through their cycles; the yellow Prio
     // cells take clicks and do nothing.

@@ -16,12 +16,12 @@ namespace {
 
 std::vector<ControlId> tabStops() {
     std::vector<ControlId> stops;
-    for (Input input : kInputs) stops.push_back(ControlId::row(Area::Yellow, input, RowField::Prio));
+    for (Input input : kInputs) stops.push_back(yellow(input, RowField::Prio));
     for (const ControlId& id : {ctl::CmdStoreNextValues, ctl::CmdReadDevice, ctl::CmdVerify,
                                 ctl::CommClearYellowArea, ctl::Com_Cancel, ctl::CmdExit})
         stops.push_back(id);
     for (Input input : kInputs)
-        for (RowField field : kRowFields) stops.push_back(ControlId::row(Area::Green, input, field));
+        for (RowField field : kRowFields) stops.push_back(green(input, field));
     for (const ControlId& id :
          {ctl::TxtMenuNewPhNr, ctl::TxtActivitiesNewPhNr, ctl::TxtMenuActivitiesNewDelay,
           ctl::TxtCancelNewPhNr, ctl::TxtNewFacilityName, ctl::TxtNewRoomNr, ctl::TxtNewSerialNr,
@@ -35,15 +35,16 @@ std::vector<ControlId> tabStops() {
 
 void orderTabStops(QWidget* form) {
     QWidget* previous = nullptr;
+    QWidget* read = nullptr;
     for (const ControlId& id : tabStops()) {
         auto* widget = form->findChild<QWidget*>(QString::fromStdString(id.str()));
         if (widget == nullptr) continue;
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;
+        if (id == ctl::CmdReadDevice) read = widget;
     }
     // An installer's first step is READ from Device.
-    if (auto* read = form->findChild<QWidget*>(QString::fromStdString(ctl::CmdReadDevice.str())))
-        read->setFocus(Qt::OtherFocusReason);
+    if (read != nullptr) read->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace quarvo::ui
