@@ -15,21 +15,24 @@ namespace quarvo::ui {
 
 namespace {
 
+// The interface `Interface` for a widget of class `Widget`, when Qt asks
+// for that class.
+template <class Widget, class Interface>
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className != QLatin1String(Widget::staticMetaObject.className())) return nullptr;
+    return new Interface(static_cast<Widget*>(object));
+}
+
 // Qt asks with each class name of the object's class chain, most derived
 // first, so each painted class answers for itself only.
 QAccessibleInterface* paintedWidgetInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(EntryCell::staticMetaObject.className()))
-        return new AccessibleEntryCell(static_cast<EntryCell*>(object));
-    if (className == QLatin1String(DisplayCell::staticMetaObject.className()))
-        return new AccessibleDisplayCell(static_cast<DisplayCell*>(object));
-    if (className == QLatin1String(CaptionLabel::staticMetaObject.className()))
-        return new AccessibleCaptionLabel(static_cast<CaptionLabel*>(object));
-    if (className == QLatin1String(CaptionButton::staticMetaObject.className()))
-        return new AccessibleCaptionButton(static_cast<CaptionButton*>(object));
-    if (className == QLatin1String(DropDown::staticMetaObject.className()))
-        return new AccessibleDropDown(static_cast<DropDown*>(object));
-    if (className == QLatin1String(ValueLabel::staticMetaObject.className()))
-        return new AccessibleValueLabel(static_cast<ValueLabel*>(object));
+    for (auto* make : {interfaceFor<EntryCell, AccessibleEntryCell>,
+                       interfaceFor<DisplayCell, AccessibleDisplayCell>,
+                       interfaceFor<CaptionLabel, AccessibleCaptionLabel>,
+                       interfaceFor<CaptionButton, AccessibleCaptionButton>,
+                       interfaceFor<DropDown, AccessibleDropDown>,
+                       interfaceFor<ValueLabel, AccessibleValueLabel>})
+        if (QAccessibleInterface* made = make(className, object)) return made;
     return nullptr;
 }
 
