@@ -26,8 +26,14 @@ EntryCell* AccessibleEntryCell::cell() const {
     return static_cast<EntryCell*>(widget());
 }
 
-bool AccessibleEntryCell::offersText() const {
-    return !cell()->hasEditor();
+bool AccessibleEntryCell::reachable() const {
+    return !cell()->hasEditor() && cell()->isEnabled();
+}
+
+// Once the editor is made it is the field's text object.
+void* AccessibleEntryCell::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface && cell()->hasEditor()) return nullptr;
+    return AccessibleText::interface_cast(type);
 }
 
 QString AccessibleEntryCell::shownText() const {
@@ -55,12 +61,12 @@ QAccessible::State AccessibleEntryCell::state() const {
 }
 
 QStringList AccessibleEntryCell::actionNames() const {
-    if (cell()->hasEditor() || !cell()->isEnabled()) return {};
+    if (!reachable()) return {};
     return {setFocusAction(), pressAction()};
 }
 
 void AccessibleEntryCell::doAction(const QString& actionName) {
-    if (cell()->hasEditor() || !cell()->isEnabled()) return;
+    if (!reachable()) return;
     if (actionName != setFocusAction() && actionName != pressAction()) return;
     // As a click: the editor is made with the field's text and takes the
     // focus; nothing is typed, so the held value stays as it is.

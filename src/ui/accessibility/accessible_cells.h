@@ -31,14 +31,16 @@ class AccessibleEntryCell : public AccessibleText {
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
-  protected:
-    bool offersText() const override;
-
   private:
     EntryCell* cell() const;
+    // No editor yet, and enabled: coming to the cell through the interface
+    // makes its editor.
+    bool reachable() const;
 };
 
 }  // namespace quarvo::ui

@@ -13,8 +13,7 @@ QString AccessibleText::text(QAccessible::Text t) const {
 }
 
 void* AccessibleText::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface)
-        return offersText() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 

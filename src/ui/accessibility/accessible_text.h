@@ -33,10 +33,6 @@ class AccessibleText : public QAccessibleWidget, public QAccessibleTextInterface
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-  protected:
-    // Whether the text interface is offered now.
-    virtual bool offersText() const { return true; }
 };
 
 }  // namespace quarvo::ui
