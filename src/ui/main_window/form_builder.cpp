@@ -28,32 +28,27 @@ void FormBuilder::place(QWidget* widget, const QString& name, const TwipRect& at
     }
 }
 
-template <class Cell>
-Cell* FormBuilder::cell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
-                        const QString& accessibleName) {
-    auto* cell = new Cell(form_);
+DisplayCell* FormBuilder::textCell(DisplayCell* cell, const ControlId& id, const TwipRect& at,
+                                   Qt::Alignment alignment, bool bold,
+                                   const QString& accessibleName) {
     place(cell, QString::fromStdString(id.str()), at, bold);
     cell->setBoxAlignment(alignment);
     cell->setAccessibleName(accessibleName);
     return cell;
 }
 
-EntryCell* FormBuilder::entryCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
-                                  bool bold, const QString& accessibleName) {
-    return cell<EntryCell>(id, at, alignment, bold, accessibleName);
-}
-
 DisplayCell* FormBuilder::displayCell(const ControlId& id, const TwipRect& at,
                                       Qt::Alignment alignment, bool bold,
                                       const QString& accessibleName) {
-    return cell<DisplayCell>(id, at, alignment, bold, accessibleName);
+    return textCell(new DisplayCell(form_), id, at, alignment, bold, accessibleName);
 }
 
 QWidget* FormBuilder::areaTextField(Area area, const ControlId& id, const TwipRect& at,
                                     Qt::Alignment alignment, bool bold,
                                     const QString& accessibleName) {
-    if (area == Area::Yellow) return displayCell(id, at, alignment, bold, accessibleName);
-    return entryCell(id, at, alignment, bold, accessibleName);
+    DisplayCell* cell =
+        area == Area::Yellow ? new DisplayCell(form_) : new EntryCell(form_);
+    return textCell(cell, id, at, alignment, bold, accessibleName);
 }
 
 CaptionButton* FormBuilder::button(const ControlId& id, const TwipRect& at, bool bold,

@@ -26,14 +26,12 @@ class FormBuilder {
   public:
     explicit FormBuilder(QWidget* form);
 
-    // A green text field; its editor is made when the user first comes to it.
-    EntryCell* entryCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
-                         bool bold, const QString& accessibleName);
     // A text field that only shows what the program puts into it.
     DisplayCell* displayCell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment,
                              bool bold, const QString& accessibleName);
     // A text field of an area: nobody types into the yellow area, its fields
-    // only show; the green area's take entries.
+    // only show; the green area's take entries (an EntryCell, whose editor is
+    // made when the user first comes to it).
     QWidget* areaTextField(Area area, const ControlId& id, const TwipRect& at,
                            Qt::Alignment alignment, bool bold, const QString& accessibleName);
     CaptionButton* button(const ControlId& id, const TwipRect& at, bool bold,
@@ -53,9 +51,9 @@ class FormBuilder {
 
   private:
     void place(QWidget* widget, const QString& name, const TwipRect& at, bool bold);
-    template <class Cell>
-    Cell* cell(const ControlId& id, const TwipRect& at, Qt::Alignment alignment, bool bold,
-               const QString& accessibleName);
+    // Places a new cell (an EntryCell is a DisplayCell too) and returns it.
+    DisplayCell* textCell(DisplayCell* cell, const ControlId& id, const TwipRect& at,
+                          Qt::Alignment alignment, bool bold, const QString& accessibleName);
 
     QWidget* form_;
     double dpi_;
