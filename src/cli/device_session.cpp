@@ -6,8 +6,7 @@
 #include "cli/terminal.h"
 #include "core/device/port_open_message.h"
 #include "core/link/port_device.h"
-#include "files/history/history_folder.h"
-#include "files/history/unit_backup.h"
+#include "files/history/window_backup.h"
 #include "qt_platform/port_probe.h"
 
 namespace quarvo::cli {
@@ -33,13 +32,8 @@ bool DeviceSession::portUsable() {
 }
 
 std::filesystem::path DeviceSession::keepBackup(BackupKind kind) {
-    const std::filesystem::path folder = HistoryFolder();
-    const BackupResult kept =
-        KeepUnitBackup(state_, controls_.text(ctl::TxtPCSoftVersion), kind, folder);
-    if (!kept.result.ok()) {
-        dialogs_.note(BackupFailureMessage(folder, kept.result));
-        return {};
-    }
+    const BackupResult kept = BackUpUnit(context_, kind);  // a failure is said there
+    if (!kept.result.ok()) return {};
     if (!quiet_) dialogs_.note("Backup kept: " + kept.file.string());
     return kept.file;
 }
