@@ -1,5 +1,7 @@
 #include "core/device/lost_line.h"
 
+#include "core/device/shown_failure.h"
+
 namespace quarvo {
 
 std::string LostLineMessage(int portNumber, const LineLoss& loss) {
@@ -15,12 +17,14 @@ void ForgetEarlierLineLoss(Context& ctx) {
     (void)ctx.port.takeLineLoss();
 }
 
+OperationOutcome ShowLineLoss(Context& ctx, const LineLoss& loss) {
+    return ShowFailure(ctx.dialogs, FailureCause::LineLost,
+                       LostLineMessage(ctx.state.PortNumber, loss));
+}
+
 OperationOutcome ReportLineLoss(Context& ctx, OperationOutcome outcome) {
     const auto loss = ctx.port.takeLineLoss();
-    if (!loss) return outcome;
-    const std::string box = LostLineMessage(ctx.state.PortNumber, *loss);
-    ctx.dialogs.message(box);
-    return OperationOutcome::failed(FailureCause::LineLost, box);
+    return loss ? ShowLineLoss(ctx, *loss) : outcome;
 }
 
 }  // namespace quarvo

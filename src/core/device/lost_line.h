@@ -17,6 +17,9 @@ std::string LostLineMessage(int portNumber, const LineLoss& loss);
 // Forgets a loss from before the operation (the line died while idle).
 void ForgetEarlierLineLoss(Context& ctx);
 
+// Shows the box for `loss`; the outcome the operation ends with.
+OperationOutcome ShowLineLoss(Context& ctx, const LineLoss& loss);
+
 // Shows the box when the port lost its line since the last call. A loss
 // overrules `outcome` (the line's death is why it ended); returns the
 // outcome the operation ends with.

@@ -4,6 +4,7 @@
 
 #include "core/device/lost_line.h"
 #include "core/device/port_open_message.h"
+#include "core/device/shown_failure.h"
 #include "core/device/version_check.h"
 #include "core/indicators/operation_buttons.h"
 #include "core/link/record_sequence.h"
@@ -54,8 +55,7 @@ void commonEnd(Context& ctx) {
 
 // Shows the box and gives the outcome that names it.
 OperationOutcome failWith(Context& ctx, FailureCause cause, const std::string& box) {
-    ctx.dialogs.message(box);
-    return OperationOutcome::failed(cause, box);
+    return ShowFailure(ctx.dialogs, cause, box);
 }
 
 // Connect and fetch the parameter records; Done, or why the read ended early

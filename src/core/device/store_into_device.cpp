@@ -5,6 +5,7 @@
 
 #include "core/device/lost_line.h"
 #include "core/device/read_from_device.h"
+#include "core/device/shown_failure.h"
 #include "core/device/verify.h"
 #include "core/device/version_check.h"
 #include "core/editing/clear_areas.h"
@@ -130,9 +131,10 @@ OperationOutcome transfer(Context& ctx) {
         case HandshakeOutcome::TimedOut:
             ctx.state.GreenHandActive = false;
             ctx.state.StoreChainActive = false;
-            ctx.dialogs.message(kTransferHandshakeTimeout);
+            const OperationOutcome failed =
+                ShowFailure(ctx.dialogs, FailureCause::TimedOut, kTransferHandshakeTimeout);
             ctx.state.StoreFailed = true;
-            return OperationOutcome::failed(FailureCause::TimedOut, kTransferHandshakeTimeout);
+            return failed;
     }
 
     SendText(ctx, kParametersFollow);
@@ -155,9 +157,10 @@ OperationOutcome transfer(Context& ctx) {
                 return OperationOutcome::done();
             case ReadyOutcome::TimedOut:
                 ClosePort(ctx);
-                ctx.dialogs.message(kReadyTimeout);
+                const OperationOutcome failed =
+                    ShowFailure(ctx.dialogs, FailureCause::TimedOut, kReadyTimeout);
                 ctx.state.StoreFailed = true;
-                return OperationOutcome::failed(FailureCause::TimedOut, kReadyTimeout);
+                return failed;
         }
         setStatus(ctx, kDownloadingParameter + std::to_string(slot));
         SendText(ctx, ctx.state.Slots[static_cast<std::size_t>(slot)]);
@@ -208,11 +211,7 @@ OperationOutcome StoreIntoDevice(Context& ctx,
         if (outcome.verified && afterVerifySucceeded) afterVerifySucceeded(ctx);
     }
     finalState(ctx);
-    if (lostInTransfer) {
-        const std::string box = LostLineMessage(ctx.state.PortNumber, *lostInTransfer);
-        ctx.dialogs.message(box);
-        outcome = OperationOutcome::failed(FailureCause::LineLost, box);
-    }
+    if (lostInTransfer) outcome = ShowLineLoss(ctx, *lostInTransfer);
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "files/install_log/offer_installation_log.h"
 
+#include "core/device/shown_failure.h"
 #include "core/state/date_lists.h"
 
 namespace quarvo {
@@ -31,10 +32,9 @@ OperationOutcome OfferInstallationLog(Context& ctx, const std::string& path) {
     const FileResult result =
         AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(ctx.controls));
     if (result.ok()) return OperationOutcome::done();
-    const std::string box = "The installation log " + path + " was NOT written: " +
-                            result.reason() + ". The log is unchanged.";
-    ctx.dialogs.message(box);
-    return OperationOutcome::failed(FailureCause::FileProblem, box);
+    return ShowFailure(ctx.dialogs, FailureCause::FileProblem,
+                       "The installation log " + path + " was NOT written: " + result.reason() +
+                           ". The log is unchanged.");
 }
 
 }  // namespace quarvo

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/device/shown_failure.h"
 #include "files/common/file_byte_source.h"
 #include "files/common/replace_file.h"
 #include "files/palette/palette_fields.h"
@@ -59,8 +60,7 @@ std::string parseFailureReason(const PaletteParse& parse) {
 }
 
 OperationOutcome fileProblem(Dialogs& dialogs, const std::string& box, const std::string& title) {
-    dialogs.message(box, title);
-    return OperationOutcome::failed(FailureCause::FileProblem, box);
+    return ShowFailure(dialogs, FailureCause::FileProblem, box, title);
 }
 
 OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
