@@ -54,10 +54,7 @@ int RunDiff(const CommandLine& command) {
         if (!taken.outcome.isDone()) return ExitStatusFor(taken.outcome);
         records[i] = taken.records;
     }
-    const std::vector<SlotDifference> differences = CompareSlots(records[0], records[1]);
-    const std::string text = FormatDifferences(differences);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return differences.empty() ? kExitDone : kExitFailed;
+    return PrintDifferences(records[0], records[1]);
 }
 
 }  // namespace quarvo::cli

@@ -1,5 +1,8 @@
 #include "cli/slot_comparison.h"
 
+#include <cstdio>
+
+#include "cli/exit_status.h"
 #include "cli/field_table.h"
 #include "core/device/verify_checks.h"
 #include "core/params/slot_table.h"
@@ -38,6 +41,13 @@ std::string FormatDifferences(const std::vector<SlotDifference>& differences) {
                 quotedExactly(difference.second) + "\n";
     }
     return text;
+}
+
+int PrintDifferences(const ParameterSet& first, const ParameterSet& second) {
+    const std::vector<SlotDifference> differences = CompareSlots(first, second);
+    const std::string text = FormatDifferences(differences);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return differences.empty() ? kExitDone : kExitFailed;
 }
 
 }  // namespace quarvo::cli

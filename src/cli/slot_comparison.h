@@ -25,4 +25,8 @@ std::vector<SlotDifference> CompareSlots(const ParameterSet& first, const Parame
 // One line per difference: label, then both values quoted as `read` prints them.
 std::string FormatDifferences(const std::vector<SlotDifference>& differences);
 
+// Prints the differences on standard output; the exit status that says
+// whether there were any (0 the same, 1 different).
+int PrintDifferences(const ParameterSet& first, const ParameterSet& second);
+
 }  // namespace quarvo::cli

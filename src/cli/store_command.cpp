@@ -32,10 +32,7 @@ int showChanges(DeviceSession& session) {
     session.statusLine().finishLine();
     if (!read.isDone()) return ExitStatusFor(read);
     session.keepBackup(BackupKind::Read);
-    const std::vector<SlotDifference> changes = CompareSlots(session.state().Slots, wouldStore);
-    const std::string text = FormatDifferences(changes);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return changes.empty() ? kExitDone : kExitFailed;
+    return PrintDifferences(session.state().Slots, wouldStore);
 }
 
 }  // namespace
