@@ -6,7 +6,9 @@
 
 #ifdef _WIN32
 #include <io.h>
-#define NOMINMAX  // std::min below, not the Windows macro
+#ifndef NOMINMAX  // std::min below, not the Windows macro (MinGW defines it already)
+#define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
