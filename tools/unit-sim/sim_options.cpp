@@ -31,6 +31,7 @@ const std::map<std::string, NumberOption>& numberOptions() {
         {"--no-ready-after", {0, 59, [](SimOptions& o, long v) { o.noReadyAfter = int(v); }}},
         {"--drop-after", {0, 60, [](SimOptions& o, long v) { o.dropAfter = int(v); }}},
         {"--gap-ms", {0, 10000, [](SimOptions& o, long v) { o.gapMs = int(v); }}},
+        {"--latency-ms", {0, 1000, [](SimOptions& o, long v) { o.latencyMs = int(v); }}},
         {"--char-us", {0, 1000000, [](SimOptions& o, long v) { o.charUs = int(v); }}},
         {"--settle-ms", {1, 10000, [](SimOptions& o, long v) { o.settleMs = int(v); }}},
         {"--store-timeout-ms",
@@ -136,6 +137,8 @@ follows, one per line. Runs until SIGTERM or SIGINT.
   --seed N                seed for --garbage (default: from the clock)
   --gap-ms N              quiet time before each answer and between records (15)
   --char-us N             time per character on the line, microseconds (1042)
+  --latency-ms N          stand behind a USB adapter that hands the unit's bytes
+                          to the PC in batches every N ms (FTDI: 16); 0: none (0)
   --settle-ms N           quiet time that ends a stored record of 10+ bytes (10)
   --store-timeout-ms N    give up a store after this long without a byte (5000)
   --log-times             start each event line with "@" and the time of the

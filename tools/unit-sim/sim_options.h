@@ -19,6 +19,7 @@ struct SimOptions {
     bool garbage = false;
     bool logTimes = false;
     int gapMs = 15;
+    int latencyMs = 0;  // USB adapter batches; 0: a real COM port
     int charUs = 1042;
     int settleMs = 10;
     int storeTimeoutMs = 5000;

@@ -25,8 +25,10 @@ std::optional<Nanos> earliest(std::optional<Nanos> a, std::optional<Nanos> b) {
 UnitServer::UnitServer(const SimOptions& options, PtyLine& pty, EventLog& log)
     : pty_(pty),
       log_(log),
+      adapter_(Nanos(options.latencyMs) * kMilli, monotonicNow(),
+               [this](std::string_view bytes) { pty_.write(bytes.data(), bytes.size()); }),
       writer_(Nanos(options.charUs) * kMicro,
-              [this](std::string_view bytes) { pty_.write(bytes.data(), bytes.size()); }),
+              [this](std::string_view bytes) { adapter_.receive(bytes, monotonicNow()); }),
       protocol_(options, defaultRecords(), *this, monotonicNow()),
       logTimes_(options.logTimes) {}
 
@@ -47,6 +49,7 @@ void UnitServer::log(const std::string& line) {
 void UnitServer::drop() {
     if (dropped_) return;
     dropped_ = true;
+    adapter_.flush();
     pty_.waitUntilTaken(500);
     pty_.hangUp();
     log("LINE DROPPED");
@@ -60,12 +63,14 @@ void UnitServer::run(const sigset_t& waitMask, const volatile sig_atomic_t& stop
             protocol_.frameSent(frame, now);
             if (dropped_) return;
         }
+        adapter_.service(now);
         protocol_.timer(now);
         if (dropped_) return;
 
         timespec timeout{};
         timespec* timeoutPtr = nullptr;
-        if (auto due = earliest(writer_.nextDeadline(), protocol_.nextTimer())) {
+        if (auto due = earliest(earliest(writer_.nextDeadline(), adapter_.nextDeadline()),
+                                protocol_.nextTimer())) {
             const Nanos wait = std::max<Nanos>(0, *due - monotonicNow());
             timeout = {time_t(wait / (1000 * kMilli)), long(wait % (1000 * kMilli))};
             timeoutPtr = &timeout;

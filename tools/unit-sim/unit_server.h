@@ -8,6 +8,7 @@
 #include "sim_options.h"
 #include "unit_line.h"
 #include "unit_protocol.h"
+#include "usb_adapter.h"
 
 // Serves the line until a stop signal, a dropped line or a closed log:
 // one ppoll() on the master that wakes for input, for the next character
@@ -29,6 +30,7 @@ class UnitServer : public UnitLine {
 
     PtyLine& pty_;
     EventLog& log_;
+    UsbAdapter adapter_;
     PacedWriter writer_;
     UnitProtocol protocol_;
     bool dropped_ = false;
