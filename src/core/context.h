@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "core/link/line_timing.h"
 #include "core/platform/clock.h"
 #include "core/platform/controls.h"
 #include "core/platform/dialogs.h"
@@ -23,6 +24,10 @@ struct Context {
     // (see TurnBudget). Line tests lower it to keep timeouts short; zero
     // gives budgets of pure counted turns.
     std::chrono::nanoseconds turnFloor = std::chrono::microseconds(25);
+    // How late the unit's answers may reach the PC, learned as the link goes
+    // (see LineTiming); kept for as long as the window or the session lives.
+    // Core tests take LineTiming::bare() to count pure turns.
+    LineTiming lineTiming{};
 };
 
 }  // namespace quarvo

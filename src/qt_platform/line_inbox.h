@@ -36,8 +36,7 @@ class LineInbox {
     }
     void opened() {
         std::lock_guard lock(mutex_);
-        buffer_.clear();
-        buffer_.catchUp(Clock::now());
+        buffer_.discard(Clock::now());
         open_ = true;
     }
     void closed(std::optional<LineLoss> loss = std::nullopt) {
@@ -57,24 +56,23 @@ class LineInbox {
     }
     int look() {
         std::lock_guard lock(mutex_);
-        return static_cast<int>(buffer_.look(Clock::now()));
+        return static_cast<int>(buffer_.look());
     }
     std::optional<Clock::time_point> unseenSince() const {
         std::lock_guard lock(mutex_);
-        if (!buffer_.behind()) return std::nullopt;
         return buffer_.firstUnseenArrival();
     }
-    std::string take() {
+    std::string take(std::size_t count) {
         std::lock_guard lock(mutex_);
-        return buffer_.take();
+        return buffer_.take(count);
+    }
+    std::string takeAll() {
+        std::lock_guard lock(mutex_);
+        return buffer_.takeAll();
     }
     void discard() {
         std::lock_guard lock(mutex_);
         buffer_.discard(Clock::now());
-    }
-    void catchUp() {
-        std::lock_guard lock(mutex_);
-        buffer_.catchUp(Clock::now());
     }
     std::optional<LineLoss> takeLoss() {
         std::lock_guard lock(mutex_);

@@ -51,18 +51,23 @@ int QtSerialPort::waiting() {
     return inbox_.look();
 }
 
+// What the device holds has arrived too: a flush drops it with the rest.
 void QtSerialPort::discardInput() {
+    driver_->readNow();
     inbox_.discard();
 }
 
+std::string QtSerialPort::read(std::size_t count) {
+    return inbox_.take(count);
+}
+
 std::string QtSerialPort::readAll() {
-    return inbox_.take();
+    return inbox_.takeAll();
 }
 
 void QtSerialPort::write(const std::string& bytes) {
     if (!isOpen()) return;
     driver_->write(bytes);
-    inbox_.catchUp();  // the PC acted now: what arrived before is all in view
 }
 
 std::optional<std::chrono::steady_clock::time_point> QtSerialPort::unseenInputSince() const {

@@ -4,10 +4,10 @@
 // the system's own calls.
 //
 // COMn is opened as the device quarvo::portDevice(n) names on this system.
-// What arrives is stamped on the reader thread and kept in a LineInbox, so
-// "waiting", "take all" and "flush" mean what they would on a PC whose window
-// never stalled (see ArrivalBuffer and docs/timing-model.md). Arriving bytes wake the window's thread,
-// so a wait between poll turns ends as soon as the unit answers.
+// What arrives is stamped on the reader thread and kept in a LineInbox, in
+// order, until the link takes it by count (see ArrivalBuffer and
+// docs/timing-model.md). Arriving bytes wake the window's thread, so a wait
+// between poll turns ends as soon as the unit answers.
 //
 // Writes are handed to the driver without waiting; a close lets them
 // leave first. A line that dies closes the port and keeps the reason until
@@ -42,6 +42,7 @@ class QtSerialPort : public quarvo::SerialPort {
 
     int waiting() override;
     void discardInput() override;
+    std::string read(std::size_t count) override;
     std::string readAll() override;
     void write(const std::string& bytes) override;
     std::optional<std::chrono::steady_clock::time_point> unseenInputSince() const override;

@@ -27,6 +27,7 @@ class LinkWorldOf : public ::testing::Test {
   protected:
     void SetUp() override {
         ctx.turnFloor = std::chrono::nanoseconds(0);
+        ctx.lineTiming = LineTiming::bare();
         port.attach(pump);
         unit.pump = &pump;
         unit.answerOn(port);

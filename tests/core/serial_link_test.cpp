@@ -62,8 +62,8 @@ TEST_F(SerialLinkTest, StoreResendBudgetIsItsOwn) {
     EXPECT_EQ(turnOfSecondQuestion, 301);
 }
 
-TEST_F(SerialLinkTest, OnlyExactlyOneReadySignalConnects) {
-    for (const std::string answer : {"!!", "?", "! ", "x!", "!\r"}) {
+TEST_F(SerialLinkTest, OnlyAReplyOfReadySignalsAloneConnects) {
+    for (const std::string answer : {"?", "! ", "x!", "!\r"}) {
         SCOPED_TRACE(answer);
         port.writes.clear();
         openPort();
@@ -75,10 +75,23 @@ TEST_F(SerialLinkTest, OnlyExactlyOneReadySignalConnects) {
     }
 }
 
+// Behind a USB adapter the answers to a "?" and to the "?" sent again reach
+// the PC in one batch: "!!" is the unit's "!", not a wrong answer.
+TEST_F(SerialLinkTest, SeveralReadySignalsInOneReplyAreOneReadySignal) {
+    for (const std::string answer : {"!!", "!!!"}) {
+        SCOPED_TRACE(answer);
+        port.writes.clear();
+        openPort();
+        port.arriveIn(3, answer);
+        EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+        EXPECT_EQ(port.writes, (std::vector<std::string>{"?"}));
+    }
+}
+
 TEST_F(SerialLinkTest, HandshakeFlushesOnceAndResendsWithoutFlushing) {
     openPort();
     port.arriveNow("stale");
-    port.arriveIn(1, "!!");
+    port.arriveIn(1, "x!");
     port.arriveIn(2, "!");
     EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
     EXPECT_EQ(port.flushes, 1);
@@ -89,10 +102,10 @@ TEST_F(SerialLinkTest, StoreHandshakeDropsWhatComesInRightAfterItsFlush) {
         SCOPED_TRACE(drop);
         port.writes.clear();
         openPort();
-        port.afterFlush = [&] { port.arriveNow("!!"); };
+        port.afterFlush = [&] { port.arriveNow("x!"); };
         port.arriveIn(3, "!");
         EXPECT_EQ(Handshake(ctx, kStoreResendTurns, drop), HandshakeOutcome::Connected);
-        // Kept, the stray "!!" is taken as a wrong answer and "?" goes again.
+        // Kept, the stray "x!" is taken as a wrong answer and "?" goes again.
         EXPECT_EQ(port.writes.size(), drop ? 1u : 2u);
     }
 }
@@ -110,6 +123,7 @@ struct RecordCase {
     std::string arriving;
     RecordOutcome outcome;
     std::string text;
+    std::string left;  // still waiting: the start of the next record
 };
 
 void PrintTo(const RecordCase& c, std::ostream* os) {
@@ -119,24 +133,28 @@ void PrintTo(const RecordCase& c, std::ostream* os) {
 class ReceiveRecordTest : public SerialLinkTest,
                           public ::testing::WithParamInterface<RecordCase> {};
 
-TEST_P(ReceiveRecordTest, TakesTenOrMoreWaitingCharactersAsOneRecord) {
+TEST_P(ReceiveRecordTest, TakesTheNextTenCharactersAsTheRecord) {
     const RecordCase& c = GetParam();
     openPort();
-    port.arriveNow("left over");  // flushed before the wait
+    port.arriveNow("12");  // came after the command, before the wait began
     port.arriveIn(3, c.arriving);
     TurnBudget budget(50, clock, ctx.turnFloor);
     const RecordResult result = ReceiveRecord(ctx, budget);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.text, c.text);
     EXPECT_EQ(port.isOpen(), c.outcome != RecordOutcome::TimedOut);
+    if (c.outcome == RecordOutcome::Received) {
+        EXPECT_EQ(port.input, c.left);
+    }
+    EXPECT_EQ(port.flushes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ReceiveRecordTest,
-    ::testing::Values(RecordCase{"nine", "123456789", RecordOutcome::TimedOut, ""},
-                      RecordCase{"ten", "1234567 9 ", RecordOutcome::Received, "1234567 9 "},
-                      RecordCase{"twelve", "ABCDEFGHIJ\r\n", RecordOutcome::Received,
-                                 "ABCDEFGHIJ\r\n"}),
+    ::testing::Values(RecordCase{"nine", "3456789", RecordOutcome::TimedOut, "", ""},
+                      RecordCase{"ten", "34567 9 ", RecordOutcome::Received, "1234567 9 ", ""},
+                      RecordCase{"twelve", "CDEFGHIJ\r\n", RecordOutcome::Received, "12CDEFGHIJ",
+                                 "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialLinkTest, RecordBudgetIsSharedAndTestedBeforeThePort) {
@@ -166,6 +184,7 @@ struct SequenceCase {
     SequenceOutcome outcome;
     int position;
     bool portOpen;
+    std::vector<std::string> slots = {};  // as stored, where they differ from `records`
 };
 
 void PrintTo(const SequenceCase& c, std::ostream* os) {
@@ -185,7 +204,8 @@ TEST_P(RecordSequenceTest, EndsByTheTerminatorAtItsPosition) {
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.position, c.position);
     EXPECT_EQ(port.isOpen(), c.portOpen);
-    for (int position : stored) EXPECT_EQ(state.Slots[position], c.records[position - 1]);
+    const std::vector<std::string>& slots = c.slots.empty() ? c.records : c.slots;
+    for (int position : stored) EXPECT_EQ(state.Slots[position], slots[position - 1]);
     EXPECT_EQ(static_cast<int>(stored.size()), std::min(c.position - 1, 3));
 }
 
@@ -204,12 +224,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    SequenceOutcome::TerminatorMissing,
                                    4,
                                    true},
-                      // A terminator with characters after it is a record like any other.
+                      // Characters behind the terminator: the reply does not fit.
                       SequenceCase{"terminatorWithMore",
-                                   {"A         ", T + "  ", "C         ", T + "X"},
+                                   {"A         ", "B         ", "C         ", T + "X"},
                                    SequenceOutcome::TerminatorMissing,
                                    4,
                                    true},
+                      // One character too many shifts every record after it:
+                      // the terminator no longer falls on its position.
+                      SequenceCase{"shifted",
+                                   {"A          ", "B         ", "C         ", T},
+                                   SequenceOutcome::TerminatorMissing,
+                                   4,
+                                   true,
+                                   {"A         ", " B        ", " C        "}},
+                      // Glued batches split where the records do.
+                      SequenceCase{"batched",
+                                   {"A         B   ", "      C         ", T},
+                                   SequenceOutcome::Complete,
+                                   4,
+                                   true,
+                                   {"A         ", "B         ", "C         "}},
                       SequenceCase{"silent", {"A         "}, SequenceOutcome::TimedOut, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -252,11 +287,11 @@ TEST_F(SerialLinkTest, OpenPortLeavesAnOpenPortAsItIs) {
     EXPECT_EQ(port.openedPortNumber, 2);
 }
 
-TEST_F(SerialLinkTest, WaitForReadyTakesOnlyExactlyOneReadySignal) {
+TEST_F(SerialLinkTest, WaitForReadyTakesOnlyReadySignals) {
     openPort();
     state.ReadyTimedOut = true;
     port.arriveIn(2, "?");
-    port.arriveIn(4, "!!");
+    port.arriveIn(4, "!x");
     port.arriveIn(6, "!");
     WaitForReady(ctx);
     EXPECT_TRUE(state.ReadyReceived);

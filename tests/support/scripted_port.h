@@ -68,6 +68,11 @@ class ScriptedPort : public SerialPort {
         input.clear();
         if (afterFlush) afterFlush();
     }
+    std::string read(std::size_t count) override {
+        std::string taken = input.substr(0, count);
+        input.erase(0, taken.size());
+        return taken;
+    }
     std::string readAll() override {
         std::string taken;
         taken.swap(input);

@@ -23,6 +23,7 @@ class SilentPort : public SerialPort {
     PortOpenError lastOpenError() const override { return {}; }
     int waiting() override { return 0; }
     void discardInput() override {}
+    std::string read(std::size_t) override { return {}; }
     std::string readAll() override { return {}; }
     void write(const std::string&) override {}
 

@@ -137,9 +137,10 @@ OperationOutcome transfer(Context& ctx) {
             return failed;
     }
 
+    // The handshake left the line settled; the unit's first "!" may already
+    // be on its way, so nothing is flushed after "<".
     SendText(ctx, kParametersFollow);
     setStatus(ctx, kDownloading);
-    FlushInput(ctx);
     ctx.state.StoreChainActive = true;
 
     for (int slot = 1; slot <= kParameterSlots; ++slot) {

@@ -8,6 +8,7 @@ void ArrivalBuffer::arrive(TimePoint at, std::string_view bytes) {
     if (bytes.empty() || at <= flushedUpTo_) return;
     bursts_.push_back({at, std::string(bytes)});
     size_ += bytes.size();
+    if (!unseenSince_) unseenSince_ = at;
     dropOldestBeyondCapacity();
 }
 
@@ -25,52 +26,37 @@ void ArrivalBuffer::dropOldestBeyondCapacity() {
     }
 }
 
-bool ArrivalBuffer::behind() const {
-    return !bursts_.empty() && !inView(bursts_.back());
+std::size_t ArrivalBuffer::look() {
+    unseenSince_.reset();
+    return size_;
 }
 
-ArrivalBuffer::TimePoint ArrivalBuffer::firstUnseenArrival() const {
-    for (const Burst& burst : bursts_)
-        if (!inView(burst)) return burst.at;
-    return {};
-}
-
-std::size_t ArrivalBuffer::look(TimePoint now) {
-    const auto next =
-        std::find_if(bursts_.begin(), bursts_.end(), [this](const Burst& b) { return !inView(b); });
-    viewMoment_ = next != bursts_.end() ? next->at : std::max(viewMoment_, now);
-
-    std::size_t count = 0;
-    for (const Burst& burst : bursts_) {
-        if (!inView(burst)) break;
-        count += burst.bytes.size();
-    }
-    return count;
-}
-
-std::string ArrivalBuffer::take() {
+std::string ArrivalBuffer::take(std::size_t count) {
     std::string taken;
-    while (!bursts_.empty() && inView(bursts_.front())) {
-        taken += bursts_.front().bytes;
-        size_ -= bursts_.front().bytes.size();
-        bursts_.pop_front();
+    while (taken.size() < count && !bursts_.empty()) {
+        Burst& front = bursts_.front();
+        const std::size_t part = std::min(count - taken.size(), front.bytes.size());
+        taken.append(front.bytes, 0, part);
+        if (part == front.bytes.size()) {
+            bursts_.pop_front();
+        } else {
+            front.bytes.erase(0, part);  // the rest of the burst stays first in line
+        }
+        size_ -= part;
     }
+    if (bursts_.empty()) unseenSince_.reset();
     return taken;
 }
 
 void ArrivalBuffer::discard(TimePoint now) {
-    if (!behind()) viewMoment_ = std::max(viewMoment_, now);
-    flushedUpTo_ = viewMoment_;
-    (void)take();
-}
-
-void ArrivalBuffer::catchUp(TimePoint now) {
-    viewMoment_ = std::max(viewMoment_, now);
+    flushedUpTo_ = std::max(flushedUpTo_, now);
+    clear();
 }
 
 void ArrivalBuffer::clear() {
     bursts_.clear();
     size_ = 0;
+    unseenSince_.reset();
 }
 
 }  // namespace quarvo

@@ -14,9 +14,13 @@ SequenceResult ReceiveRecordSequence(Context& ctx, int firstPosition, int termin
             return {SequenceOutcome::PortClosed, position};
 
         const bool isTerminator = record.text == kTerminatorRecord;
-        if (position == terminatorPosition)
-            return {isTerminator ? SequenceOutcome::Complete : SequenceOutcome::TerminatorMissing,
+        if (position == terminatorPosition) {
+            // Characters already waiting behind the terminator mean the
+            // stream does not fit the records counted: not a complete reply.
+            const bool endsThere = isTerminator && ctx.port.waiting() == 0;
+            return {endsThere ? SequenceOutcome::Complete : SequenceOutcome::TerminatorMissing,
                     position};
+        }
         if (isTerminator) return {SequenceOutcome::TerminatorTooEarly, position};
 
         ctx.state.Slots[position] = record.text;

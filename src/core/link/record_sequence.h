@@ -12,7 +12,8 @@ namespace quarvo {
 enum class SequenceOutcome {
     Complete,            // the terminator came at its position
     TerminatorTooEarly,  // the terminator came before its position; port left open
-    TerminatorMissing,   // something else came at the terminator's position; port left open
+    TerminatorMissing,   // something else came at the terminator's position, or more
+                         // characters followed it; port left open
     TimedOut,            // the shared budget ran out; the port has been closed
     PortClosed,          // the port was found closed
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace quarvo {
 
 namespace {
+
+using TimePoint = std::chrono::steady_clock::time_point;
 
 // A turn that found nothing to take waits for activity instead of spinning:
 // not at all when unseen input waits or a running budget is spent, at most
@@ -25,6 +28,47 @@ void waitBetweenTurns(Context& ctx, std::initializer_list<TurnBudget*> running) 
     if (const auto arrived = ctx.port.unseenInputSince())
         credited = std::clamp<std::chrono::nanoseconds>(*arrived - start, {}, credited);
     for (TurnBudget* budget : running) budget->creditWait(credited);
+}
+
+bool madeOfReadySignals(const std::string& reply) {
+    return !reply.empty() && reply.find_first_not_of(kReady) == std::string::npos;
+}
+
+// The "?"s of one handshake that the unit has not answered yet, and when the
+// latest went out.
+struct Asked {
+    int unanswered = 0;
+    TimePoint lastAt{};
+};
+
+// After a handshake in which some "?" went unanswered, the unit may still be
+// answering them, and behind a USB adapter those "!"s come a batch late. The
+// next command must not meet them (a late "!" taken as the store's first
+// request sends slot 1 before the unit asked for it), so the line settles
+// first: what arrives is dropped until every "?" is answered, or until the
+// line has been quiet for two reply delays since the last "?" or byte. A
+// line that keeps sending (noise) is given up on after four such times.
+HandshakeOutcome settleLine(Context& ctx, Asked asked) {
+    const auto quiet = ctx.lineTiming.settleQuiet();
+    if (asked.unanswered <= 0 || quiet <= std::chrono::nanoseconds::zero())
+        return HandshakeOutcome::Connected;
+    TimePoint quietSince = asked.lastAt;
+    const TimePoint givenUpAt = ctx.clock.now() + 4 * quiet;
+    for (;;) {
+        ctx.pump.runPending();
+        if (!ctx.port.isOpen()) return HandshakeOutcome::PortClosed;
+        if (ctx.port.waiting() > 0) {
+            const std::string late = ctx.port.readAll();
+            asked.unanswered -= static_cast<int>(std::count(late.begin(), late.end(), kReady[0]));
+            if (asked.unanswered <= 0) return HandshakeOutcome::Connected;
+            quietSince = ctx.clock.now();
+        }
+        const TimePoint now = ctx.clock.now();
+        if (now - quietSince >= quiet || now >= givenUpAt) return HandshakeOutcome::Connected;
+        if (ctx.port.unseenInputSince()) continue;
+        const auto left = std::min(quietSince + quiet, givenUpAt) - now;
+        ctx.pump.waitForActivity(std::clamp<std::chrono::nanoseconds>(left, kShortestWait, kIdleWait));
+    }
 }
 
 }  // namespace
@@ -56,9 +100,12 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
     FlushInput(ctx);
     if (dropInputAfterFlush) (void)ctx.port.readAll();
 
+    Asked asked;
     for (;;) {
-        TurnBudget resend(resendTurns, ctx.clock, ctx.turnFloor);
+        TurnBudget resend(resendTurns, ctx.clock, ctx.turnFloor, ctx.lineTiming.resendAfter());
         SendText(ctx, kConnectRequest);
+        ++asked.unanswered;
+        asked.lastAt = ctx.clock.now();
         for (;;) {
             ctx.pump.runPending();
             if (!ctx.port.isOpen()) return HandshakeOutcome::PortClosed;
@@ -67,18 +114,23 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
                 return HandshakeOutcome::TimedOut;
             }
             if (!resend.take()) break;  // "?" again; the turn budget runs on
+            const std::optional<TimePoint> arrived = ctx.port.unseenInputSince();
             if (ctx.port.waiting() == 0) {
                 waitBetweenTurns(ctx, {&turns, &resend});
                 continue;
             }
-            if (ctx.port.readAll() == kReady) return HandshakeOutcome::Connected;
-            break;  // any other answer, "!!" included: "?" again
+            const std::string reply = ctx.port.readAll();
+            if (!madeOfReadySignals(reply)) break;  // any other answer: "?" again
+            // A lone "?" answered by a lone "!" shows how late answers come.
+            if (asked.unanswered == 1 && reply == kReady)
+                ctx.lineTiming.replySeen(arrived.value_or(ctx.clock.now()) - asked.lastAt);
+            asked.unanswered -= static_cast<int>(reply.size());
+            return settleLine(ctx, asked);
         }
     }
 }
 
 RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
-    FlushInput(ctx);
     for (;;) {
         ctx.pump.runPending();
         if (!budget.take()) {
@@ -86,11 +138,11 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
             return {RecordOutcome::TimedOut, {}};
         }
         if (!ctx.port.isOpen()) return {RecordOutcome::PortClosed, {}};
-        if (ctx.port.waiting() < kRecordThreshold) {
+        if (ctx.port.waiting() < kRecordLength) {
             waitBetweenTurns(ctx, {&budget});
             continue;
         }
-        return {RecordOutcome::Received, ctx.port.readAll()};
+        return {RecordOutcome::Received, ctx.port.read(kRecordLength)};
     }
 }
 
@@ -108,7 +160,7 @@ ReadyOutcome WaitForReady(Context& ctx, bool endWhenPortCloses) {
             waitBetweenTurns(ctx, {&budget});
             continue;
         }
-        if (ctx.port.readAll() == kReady) {
+        if (madeOfReadySignals(ctx.port.readAll())) {
             ctx.state.ReadyReceived = true;
             return ReadyOutcome::Received;
         }

@@ -40,8 +40,9 @@ inline constexpr long kVersionTurns = 400000;   // version record and terminator
 inline constexpr long kReadTurns = 700000;      // 59 records and terminator together
 inline constexpr long kReadyTurns = 400000;     // each wait for "!" during a store
 
-// Waiting counts at which input is taken.
-inline constexpr int kRecordThreshold = 10;
+// Every record the unit sends is this long; a reply to "?" or a ready signal
+// is taken as soon as anything waits.
+inline constexpr int kRecordLength = 10;
 
 enum class OpenAttempts {
     UpToTwo,  // a second open when the first left the port closed
@@ -54,7 +55,7 @@ enum class RecordOutcome { Received, PortClosed, TimedOut };
 
 struct RecordResult {
     RecordOutcome outcome = RecordOutcome::TimedOut;
-    std::string text;  // every character waiting when the record was taken
+    std::string text;  // the next kRecordLength characters the unit sent
 };
 
 // Closed port: set it up for ctx.state.PortNumber and open it (a second time
@@ -72,23 +73,32 @@ void FlushInput(Context& ctx);
 // Writes the bytes unchanged, nothing added.
 void SendText(Context& ctx, const std::string& text);
 
-// "?" until the whole input taken at once is exactly "!". One budget of
-// kHandshakeTurns covers every repetition; "?" is sent again after
-// `resendTurns` turns without input and at once after any other answer.
+// "?" until the unit answers "!". One budget of kHandshakeTurns covers every
+// repetition; "?" is sent again after `resendTurns` turns without input (and
+// never sooner than the line's reply delay allows, see LineTiming), and at
+// once after any answer that is not made of "!" alone. A reply of several "!"
+// is one "!": the others answered "?"s sent again while the first answer was
+// on its way.
 // The input is flushed once at the start; `dropInputAfterFlush` (the store)
-// also reads and drops what is waiting right after that flush.
+// also reads and drops what is waiting right after that flush. Connected
+// means the line has settled too: when some "?" went unanswered, their late
+// "!"s have come and gone (or the line stayed quiet long enough that none
+// can come), so the next command's reply starts clean.
 // TimedOut closes the port; PortClosed means it was found closed.
 HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush = false);
 
-// Flushes the input, then waits until kRecordThreshold or more characters are
-// waiting and takes them all as the record. `budget` is shared by all records
-// of one sequence and carries over from call to call. TimedOut closes the port.
+// Waits until kRecordLength characters are waiting and takes exactly those
+// as the record, in whatever bursts they came: what follows them is the start
+// of the next record and stays waiting. Nothing is flushed: the unit speaks
+// only after a command, so all it sends after one belongs to the reply.
+// `budget` is shared by all records of one sequence and carries over from
+// call to call. TimedOut closes the port.
 RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget);
 
 // Waits for the unit's "!" before a record of a store: sets
 // ctx.state.ReadyTimedOut false at the start, then ReadyReceived true on input
-// of exactly "!", or ReadyTimedOut true when its kReadyTurns run out. Other
-// input is dropped and the wait goes on. Never sets ReadyReceived false, sends
+// made of "!" alone, or ReadyTimedOut true when its kReadyTurns run out.
+// Other input is dropped and the wait goes on. Never sets ReadyReceived false, sends
 // nothing, flushes nothing, never closes the port.
 // With `endWhenPortCloses` a turn that finds the port closed (a lost line is
 // closed by the port itself) returns at once with neither flag set, instead

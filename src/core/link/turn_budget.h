@@ -23,8 +23,14 @@ inline constexpr std::chrono::milliseconds kShortestWait{1};
 
 class TurnBudget {
   public:
-    TurnBudget(long turns, const Clock& clock, std::chrono::nanoseconds floor)
-        : clock_(&clock), floor_(floor), left_(turns), deadline_(clock.now() + turns * floor) {}
+    // `atLeast`: a time the budget lasts whatever its turns stand for (the
+    // resend waits allow for the line's reply delay, see LineTiming).
+    TurnBudget(long turns, const Clock& clock, std::chrono::nanoseconds floor,
+               std::chrono::nanoseconds atLeast = {})
+        : clock_(&clock),
+          floor_(floor),
+          left_(turns),
+          deadline_(clock.now() + std::max(turns * floor, atLeast)) {}
 
     // One poll turn's test: "if the budget is above 0, lower it by 1;
     // otherwise it has run out".
@@ -49,8 +55,11 @@ class TurnBudget {
     bool spent() const { return left_ == 0 && clock_->now() >= deadline_; }
 
     long turnsLeft() const { return left_; }
-    // The time the turns left stand for on the floor.
-    std::chrono::nanoseconds timeLeft() const { return left_ * floor_; }
+    // The time the budget still stands for: its turns on the floor, or the
+    // time to its deadline where that is longer.
+    std::chrono::nanoseconds timeLeft() const {
+        return std::max<std::chrono::nanoseconds>(left_ * floor_, deadline_ - clock_->now());
+    }
 
   private:
     const Clock* clock_;

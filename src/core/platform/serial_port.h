@@ -2,6 +2,7 @@
 // What the link needs of the serial port. Bytes in, bytes out, no text mode.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -37,13 +38,18 @@ class SerialPort {
     virtual bool isOpen() const = 0;
     virtual PortOpenError lastOpenError() const = 0;
 
-    // One look at the line: the characters waiting now. A port that reads on
-    // a thread of its own answers as a PC that never stalled would have seen
-    // the line (see ArrivalBuffer), so each look may show one more burst; it
-    // also reads the device itself, so a reader thread kept waiting for a
-    // processor delays nothing (docs/timing-model.md).
+    // One look at the line: the characters waiting now, in the order they
+    // arrived. A port that reads on a thread of its own also reads the
+    // device itself here, so a reader thread kept waiting for a processor
+    // delays nothing (docs/timing-model.md).
     virtual int waiting() = 0;
+    // Drops every character that has arrived, the device's own buffer included.
     virtual void discardInput() = 0;
+    // Up to `count` of the characters waiting, the oldest first; the rest
+    // stay waiting. Records are taken this way, 10 characters each, so a
+    // batch that holds the end of one record and the start of the next
+    // splits where the unit's records do.
+    virtual std::string read(std::size_t count) = 0;
     virtual std::string readAll() = 0;  // every character waiting now
     virtual void write(const std::string& bytes) = 0;
 

@@ -1,0 +1,59 @@
+// A three-room quarvo-cli series with every unit behind a USB serial adapter
+// that hands its bytes over in batches (the simulator's --latency-ms), for
+// every record gap the unit may keep: each room stored, read back and
+// verified, as on a real COM port.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli_line_fixture.h"
+
+namespace quarvo::cli_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct AdapterCase {
+    int latencyMs;
+    int gapMs;
+};
+
+std::ostream& operator<<(std::ostream& os, const AdapterCase& c) {
+    return os << "latency " << c.latencyMs << " ms, gap " << c.gapMs << " ms";
+}
+
+class AdapterSeriesLineTest : public CliLineTest,
+                              public ::testing::WithParamInterface<AdapterCase> {};
+
+TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
+    writeFile(path("facility.pal"), withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
+    CliProcess series(home_, {"series", "--com", "1", "--from", path("facility.pal"), "--rooms",
+                              "0101-0103", "--auto", "--yes"});
+    for (const std::string room : {"0101", "0102", "0103"}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(series.waitForError("Connect the unit for room " + room, 30s)) << series.err();
+        UnitSimProcess unit(home_, 1,
+                            {"--latency-ms", std::to_string(GetParam().latencyMs), "--gap-ms",
+                             std::to_string(GetParam().gapMs)});
+        ASSERT_TRUE(series.waitForError("Room " + room + " done: VERIFY SUCEEDED !", 60s))
+            << series.err();
+    }
+    const CliRun run = series.finish(30s);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adapters, AdapterSeriesLineTest,
+    ::testing::Values(AdapterCase{0, 0}, AdapterCase{0, 5}, AdapterCase{0, 15},
+                      AdapterCase{1, 0}, AdapterCase{1, 5}, AdapterCase{1, 15},
+                      AdapterCase{16, 0}, AdapterCase{16, 5}, AdapterCase{16, 15},
+                      AdapterCase{32, 0}, AdapterCase{32, 5}, AdapterCase{32, 15}),
+    [](const auto& info) {
+        return "Latency" + std::to_string(info.param.latencyMs) + "msGap" +
+               std::to_string(info.param.gapMs) + "ms";
+    });
+
+}  // namespace
+}  // namespace quarvo::cli_test

@@ -1,0 +1,110 @@
+// The handshake behind a USB adapter that hands the unit's answers over a
+// batch late: "?" is sent again only after two reply delays, and the "!"s
+// that answer resent "?"s are gone before the next command.
+
+#include "core/link/line_timing.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/link/serial_link.h"
+#include "link_test_world.h"
+
+namespace quarvo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LineTimingTest : public LinkWorld {
+  protected:
+    void SetUp() override {
+        LinkWorld::SetUp();
+        ctx.turnFloor = 25us;
+        ctx.lineTiming = LineTiming{};
+        port.setOpen(true);
+        unit.ready.clear();  // the tests script the answers
+        port.onWrite = [this](const std::string&) { sentAt.push_back(clock.now() - start); };
+    }
+
+    std::chrono::steady_clock::time_point start = clock.now();
+    std::vector<std::chrono::nanoseconds> sentAt;
+};
+
+TEST_F(LineTimingTest, QuestionMarkGoesAgainOnlyAfterTwoReplyDelays) {
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::TimedOut);
+    ASSERT_GE(sentAt.size(), 2u);
+    const auto resend = 2 * LineTiming::kAssumedReplyDelay + 1ms;
+    EXPECT_GE(sentAt[1] - sentAt[0], resend);
+    EXPECT_LT(sentAt[1] - sentAt[0], resend + 2ms);
+}
+
+TEST_F(LineTimingTest, ASlowAnswerToALoneQuestionMarkLengthensTheWaits) {
+    // A 32 ms adapter: the "!" arrives 30 ms after "?".
+    pump.nestedLoopInWait(1, 30ms, [&] {
+        port.arriveNow("!");
+        port.unseenSince = clock.now() + 30ms;
+    });
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(ctx.lineTiming.replyDelay(), 30ms);
+    EXPECT_EQ(ctx.lineTiming.resendAfter(), 61ms);
+    EXPECT_EQ(ctx.lineTiming.settleQuiet(), 60ms);
+}
+
+TEST_F(LineTimingTest, AStallIsNoReplyDelay) {
+    ctx.lineTiming.replySeen(2s);
+    EXPECT_EQ(ctx.lineTiming.replyDelay(), LineTiming::kLongestReplyDelay);
+}
+
+TEST_F(LineTimingTest, AnAnswerToTheOnlyQuestionMarkCostsNoSettling) {
+    port.arriveIn(3, "!");
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(pump.turns, 3);
+}
+
+// The first "!" came after "?" had gone out again: the second "!" is still
+// on its way, and must not be taken for the store's first request.
+TEST_F(LineTimingTest, TheLateAnswerToAResentQuestionMarkIsDroppedBeforeTheCommand) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() == 2) {
+            port.arriveIn(2, "!");
+            port.arriveIn(5, "!");
+        }
+    };
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(sentAt.size(), 2u);
+    EXPECT_TRUE(port.input.empty());
+    SendText(ctx, kParametersFollow);
+    port.arriveIn(1, "x");  // nothing left from the handshake: only what comes now
+    EXPECT_EQ(WaitForReady(ctx), ReadyOutcome::TimedOut);
+}
+
+TEST_F(LineTimingTest, ALateAnswerThatNeverComesIsWaitedForTwoReplyDelays) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() == 2) port.arriveIn(2, "!");
+    };
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    const auto settled = clock.now() - start - sentAt[1];
+    EXPECT_GE(settled, ctx.lineTiming.settleQuiet());
+    EXPECT_LT(settled, ctx.lineTiming.settleQuiet() + 11ms);
+}
+
+TEST_F(LineTimingTest, ALineThatKeepsSendingIsGivenUpOnAfterFourQuietTimes) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() == 2) port.arriveIn(2, "!");
+    };
+    pump.everyTurn = [&, deliver = pump.everyTurn](long turn) {
+        deliver(turn);
+        if (turn > 4 && turn % 2 == 0) port.arriveNow("x");
+    };
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    EXPECT_LE(clock.now() - start - sentAt[1], 4 * ctx.lineTiming.settleQuiet() + 11ms);
+}
+
+}  // namespace
+}  // namespace quarvo::test
