@@ -8,6 +8,9 @@
 # read-back took, then the count and the memory at start and end.
 #   scripts/soak.sh [cycles]        (default 200; build in $QUARVO_BUILD_DIR or ./build)
 #   QUARVO_SOAK_GAP_MS=100 QUARVO_SOAK_STALL_MS=0 scripts/soak.sh   (other gap, no stalls)
+#   QUARVO_SOAK_FREEZE_MS=50 scripts/soak.sh     (the whole program, reader thread included,
+#                                                 stopped 50 ms every 300 ms as well)
+#   QUARVO_SOAK_LATENCY_MS=16 scripts/soak.sh    (the unit behind a 16 ms USB adapter)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUARVO_BUILD_DIR:-$root/build}

@@ -16,6 +16,7 @@
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
 #include "sim_fixture.h"
+#include "process_freezes.h"
 #include "window_stalls.h"
 
 namespace quarvo::line {
@@ -131,15 +132,24 @@ int fromEnvironment(const char* name, int fallback) {
 
 // QUARVO_SOAK_CYCLES (200), QUARVO_SOAK_GAP_MS: the unit's gap between records
 // (15, its default), QUARVO_SOAK_STALL_MS: the window's thread sleeps this
-// long every 500 ms (100; 0 for none).
+// long every 500 ms (100; 0 for none), QUARVO_SOAK_FREEZE_MS: the whole
+// program, reader thread included, stands still this long every 300 ms (0,
+// none), QUARVO_SOAK_LATENCY_MS: the unit behind a USB adapter with this
+// batch period (0, none).
 TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
     const int cycles = std::max(1, fromEnvironment("QUARVO_SOAK_CYCLES", 200));
     const std::string gapMs = std::to_string(fromEnvironment("QUARVO_SOAK_GAP_MS", 15));
     const int stallMs = fromEnvironment("QUARVO_SOAK_STALL_MS", 100);
+    const int freezeMs = fromEnvironment("QUARVO_SOAK_FREEZE_MS", 0);
+    const std::string latencyMs = std::to_string(fromEnvironment("QUARVO_SOAK_LATENCY_MS", 0));
     std::unique_ptr<WindowStalls> stalls;
     if (stallMs > 0)
         stalls = std::make_unique<WindowStalls>(std::chrono::milliseconds(500),
                                                 std::chrono::milliseconds(stallMs));
+    std::unique_ptr<ProcessFreezes> freezes;
+    if (freezeMs > 0)
+        freezes = std::make_unique<ProcessFreezes>(std::chrono::milliseconds(300),
+                                                   std::chrono::milliseconds(freezeMs));
     ApplyInitialContent(controls);
     RunStartUpSequence(state, controls, clock);
     GreenValues values(20261212);
@@ -160,7 +170,7 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
                 std::printf("SOAK memory_kB after cycle %d VmHWM=%ld VmRSS=%ld\n", cycle - 1,
                             now.peakKb, now.residentKb);
             }
-            startUnit({"--gap-ms", gapMs, "--log-times"});
+            startUnit({"--gap-ms", gapMs, "--latency-ms", latencyMs, "--log-times"});
         }
         const std::size_t firstLine = unit().lines(std::chrono::milliseconds(0)).size();
         values.fill(controls);
@@ -211,8 +221,10 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
         if (cycle == kCyclesPerUnit) afterFirstUnit = memoryNow();
     }
     const Memory end = memoryNow();
-    std::printf("SOAK gap_ms=%s stall_ms=%d every 500 ms, stalls=%d\n", gapMs.c_str(), stallMs,
-                stalls ? stalls->count : 0);
+    std::printf(
+        "SOAK gap_ms=%s latency_ms=%s stall_ms=%d every 500 ms, stalls=%d, freeze_ms=%d every "
+        "300 ms\n",
+        gapMs.c_str(), latencyMs.c_str(), stallMs, stalls ? stalls->count : 0, freezeMs);
     std::printf(
         "SOAK cycles=%d failures=%d mean_ms=%.0f fastest_ms=%.0f slowest_ms=%.0f "
         "longest_turn_gap_in_good_cycles_ms=%.1f\n",
