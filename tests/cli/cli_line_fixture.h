@@ -24,11 +24,9 @@ namespace quarvo::cli_test {
 
 using line::UnitSimProcess;
 
-// Quiet time between the unit's records. The PC takes a record as it stood
-// when its reader thread last ran; a shared test machine now and then stalls
-// a thread for about 70 ms (see tests/line/sim_fixture.h), and at 50 ms a
-// loaded run lost a record now and then, so the unit waits longer.
-inline constexpr int kUnitGapMs = 100;
+// Quiet time between the unit's records: its own default. Records are taken
+// by count, so a stalled PC or reader thread cannot glue two of them.
+inline constexpr int kUnitGapMs = 15;
 
 inline std::string readFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -36,13 +36,10 @@ class SteadyClock : public Clock {
 
 class SimLineTest : public ::testing::Test {
   protected:
-    // The unit's quiet time between records. The PC takes a record only when
-    // it next polls, so a record is lost or glued to the next when the PC
-    // process is not scheduled for longer than this gap. Shared test machines
-    // stall a process for up to about 70 ms now and then (a plain 1 ms sleep
-    // loop overshoots that far), so the line tests give the unit more room
-    // than its default 15 ms unless a test sets --gap-ms itself.
-    static constexpr int kUnitGapMs = 100;
+    // The unit's quiet time between records, its own default. Records are
+    // taken by count, so neither this gap nor a stalled PC decides where one
+    // ends; tests that need another gap set --gap-ms themselves.
+    static constexpr int kUnitGapMs = 15;
 
     void SetUp() override;
     void TearDown() override;
