@@ -80,8 +80,10 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     connect(list_, &QTreeWidget::itemActivated, this, [this] { loadChosen(); });
     connect(load_, &QPushButton::clicked, this, &HistoryWindow::loadChosen);
     connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareChosen);
-    connect(folderButton_, &QPushButton::clicked, this,
-            [this] { OpenHistoryFolder(folder_, dialogs_, open_); });
+    connect(folderButton_, &QPushButton::clicked, this, [this] {
+        OpenHistoryFolder(folder_, dialogs_, open_);
+        comeBack();
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     resize(640, 420);
@@ -131,12 +133,21 @@ void HistoryWindow::loadChosen() {
     const std::optional<HistoryEntry> backup = list_->chosen();
     if (!backup || !greenAreaFree_) return;
     LoadBackupIntoGreenArea(controls_, dialogs_, *backup);
+    comeBack();
 }
 
 void HistoryWindow::compareChosen() {
     const std::optional<HistoryEntry> backup = list_->chosen();
     if (!backup || !greenAreaFree_) return;
     CompareBackupWithGreen(controls_, dialogs_, *backup);
+    comeBack();
+}
+
+void HistoryWindow::comeBack() {
+    // The boxes stand over the main window, which takes the keyboard back
+    // when they close; the installer was working here.
+    raise();
+    activateWindow();
 }
 
 }  // namespace quarvo::ui

@@ -54,6 +54,7 @@ class HistoryWindow : public QDialog {
     void refreshState();
     void loadChosen();
     void compareChosen();
+    void comeBack();
 
     QtControls& controls_;
     Dialogs& dialogs_;
