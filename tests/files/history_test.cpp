@@ -98,7 +98,8 @@ TEST_F(UnitBackup, AFolderThatCannotBeMadeFailsWithAReason) {
 }
 
 TEST(HistoryEntry, IsShownAndFoundByRoomOrSerialNumber) {
-    const HistoryEntry entry{"/h/x.pal", {"2026-03-15_104233-2", "0214", "QV-004217", BackupKind::Stored}};
+    const HistoryEntry entry{"/h/x.pal",
+                             {"2026-03-15_104233-2", "0214", "QV-004217", BackupKind::Stored}};
     EXPECT_EQ(ShownBackupTime(entry), "2026-03-15 10:42:33");
     EXPECT_EQ(BackupKindWord(entry.name.kind), "stored");
     struct Case {

@@ -344,7 +344,8 @@ TEST_F(ScreenReader, ThePortWindowNamesEachControlAfterItsComNumber) {
 TEST_F(ScreenReader, EveryButtonsPressReturnsAtOnceAndTheClickFollows) {
     Program program;
     std::vector<QAbstractButton*> buttons;
-    for (auto* button : program.app->mainWindow().findChildren<CaptionButton*>()) buttons.push_back(button);
+    for (auto* button : program.app->mainWindow().findChildren<CaptionButton*>())
+        buttons.push_back(button);
     ModVelmora state;
     FormComPort portWindow(state, &program.app->mainWindow());
     for (auto* button : portWindow.findChildren<QPushButton*>()) buttons.push_back(button);
@@ -448,7 +449,8 @@ TEST_F(ScreenReader, AGreenEditorsDescriptionFollowsItsFieldsTooltip) {
     EXPECT_EQ(editor->text(QAccessible::Description), R"(Unit: "5" / New: "<b>6</b>")");
     bool heard = false;
     for (const Announcement& a : announcements())
-        heard = heard || (a.type == QAccessible::DescriptionChanged && a.name == "Green area, Menu phone number");
+        heard = heard || (a.type == QAccessible::DescriptionChanged &&
+                          a.name == "Green area, Menu phone number");
     EXPECT_TRUE(heard);
 
     controls.setText(ctl::TxtMenuNewPhNr, "5");  // the pair's mark goes
@@ -474,8 +476,9 @@ TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
     ASSERT_NE(window, nullptr);
 
     const auto named = namedObjects(window);
-    for (const char* name : {"Filter by room or serial number", "Backups, newest first", "Backups found",
-                             "Load into green area", "Compare with green area", "Open folder", "Close"})
+    for (const char* name :
+         {"Filter by room or serial number", "Backups, newest first", "Backups found",
+          "Load into green area", "Compare with green area", "Open folder", "Close"})
         EXPECT_EQ(named.count(name), 1u) << name;
 
     const std::vector<HistoryEntry> listed = ListHistory(HistoryFolder());

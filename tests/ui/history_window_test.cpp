@@ -2,6 +2,8 @@
 // first as quarvo-cli lists them, filtered, loaded into the green area,
 // compared with it, their folder opened; everything from the keyboard.
 
+#include "ui/history_window/history_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,7 +28,6 @@
 #include "test_program.h"
 #include "ui/assembly/history_access.h"
 #include "ui/history_window/backup_list.h"
-#include "ui/history_window/history_window.h"
 #include "ui/main_window/velmora_main_form.h"
 #include "ui/main_window/window_controls.h"
 #include "ui/widgets/difference_marks.h"
@@ -110,11 +111,13 @@ TEST_F(HistoryTest, TheFilterShowsTheBackupsOfARoomOrSerialNumber) {
         const char* typed;
         std::vector<QString> rooms;
     };
-    for (const Case& c : {Case{"0214", {"0214"}}, Case{"214", {"0214", "1214"}},
-                          Case{"qv", {"0214", "0101"}}, Case{" ab-9 ", {"1214"}}, Case{"", {"0214", "1214", "0101"}}}) {
+    for (const Case& c :
+         {Case{"0214", {"0214"}}, Case{"214", {"0214", "1214"}}, Case{"qv", {"0214", "0101"}},
+          Case{" ab-9 ", {"1214"}}, Case{"", {"0214", "1214", "0101"}}}) {
         window.filter()->setText(c.typed);
         EXPECT_EQ(rows(window, 1), c.rooms) << c.typed;
-        ASSERT_TRUE(window.list()->chosen()) << c.typed;  // the chosen one while shown, else the first
+        ASSERT_TRUE(window.list()->chosen())
+            << c.typed;  // the chosen one while shown, else the first
         EXPECT_NE(std::find(c.rooms.begin(), c.rooms.end(),
                             QString::fromStdString(window.list()->chosen()->name.room)),
                   c.rooms.end());
@@ -133,7 +136,8 @@ TEST_F(HistoryTest, AnEmptyHistorySaysWhereBackupsWillBeKept) {
     EXPECT_EQ(window.list()->topLevelItemCount(), 0);
     EXPECT_FALSE(window.loadButton()->isEnabled());
     EXPECT_TRUE(window.summary()->text().startsWith("No backups are kept yet in "));
-    EXPECT_TRUE(window.summary()->text().contains(QString::fromStdString(HistoryFolder().string())));
+    EXPECT_TRUE(
+        window.summary()->text().contains(QString::fromStdString(HistoryFolder().string())));
 }
 
 TEST_F(HistoryTest, LoadPutsTheBackupIntoTheGreenAreaAsReadFromPaletteDoes) {
@@ -193,7 +197,8 @@ TEST_F(HistoryTest, CompareMarksTheDifferingGreenFieldsAndSaysHowManyInABoxOfIts
     EXPECT_FALSE(marked(yellow(Input::Bed, RowField::Silent)));
     EXPECT_FALSE(marked(ctl::TxtNewSerialNr));
     const QString tip = controls().widget(ctl::TxtNewRoomNr)->toolTip().replace(QChar::Nbsp, ' ');
-    EXPECT_TRUE(tip.contains(R"(Backup: "0214" / New: "&lt;b&gt;0215&lt;/b&gt;")")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(R"(Backup: "0214" / New: "&lt;b&gt;0215&lt;/b&gt;")"))
+        << tip.toStdString();
 
     // A mark goes with its field's change, as Verify's do.
     controls().setText(ctl::TxtNewRoomNr, "0214");
@@ -209,7 +214,8 @@ TEST_F(HistoryTest, ABackupThatCannotBeReadMarksNothingAndSaysWhy) {
     window.compareButton()->click();
     ASSERT_EQ(program.dialogs->shown.size(), 1u);
     EXPECT_EQ(program.dialogs->shown[0].text,
-              "The backup " + file.string() + " could not be read: the file is no palette.\nNothing was marked.");
+              "The backup " + file.string() +
+                  " could not be read: the file is no palette.\nNothing was marked.");
     EXPECT_EQ(DifferenceMarks::frameOn(controls().widget(ctl::TxtNewRoomNr)), nullptr);
 }
 
@@ -230,8 +236,8 @@ TEST_F(HistoryTest, OpenFolderShowsTheHistoryFolderInTheFileManager) {
     opens = false;
     window.folderButton()->click();
     ASSERT_EQ(program.dialogs->shown.size(), 1u);
-    EXPECT_EQ(program.dialogs->shown[0].text,
-              "The history folder " + HistoryFolder().string() + " could not be opened in the file manager.");
+    EXPECT_EQ(program.dialogs->shown[0].text, "The history folder " + HistoryFolder().string() +
+                                                  " could not be opened in the file manager.");
 }
 
 TEST_F(HistoryTest, HistoryWaitsWhileATransferWithTheUnitRuns) {
@@ -265,7 +271,8 @@ TEST_F(HistoryTest, TheWindowIsDrivenFromTheKeyboard) {
     QApplication::setActiveWindow(window);  // the offscreen platform has no window manager
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(QApplication::focusWidget(), window->list())
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none");
     QTest::keyClick(window->list(), Qt::Key_Down);
     EXPECT_EQ(window->list()->chosen()->name.room, "0101");
     program.dialogs->answers = {Answer::No};

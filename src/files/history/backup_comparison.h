@@ -21,7 +21,7 @@ struct GreenDifference {
 };
 
 struct BackupComparison {
-    FileResult result = FileResult::done();  // failed: the backup could not be read, and why
+    FileResult result = FileResult::done();    // failed: the backup could not be read, and why
     std::vector<GreenDifference> differences;  // in Verify's order
 };
 

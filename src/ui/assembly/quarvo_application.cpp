@@ -52,7 +52,8 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     installKeyFilters(mainWindow_.get(), *platform_.dialogs);
     history_ = new HistoryAccess(controls_, *platform_.dialogs, mainWindow_.get());
     WireOperations(controls_, *context_,
-                   {[this] { exitProgram(); }, comSelect_.get(), [this] { history_->showHistory(); }});
+                   {[this] { exitProgram(); }, comSelect_.get(),
+                    [this] { history_->showHistory(); }});
     mainWindow_->onFrameClose = [this] { exitProgram(); };
     showCurrentDeviceInToolTip(controls_.widget(ctl::CmdPortSelect), state_);
 

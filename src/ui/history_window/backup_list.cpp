@@ -16,7 +16,8 @@ QString shown(const std::string& text) {
 
 BackupList::BackupList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(kColumnCount);
-    setHeaderLabels({tr("Date and time"), tr("Room"), tr("Serial number"), tr("Kind")});
+    setHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Room"),
+                     QStringLiteral("Serial number"), QStringLiteral("Kind")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -29,7 +30,7 @@ BackupList::BackupList(QWidget* parent) : QTreeWidget(parent) {
 }
 
 QString BackupList::spokenRow(const HistoryEntry& entry) {
-    return tr("%1, room %2, serial number %3, %4")
+    return QStringLiteral("%1, room %2, serial number %3, %4")
         .arg(shown(ShownBackupTime(entry)), shown(entry.name.room), shown(entry.name.serial),
              shown(std::string(BackupKindWord(entry.name.kind))));
 }

@@ -21,9 +21,9 @@ std::string backupNamed(const HistoryEntry& backup) {
 
 std::string comparisonText(int differing, const HistoryEntry& backup) {
     if (differing == 0) return "The green area holds what " + backupNamed(backup) + " holds.";
-    const std::string count = differing == 1 ? "1 field of the green area differs"
-                                             : std::to_string(differing) +
-                                                   " fields of the green area differ";
+    const std::string count = differing == 1
+                                  ? "1 field of the green area differs"
+                                  : std::to_string(differing) + " fields of the green area differ";
     return count + " from " + backupNamed(backup) +
            ".\nThey are marked in red; the tooltip of each mark shows both values.";
 }
@@ -61,9 +61,9 @@ void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
     std::filesystem::create_directories(folder, error);
     const QString path = QDir::fromNativeSeparators(QString::fromStdWString(folder.wstring()));
     if (error || !open(QUrl::fromLocalFile(path)))
-        dialogs.message("The history folder " + folder.string() +
-                            " could not be opened in the file manager.",
-                        kHistoryFolderTitle);
+        dialogs.message(
+            "The history folder " + folder.string() + " could not be opened in the file manager.",
+            kHistoryFolderTitle);
 }
 
 }  // namespace quarvo::ui

@@ -1,7 +1,6 @@
 #include "ui/history_window/history_window.h"
 
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,33 +21,33 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
       folder_(HistoryFolder()),
       open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName("FormHistory");
-    setWindowTitle(tr("History - %1").arg(QLatin1String(kWindowTitle)));
+    setWindowTitle(QStringLiteral("History - %1").arg(QLatin1String(kWindowTitle)));
     setModal(false);  // the green area's marks can be looked at beside it
 
-    auto* filterLabel = new QLabel(tr("&Room or serial number:"), this);
+    auto* filterLabel = new QLabel(QStringLiteral("&Room or serial number:"), this);
     filter_ = new QLineEdit(this);
     filter_->setObjectName("TxtHistoryFilter");
-    filter_->setAccessibleName(tr("Filter by room or serial number"));
+    filter_->setAccessibleName(QStringLiteral("Filter by room or serial number"));
     filter_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filter_);
 
     list_ = new BackupList(this);
     list_->setObjectName("ListHistory");
-    list_->setAccessibleName(tr("Backups, newest first"));
+    list_->setAccessibleName(QStringLiteral("Backups, newest first"));
 
     summary_ = new QLabel(this);
     summary_->setObjectName("LblHistorySummary");
     summary_->setTextFormat(Qt::PlainText);  // the folder's name is never markup
     summary_->setWordWrap(true);
-    summary_->setAccessibleName(tr("Backups found"));
+    summary_->setAccessibleName(QStringLiteral("Backups found"));
 
-    load_ = new QPushButton(tr("&Load into green area"), this);
+    load_ = new QPushButton(QStringLiteral("&Load into green area"), this);
     load_->setObjectName("CmdHistoryLoad");
-    compare_ = new QPushButton(tr("&Compare with green area"), this);
+    compare_ = new QPushButton(QStringLiteral("&Compare with green area"), this);
     compare_->setObjectName("CmdHistoryCompare");
-    folderButton_ = new QPushButton(tr("&Open folder"), this);
+    folderButton_ = new QPushButton(QStringLiteral("&Open folder"), this);
     folderButton_->setObjectName("CmdHistoryFolder");
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName("CmdHistoryClose");
     for (QPushButton* button : {load_, compare_, folderButton_, close})
         button->setAutoDefault(false);  // Enter in the list loads; in the filter it does nothing
@@ -117,14 +116,17 @@ void HistoryWindow::refreshState() {
     load_->setEnabled(chosen && greenAreaFree_);
     compare_->setEnabled(chosen && greenAreaFree_);
     QString summary;
-    if (list_->listedCount() == 0) {
-        summary = tr("No backups are kept yet in %1.")
+    if (folder_.empty()) {
+        summary = QStringLiteral("The system names no data folder, so no backups are kept.");
+    } else if (list_->listedCount() == 0) {
+        summary = QStringLiteral("No backups are kept yet in %1.")
                       .arg(QString::fromStdWString(folder_.wstring()));
     } else if (list_->shownCount() == 0) {
-        summary = tr("No backup of a room or serial number holding \"%1\".").arg(filter_->text());
+        summary = QStringLiteral("No backup of a room or serial number holding \"%1\".")
+                      .arg(filter_->text());
     } else {
         const int shown = list_->shownCount();
-        summary = shown == 1 ? tr("1 backup") : tr("%1 backups").arg(shown);
+        summary = shown == 1 ? QStringLiteral("1 backup") : QStringLiteral("%1 backups").arg(shown);
     }
     summary_->setText(summary);
 }

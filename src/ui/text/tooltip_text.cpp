@@ -1,5 +1,6 @@
 #include "ui/text/tooltip_text.h"
 
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace quarvo::ui {
