@@ -1,4 +1,5 @@
-// history: the backups kept of units, newest first.
+// history: the backups kept of units, newest first, as the window's History
+// lists them (files/history/history_list.h).
 
 #include <cstdio>
 #include <string>
@@ -10,22 +11,11 @@
 
 namespace quarvo::cli {
 
-namespace {
-
-// "2026-03-15_104233" (and any copy number after it) as "2026-03-15 10:42:33".
-std::string shownStamp(const std::string& stamp) {
-    if (stamp.size() < 17) return stamp;
-    return stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(13, 2) + ":" +
-           stamp.substr(15, 2);
-}
-
-}  // namespace
-
 int RunHistory(const CommandLine& command) {
     for (const HistoryEntry& entry : ListHistory(HistoryFolder(), command.room, command.serial)) {
-        std::printf("%s  room %-8s  serial %-12s  %-6s  %s\n", shownStamp(entry.name.stamp).c_str(),
+        std::printf("%s  room %-8s  serial %-12s  %-6s  %s\n", ShownBackupTime(entry).c_str(),
                     entry.name.room.c_str(), entry.name.serial.c_str(),
-                    entry.name.kind == BackupKind::Read ? "read" : "stored",
+                    std::string(BackupKindWord(entry.name.kind)).c_str(),
                     entry.file.string().c_str());
     }
     return kExitDone;

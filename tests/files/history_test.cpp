@@ -6,9 +6,12 @@
 #include <chrono>
 
 #include "core/params/slot_table.h"
+#include "fake_controls.h"
+#include "files/history/backup_comparison.h"
 #include "files/history/history_list.h"
 #include "files/history/history_name.h"
 #include "files/history/unit_backup.h"
+#include "files/palette/palette_operations.h"
 #include "files/palette/palette_record.h"
 #include "files/series/series_journal.h"
 #include "scratch_folder.h"
@@ -92,6 +95,66 @@ TEST_F(UnitBackup, AFolderThatCannotBeMadeFailsWithAReason) {
     EXPECT_FALSE(kept.result.ok());
     EXPECT_FALSE(kept.result.reason().empty());
     EXPECT_EQ(test::readBytes(dir_ / "history"), "a file in the way");
+}
+
+TEST(HistoryEntry, IsShownAndFoundByRoomOrSerialNumber) {
+    const HistoryEntry entry{"/h/x.pal",
+                             {"2026-03-15_104233-2", "0214", "QV-004217", BackupKind::Stored}};
+    EXPECT_EQ(ShownBackupTime(entry), "2026-03-15 10:42:33");
+    EXPECT_EQ(BackupKindWord(entry.name.kind), "stored");
+    struct Case {
+        std::string typed;
+        bool matches;
+    };
+    for (const Case& c : {Case{"", true}, Case{"   ", true}, Case{"0214", true}, Case{" 21 ", true},
+                          Case{"qv-0042", true}, Case{"QV/004217", false}, Case{"0215", false},
+                          Case{"QV_", false}})
+        EXPECT_EQ(BackupMatches(entry, c.typed), c.matches) << '"' << c.typed << '"';
+}
+
+// A backup kept of a unit, loaded into a green area as READ from Palette
+// loads it, with the date lists where the unit had them: Verify would find
+// nothing different.
+class BackupComparisonTest : public UnitBackup {
+  protected:
+    void SetUp() override {
+        UnitBackup::SetUp();
+        ModVelmora unit = unitHolding("0214      ", "QV-1      ");
+        unit.Slots[1] = "0041446681";
+        backup = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when).file;
+        ASSERT_FALSE(backup.empty());
+        const PaletteParse parse = parsePaletteRecord(test::readBytes(backup));
+        ASSERT_TRUE(parse.ok());
+        for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+            const PaletteField& field = kPaletteFields[i];
+            if (field.value == PaletteValue::Text) window.setText(field.control, parse.record[i]);
+            if (field.value == PaletteValue::ListIndex)
+                window.setIndex(field.control, std::stoi(parse.record[i]));
+        }
+    }
+    std::filesystem::path backup;
+    test::FakeControls window;
+};
+
+TEST_F(BackupComparisonTest, FindsEveryGreenFieldThatDiffersAsVerifyWould) {
+    EXPECT_TRUE(CompareBackupWithGreenArea(backup, window).differences.empty());
+
+    window.setText(ctl::TxtNewRoomNr, "0215");
+    window.setIndex(ctl::ComboNewMonth, 3);
+    const BackupComparison compared = CompareBackupWithGreenArea(backup, window);
+    ASSERT_TRUE(compared.result.ok());
+    ASSERT_EQ(compared.differences.size(), 2u);
+    EXPECT_EQ(compared.differences[0].green, ctl::TxtNewRoomNr);
+    EXPECT_EQ(compared.differences[0].tip, R"(Backup: "0214" / New: "0215")");
+    EXPECT_EQ(compared.differences[1].green, ctl::ComboNewMonth);
+}
+
+TEST_F(BackupComparisonTest, ABackupThatIsNoPaletteIsRefusedWithAReason) {
+    test::writeBytes(backup, "\"only\",\"three\",\"fields\"\r\n");
+    const BackupComparison compared = CompareBackupWithGreenArea(backup, window);
+    EXPECT_FALSE(compared.result.ok());
+    EXPECT_TRUE(compared.differences.empty());
+    EXPECT_FALSE(CompareBackupWithGreenArea(dir_ / "gone.pal", window).result.ok());
 }
 
 using SeriesJournal = test::ScratchFolder;

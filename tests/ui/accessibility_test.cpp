@@ -20,9 +20,22 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "core/link_test_world.h"
+#include "files/history/history_folder.h"
+#include "files/history/history_list.h"
+#include "files/history/unit_backup.h"
+#include "ui/assembly/history_access.h"
+#include "ui/history_window/backup_list.h"
+#include "ui/history_window/history_window.h"
+#include "ui/main_window/window_controls.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
+#include "own_data_folder.h"
 #include "test_program.h"
 #include "ui/main_window/velmora_main_form.h"
 #include "ui/port_window/form_com_port.h"
@@ -288,7 +301,7 @@ TEST_F(ScreenReader, PressingAValueButtonThroughTheInterfaceStepsItAndAnnouncesT
     EXPECT_EQ(button->text(QAccessible::Value), "N");
     announcements().clear();
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(program.app->controls().text(silent), "Y");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.app->controls().text(silent) == "Y"; }, 1000));
     EXPECT_EQ(button->text(QAccessible::Value), "Y");
     ASSERT_FALSE(announcements().empty());
     EXPECT_EQ(announcements().front().name, "Green area, RED Button, silent");
@@ -323,6 +336,165 @@ TEST_F(ScreenReader, ThePortWindowNamesEachControlAfterItsComNumber) {
     }
 }
 
+// --- Presses through the interface
+
+// Every button of both windows a screen reader can press: the press returns
+// before the click runs (an operation's box would hold the call), and the
+// click follows at once.
+TEST_F(ScreenReader, EveryButtonsPressReturnsAtOnceAndTheClickFollows) {
+    Program program;
+    std::vector<QAbstractButton*> buttons;
+    for (auto* button : program.app->mainWindow().findChildren<CaptionButton*>())
+        buttons.push_back(button);
+    ModVelmora state;
+    FormComPort portWindow(state, &program.app->mainWindow());
+    for (auto* button : portWindow.findChildren<QPushButton*>()) buttons.push_back(button);
+    ASSERT_GE(buttons.size(), 42u);  // 30 value buttons, 10 commands, Back to Main and more
+    for (QAbstractButton* button : buttons) {
+        if (!button->isEnabled()) continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);  // only counted
+        int clicks = 0;
+        QObject counter;  // the count ends with this round
+        QObject::connect(button, &QAbstractButton::clicked, &counter, [&clicks] { ++clicks; });
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 1000));
+    }
+}
+
+// Answers every message box that comes up while it lives (from inside the
+// box's own loop, as a person would) and keeps their texts in order.
+class BoxAnswerer {
+  public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answerShownBox(); });
+        timer_.start();
+    }
+    const std::vector<QString>& texts() const { return texts_; }
+
+  private:
+    void answerShownBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        texts_.push_back(box->text());
+        QAbstractButton* button = box->button(answer_) != nullptr ? box->button(answer_)
+                                                                   : box->button(QMessageBox::Ok);
+        button->click();
+    }
+
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+    std::vector<QString> texts_;
+};
+
+// Pressed as Orca and NVDA press, Verify and STORE into Device answer the
+// call at once; their boxes then come up over the window and are answered.
+TEST_F(ScreenReader, VerifyAndStorePressedByTheirActionAnswerAtOnceAndShowTheirBoxes) {
+    QuarvoPlatform platform;  // real message boxes over the window
+    auto clock = std::make_unique<test::FakeClock>();
+    clock->date = {2026, 3, 15};
+    auto pump = std::make_unique<test::FakePump>(*clock);
+    platform.port = std::make_unique<test::SilentPort>();
+    platform.pump = std::move(pump);
+    platform.clock = std::move(clock);
+    platform.endProgram = [] {};
+    QuarvoApplication app(std::move(platform));
+    app.mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.mainWindow()));
+
+    struct Case {
+        ControlId button;
+        QMessageBox::StandardButton answer;
+        QString firstBox;
+    };
+    for (const Case& c : {Case{ctl::CmdVerify, QMessageBox::Ok, "FAILURE  in "},
+                          Case{ctl::CmdStoreNextValues, QMessageBox::No, ""}}) {
+        SCOPED_TRACE(c.button.str());
+        QWidget* button = app.controls().widget(c.button);
+        bool ran = false;  // connected after the operation: set once it has returned
+        QObject context;
+        QObject::connect(qobject_cast<QAbstractButton*>(button), &QAbstractButton::clicked,
+                         &context, [&ran] { ran = true; });
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        BoxAnswerer person(c.answer);  // were the box shown inside the call, it would end it
+        QElapsedTimer answered;
+        answered.start();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_LT(answered.elapsed(), 1000);
+        EXPECT_FALSE(ran);  // the operation runs after the call has returned
+        EXPECT_TRUE(person.texts().empty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+        ASSERT_FALSE(person.texts().empty());
+        EXPECT_TRUE(person.texts().front().startsWith(c.firstBox))
+            << person.texts().front().toStdString();
+    }
+    EXPECT_EQ(app.controls().tag(ctl::CmdVerify), "false");
+}
+
+// A Verify mark puts its tip on a green field and takes it away again; the
+// field's editor, which the screen reader reads, says it as plain text.
+TEST_F(ScreenReader, AGreenEditorsDescriptionFollowsItsFieldsTooltip) {
+    Program program;
+    QtControls& controls = program.app->controls();
+    auto* cell = program.widget<EntryCell>(ctl::TxtMenuNewPhNr);
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(cell->editor());
+    controls.setText(ctl::TxtMenuPhNr, "5");
+    controls.setText(ctl::TxtMenuNewPhNr, "<b>6</b>");
+    announcements().clear();
+    program.widget<QAbstractButton>(ctl::CmdVerify)->click();
+    EXPECT_EQ(editor->text(QAccessible::Description), R"(Unit: "5" / New: "<b>6</b>")");
+    bool heard = false;
+    for (const Announcement& a : announcements())
+        heard = heard || (a.type == QAccessible::DescriptionChanged &&
+                          a.name == "Green area, Menu phone number");
+    EXPECT_TRUE(heard);
+
+    controls.setText(ctl::TxtMenuNewPhNr, "5");  // the pair's mark goes
+    EXPECT_EQ(editor->text(QAccessible::Description), "  Max Length = 5 Digits   ");
+    // A field not yet visited reads the mark as plain text too.
+    QAccessibleInterface* cancel =
+        QAccessible::queryAccessibleInterface(controls.widget(ctl::TxtCancelNewPhNr));
+    controls.setText(ctl::TxtCancelPhNr, "7");
+    program.widget<QAbstractButton>(ctl::CmdVerify)->click();
+    EXPECT_TRUE(cancel->text(QAccessible::Description).startsWith(R"(Unit: "7")"))
+        << cancel->text(QAccessible::Description).toStdString();
+}
+
+// The History window: every control named, each row read whole.
+TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
+    OwnDataFolder data;
+    Program program;
+    ModVelmora unit;
+    PackNewValues(unit, program.app->controls());
+    ASSERT_TRUE(KeepUnitBackup(unit, "V", BackupKind::Stored, HistoryFolder()).result.ok());
+    program.widget<QAbstractButton>(ctl_ui::CmdHistory)->click();
+    HistoryWindow* window = program.app->history().window();
+    ASSERT_NE(window, nullptr);
+
+    const auto named = namedObjects(window);
+    for (const char* name :
+         {"Filter by room or serial number", "Backups, newest first", "Backups found",
+          "Load into green area", "Compare with green area", "Open folder", "Close"})
+        EXPECT_EQ(named.count(name), 1u) << name;
+
+    const std::vector<HistoryEntry> listed = ListHistory(HistoryFolder());
+    ASSERT_EQ(listed.size(), 1u);
+    const QString row = QString::fromStdString(ShownBackupTime(listed[0]) + ", room " +
+                                               listed[0].name.room + ", serial number " +
+                                               listed[0].name.serial + ", stored");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->list());
+    ASSERT_NE(list->tableInterface(), nullptr);
+    for (int column = 0; column < 4; ++column) {
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), row) << column;
+    }
+}
+
 // --- Keys alone
 
 QString focusedControl() {
@@ -354,7 +526,7 @@ TEST(Keyboard, TabGoesThroughTheWindowAsTheEyeReadsItFromReadFromDevice) {
     for (const char* name :
          {"TxtMenuNewPhNr", "TxtActivitiesNewPhNr", "TxtMenuActivitiesNewDelay",
           "TxtNewFacilityName", "TxtNewRoomNr", "TxtNewSerialNr", "ComboNewYear", "ComboNewMonth",
-          "ComboNewDate", "CommStorePalette", "CmdReadPalette", "CmdPortSelect"})
+          "ComboNewDate", "CommStorePalette", "CmdReadPalette", "CmdPortSelect", "CmdHistory"})
         expected.push_back(name);
     for (Input input : kInputs) expected.push_back(yellow(input, RowField::Prio).str());
     expected.push_back("CmdStoreNextValues");

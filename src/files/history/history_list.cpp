@@ -1,6 +1,7 @@
 #include "files/history/history_list.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <tuple>
 #include <system_error>
@@ -12,6 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kStampLength = 17;  // "2026-03-15_104233"
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 }  // namespace
 
@@ -38,6 +44,22 @@ std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string&
     std::sort(entries.begin(), entries.end(),
               [&](const HistoryEntry& a, const HistoryEntry& b) { return key(a) > key(b); });
     return entries;
+}
+
+std::string ShownBackupTime(const HistoryEntry& entry) {
+    const std::string& stamp = entry.name.stamp;
+    if (stamp.size() < kStampLength) return stamp;
+    return stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(13, 2) + ":" +
+           stamp.substr(15, 2);
+}
+
+bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial) {
+    while (!roomOrSerial.empty() && roomOrSerial.front() == ' ') roomOrSerial.remove_prefix(1);
+    while (!roomOrSerial.empty() && roomOrSerial.back() == ' ') roomOrSerial.remove_suffix(1);
+    if (roomOrSerial.empty()) return true;
+    const std::string wanted = lowerCase(SafeNamePart(roomOrSerial));
+    return lowerCase(entry.name.room).find(wanted) != std::string::npos ||
+           lowerCase(entry.name.serial).find(wanted) != std::string::npos;
 }
 
 }  // namespace quarvo

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/history/history_name.h"
@@ -19,5 +20,14 @@ struct HistoryEntry {
 // for the name). A missing folder has none.
 std::vector<HistoryEntry> ListHistory(const std::filesystem::path& folder,
                                       const std::string& room = {}, const std::string& serial = {});
+
+// The time every list of backups shows: "2026-03-15 10:42:33" (a further
+// copy of that second is not told apart).
+std::string ShownBackupTime(const HistoryEntry& entry);
+
+// Whether a backup belongs to the room or serial number an installer types:
+// either holds the typed text, made safe as the names are, in any letter
+// case. Blanks around it do not count; an empty text matches every backup.
+bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial);
 
 }  // namespace quarvo

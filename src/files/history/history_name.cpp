@@ -16,11 +16,11 @@ bool safeByte(char c) {
            c == '-' || c == '_';
 }
 
-std::string_view kindWord(BackupKind kind) {
+}  // namespace
+
+std::string_view BackupKindWord(BackupKind kind) {
     return kind == BackupKind::Read ? "read" : "stored";
 }
-
-}  // namespace
 
 std::string SafeNamePart(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -45,7 +45,7 @@ std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
     name += kSerialTag;
     name += SafeNamePart(serial);
     name += '_';
-    name += kindWord(kind);
+    name += BackupKindWord(kind);
     name += kExtension;
     return name;
 }

@@ -11,6 +11,9 @@ namespace quarvo {
 
 enum class BackupKind { Read, Stored };
 
+// "read" or "stored", in names and in every list of backups.
+std::string_view BackupKindWord(BackupKind kind);
+
 struct LocalTimeStamp {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };

@@ -54,7 +54,10 @@ QStringList AccessibleCaptionButton::actionNames() const {
 
 void AccessibleCaptionButton::doAction(const QString& actionName) {
     if (actionName == pressAction()) {
-        if (button()->isEnabled()) button()->click();
+        // As Qt's own buttons: the click comes after the request has returned,
+        // so an operation that opens a box (a nested event loop) does not keep
+        // the assistive technology waiting for the answer to its call.
+        if (button()->isEnabled()) button()->animateClick();
         return;
     }
     AccessibleText::doAction(actionName);

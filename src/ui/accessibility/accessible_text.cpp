@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/text/tooltip_text.h"
+
 namespace quarvo::ui {
 
 AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role)
@@ -9,6 +11,9 @@ AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role)
 
 QString AccessibleText::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return shownText();
+    // Qt would give the tooltip as it is, markup and all (a difference mark's).
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+        return toolTipAsPlainText(widget()->toolTip());
     return QAccessibleWidget::text(t);
 }
 

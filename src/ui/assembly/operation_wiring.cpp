@@ -16,6 +16,7 @@
 #include "files/history/window_backup.h"
 #include "files/install_log/offer_installation_log.h"
 #include "files/palette/palette_operations.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/platform/qt_controls.h"
 #include "ui/port_window/com_select.h"
 
@@ -73,6 +74,7 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
          [select = handlers.comSelect] {
              if (select != nullptr) select->SelectPort();
          }},
+        {ctl_ui::CmdHistory, handlers.showHistory},
     };
     for (const auto& [id, action] : operations)
         if (action) onClick(controls, id, action, Focus::ComesBack);

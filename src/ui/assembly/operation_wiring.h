@@ -13,6 +13,7 @@ class QtControls;
 struct OperationHandlers {
     std::function<void()> exitProgram;  // EXIT
     ComSelect* comSelect = nullptr;     // COM Select
+    std::function<void()> showHistory;  // History
 };
 
 // Connects the clicks of the main window's buttons (found through `controls`)

@@ -9,6 +9,7 @@
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
 #include "qt_platform/qt_serial_port.h"
+#include "ui/assembly/history_access.h"
 #include "ui/assembly/operation_wiring.h"
 #include "ui/editing/key_filter.h"
 #include "ui/main_window/velmora_main_form.h"
@@ -49,7 +50,10 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     RunStartUpSequence(state_, controls_, *platform_.clock);
 
     installKeyFilters(mainWindow_.get(), *platform_.dialogs);
-    WireOperations(controls_, *context_, {[this] { exitProgram(); }, comSelect_.get()});
+    history_ = new HistoryAccess(controls_, *platform_.dialogs, mainWindow_.get());
+    WireOperations(controls_, *context_,
+                   {[this] { exitProgram(); }, comSelect_.get(),
+                    [this] { history_->showHistory(); }});
     mainWindow_->onFrameClose = [this] { exitProgram(); };
     showCurrentDeviceInToolTip(controls_.widget(ctl::CmdPortSelect), state_);
 

@@ -15,6 +15,7 @@
 namespace quarvo::ui {
 
 class ComSelect;
+class HistoryAccess;
 class VelmoraMainForm;
 
 struct QuarvoPlatform {
@@ -49,6 +50,7 @@ class QuarvoApplication {
     ModVelmora& state() { return state_; }
     Context& context() { return *context_; }
     QTimer& timer() { return *timer_; }
+    HistoryAccess& history() { return *history_; }
 
   private:
     ModVelmora state_;
@@ -57,6 +59,7 @@ class QuarvoApplication {
     QtControls controls_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<ComSelect> comSelect_;
+    HistoryAccess* history_ = nullptr;  // owned by the main window
     QTimer* timer_ = nullptr;  // Timer1, owned by the main window
 };
 

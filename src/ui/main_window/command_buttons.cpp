@@ -1,5 +1,6 @@
 // The command buttons: the middle column, the palette column with its
-// pictures at the far right, and COM Select at the bottom right. Captions
+// pictures at the far right, and COM Select with History under it at the
+// bottom right. Captions
 // and colours are part of the window's initial content.
 
 #include <array>
@@ -7,6 +8,7 @@
 #include "ui/main_window/form_builder.h"
 #include "ui/main_window/form_layout.h"
 #include "ui/main_window/form_parts.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/widgets/caption_button.h"
 
 namespace quarvo::ui {
@@ -30,7 +32,7 @@ struct Command {
     const char* spoken;
 };
 
-const std::array<Command, 9> kCommands{{
+const std::array<Command, 10> kCommands{{
     {ctl::CmdStoreNextValues,
      {kDeviceButtonLeft, 2460, kDeviceButtonWidth, 900},
      true,
@@ -51,7 +53,9 @@ const std::array<Command, 9> kCommands{{
     {ctl::CmdExit, {kButtonLeft, 6240, kButtonWidth, 600}, true, "EXIT"},
     {ctl::CommStorePalette, {kPaletteLeft, 2820, kPaletteWidth, 900}, false, "STORE in Palette"},
     {ctl::CmdReadPalette, {kPaletteLeft, 6180, kPaletteWidth, 900}, false, "READ from Palette"},
-    {ctl::CmdPortSelect, {13800, 9900, 1200, 570}, false, "COM Select"},
+    // COM Select stands level with the date row, so that History fits under it.
+    {ctl::CmdPortSelect, {13800, 9300, 1200, 570}, false, "COM Select"},
+    {ctl_ui::CmdHistory, {13800, 9960, 1200, 570}, false, "History"},
 }};
 
 struct PalettePicture {
@@ -77,6 +81,12 @@ void buildCommandButtons(FormBuilder& builder) {
     for (const Command& command : kCommands) {
         CaptionButton* button =
             builder.button(command.id, command.at, command.bold, command.spoken);
+        // The window's own button: its caption and colour are not part of the
+        // initial content, which the system's operations set and reset.
+        if (command.id == ctl_ui::CmdHistory) {
+            button->setCaption(QStringLiteral("History"));
+            button->setBackground(QColor(0xC0, 0xC0, 0xFF));
+        }
         if (command.id == ctl::CmdExit) {
             QFont font = button->font();
             font.setPointSizeF(9.75);

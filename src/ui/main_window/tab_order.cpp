@@ -1,7 +1,7 @@
 // Tab and Shift+Tab go through the window as the eye reads it: the yellow
 // area, the middle column from top to bottom, the green area row by row
 // (each row left to right, the stacked phone numbers and redial flags one
-// above the other), then the palette column and COM Select. Of the yellow
+// above the other), then the palette column, COM Select and History. Of the yellow
 // area only the Prio cells take the focus; disabled fields are passed over.
 
 #include <QWidget>
@@ -9,6 +9,7 @@
 
 #include "core/controls/control_id.h"
 #include "ui/main_window/form_parts.h"
+#include "ui/main_window/window_controls.h"
 
 namespace quarvo::ui {
 
@@ -26,7 +27,7 @@ std::vector<ControlId> tabStops() {
          {ctl::TxtMenuNewPhNr, ctl::TxtActivitiesNewPhNr, ctl::TxtMenuActivitiesNewDelay,
           ctl::TxtCancelNewPhNr, ctl::TxtNewFacilityName, ctl::TxtNewRoomNr, ctl::TxtNewSerialNr,
           ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate, ctl::CommStorePalette,
-          ctl::CmdReadPalette, ctl::CmdPortSelect})
+          ctl::CmdReadPalette, ctl::CmdPortSelect, ctl_ui::CmdHistory})
         stops.push_back(id);
     return stops;
 }

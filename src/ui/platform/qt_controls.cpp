@@ -222,6 +222,10 @@ void QtControls::markDifference(const ControlId& yellow, const ControlId& green,
     marks_.mark(widget(yellow), widget(green), fromWindows1252(tip));
 }
 
+void QtControls::markAlone(const ControlId& id, const std::string& tip) {
+    marks_.markAlone(widget(id), fromWindows1252(tip));
+}
+
 void QtControls::clearDifferenceMarks() {
     marks_.clearAll();
 }

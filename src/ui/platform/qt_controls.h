@@ -48,6 +48,9 @@ class QtControls : public Controls {
     void markDifference(const ControlId& yellow, const ControlId& green,
                         const std::string& tip) override;
     void clearDifferenceMarks() override;
+    // A mark of the same kind on one control only: what differs from a
+    // backup rather than from the unit's yellow value.
+    void markAlone(const ControlId& id, const std::string& tip);
 
   private:
     struct Entry {

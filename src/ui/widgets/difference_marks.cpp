@@ -53,14 +53,15 @@ class DifferenceFrame : public QWidget {
     }
 };
 
-// One marked pair; deleting it takes the frames down and gives the controls
-// their own tooltips back.
+// One marked pair (or one control alone); deleting it takes the frames down
+// and gives the controls their own tooltips back.
 class MarkedPair : public QObject {
   public:
     MarkedPair(QWidget* yellow, QWidget* green, const QString& tip, QObject* parent)
         : QObject(parent), controls_{yellow, green} {
         const QString shownTip = Qt::convertFromPlainText(tip, Qt::WhiteSpacePre);
         for (QWidget* control : controls_) {
+            if (control == nullptr) continue;
             control->setProperty(kOwnTipProperty, control->toolTip());
             control->setToolTip(shownTip);
             new DifferenceFrame(control);
@@ -104,6 +105,11 @@ class MarkedPair : public QObject {
 void DifferenceMarks::mark(QWidget* yellow, QWidget* green, const QString& tip) {
     if (yellow == nullptr || green == nullptr) return;
     new MarkedPair(yellow, green, tip, this);
+}
+
+void DifferenceMarks::markAlone(QWidget* control, const QString& tip) {
+    if (control == nullptr) return;
+    new MarkedPair(control, nullptr, tip, this);
 }
 
 void DifferenceMarks::clearAll() {

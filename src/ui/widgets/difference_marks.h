@@ -19,6 +19,9 @@ class DifferenceMarks : public QObject {
 
     // `tip` is shown as plain text, never as markup.
     void mark(QWidget* yellow, QWidget* green, const QString& tip);
+    // One control marked by itself (a green field that differs from a backup);
+    // the mark goes when the control changes.
+    void markAlone(QWidget* control, const QString& tip);
     void clearAll();
 
     // The red frame standing on `control`, or nullptr.

@@ -1,5 +1,7 @@
 #include "ui/widgets/display_cell.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -40,6 +42,14 @@ void DisplayCell::setBoxText(const QString& text) {
     update();
     announceTextChange(this, before, text_);
     emit textChanged();
+}
+
+bool DisplayCell::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange && QAccessible::isActive()) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+    return QFrame::event(event);
 }
 
 void DisplayCell::paintEvent(QPaintEvent* event) {

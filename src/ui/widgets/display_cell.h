@@ -34,6 +34,8 @@ class DisplayCell : public QFrame {
     void textChanged();
 
   protected:
+    // A new tooltip (a difference mark coming or going) is a new description.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

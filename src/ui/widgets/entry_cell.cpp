@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 
+#include "ui/text/tooltip_text.h"
 #include "ui/widgets/text_box.h"
 
 namespace quarvo::ui {
@@ -28,7 +29,8 @@ TextBox* EntryCell::editor() {
     // The editor is the field's text object from now on (the cell steps
     // back in the accessible tree), so it carries the field's name and tip.
     box->setAccessibleName(accessibleName());
-    box->setAccessibleDescription(toolTip());
+    // The description follows the tooltip from now on (see event()).
+    box->setAccessibleDescription(toolTipAsPlainText(toolTip()));
     box->lower();
     // From here on the editor takes the cell's place in the tab order (Qt
     // orders only widgets that take focus: the cell steps out afterwards).
@@ -58,6 +60,16 @@ QString EntryCell::text() const {
     QString held = editor_->document()->toRawText();
     held.replace(QChar::ParagraphSeparator, QChar('\n'));
     return held;
+}
+
+bool EntryCell::event(QEvent* event) {
+    // A difference mark puts its tip on the cell and takes it away again;
+    // the editor, which speaks for the field, says what the cell's tip says.
+    if (event->type() == QEvent::ToolTipChange && editor_ != nullptr) {
+        editor_->setAccessibleDescription(toolTipAsPlainText(toolTip()));
+        return QFrame::event(event);
+    }
+    return DisplayCell::event(event);
 }
 
 void EntryCell::focusInEvent(QFocusEvent* event) {

@@ -34,6 +34,7 @@ class EntryCell : public DisplayCell {
     std::function<void(TextBox&)> onEditorMade;
 
   protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,0 +1,52 @@
+#pragma once
+// The backups as a list an installer reads at a glance and a screen reader
+// reads row by row: date and time, room, serial number, "read" or "stored",
+// newest first, as files/history lists them. A filter hides the backups of
+// other rooms and units.
+
+#include <QTreeWidget>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/history/history_list.h"
+
+namespace quarvo::ui {
+
+class BackupList : public QTreeWidget {
+    Q_OBJECT
+
+  public:
+    explicit BackupList(QWidget* parent = nullptr);
+
+    // Lists the backups in `folder` anew; the chosen backup stays chosen
+    // while it is still there, else the newest shown one is.
+    void reload(const std::filesystem::path& folder);
+
+    // Shows only the backups of a room or serial number holding `text`.
+    void setFilter(const QString& text);
+
+    // The chosen backup, if a shown row is chosen.
+    std::optional<HistoryEntry> chosen() const;
+
+    int listedCount() const { return int(entries_.size()); }
+    int shownCount() const;
+
+    // "2026-03-15 10:42:33, room 0214, serial number QV-1, read": what a
+    // screen reader says for the row.
+    static QString spokenRow(const HistoryEntry& entry);
+
+  signals:
+    void chosenChanged();
+
+  private:
+    QTreeWidgetItem* rowOf(const HistoryEntry& entry, int index);
+    void applyFilter();
+    void chooseFirstShown();
+
+    std::vector<HistoryEntry> entries_;
+    std::string filter_;
+};
+
+}  // namespace quarvo::ui

@@ -1,0 +1,69 @@
+#include "ui/history_window/history_actions.h"
+
+#include <QDir>
+#include <string>
+#include <system_error>
+
+#include "files/history/backup_comparison.h"
+#include "files/palette/palette_operations.h"
+#include "ui/platform/qt_controls.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+// "the backup of 2026-03-15 10:42:33 (room 0214, serial number QV-1, read)"
+std::string backupNamed(const HistoryEntry& backup) {
+    return "the backup of " + ShownBackupTime(backup) + " (room " + backup.name.room +
+           ", serial number " + backup.name.serial + ", " +
+           std::string(BackupKindWord(backup.name.kind)) + ")";
+}
+
+std::string comparisonText(int differing, const HistoryEntry& backup) {
+    if (differing == 0) return "The green area holds what " + backupNamed(backup) + " holds.";
+    const std::string count = differing == 1
+                                  ? "1 field of the green area differs"
+                                  : std::to_string(differing) + " fields of the green area differ";
+    return count + " from " + backupNamed(backup) +
+           ".\nThey are marked in red; the tooltip of each mark shows both values.";
+}
+
+}  // namespace
+
+OperationOutcome LoadBackupIntoGreenArea(QtControls& controls, Dialogs& dialogs,
+                                         const HistoryEntry& backup) {
+    return ReadPalette(controls, dialogs, backup.file);
+}
+
+int CompareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const HistoryEntry& backup) {
+    const BackupComparison comparison = CompareBackupWithGreenArea(backup.file, controls);
+    if (!comparison.result.ok()) {
+        dialogs.message("The backup " + backup.file.string() + " could not be read: " +
+                            comparison.result.reason() + ".\nNothing was marked.",
+                        kCompareBackupTitle);
+        return -1;
+    }
+    controls.clearDifferenceMarks();
+    for (const GreenDifference& d : comparison.differences) controls.markAlone(d.green, d.tip);
+    const int differing = int(comparison.differences.size());
+    dialogs.message(comparisonText(differing, backup), kCompareBackupTitle);
+    return differing;
+}
+
+void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
+                       const UrlOpener& open) {
+    if (folder.empty()) {
+        dialogs.message("The system names no data folder, so no backups are kept.",
+                        kHistoryFolderTitle);
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const QString path = QDir::fromNativeSeparators(QString::fromStdWString(folder.wstring()));
+    if (error || !open(QUrl::fromLocalFile(path)))
+        dialogs.message(
+            "The history folder " + folder.string() + " could not be opened in the file manager.",
+            kHistoryFolderTitle);
+}
+
+}  // namespace quarvo::ui

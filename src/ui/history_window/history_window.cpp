@@ -1,0 +1,155 @@
+#include "ui/history_window/history_window.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "files/history/history_folder.h"
+#include "ui/history_window/backup_list.h"
+#include "ui/text/window_title.h"
+
+namespace quarvo::ui {
+
+HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent),
+      controls_(controls),
+      dialogs_(dialogs),
+      folder_(HistoryFolder()),
+      open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    setObjectName("FormHistory");
+    setWindowTitle(QStringLiteral("History - %1").arg(QLatin1String(kWindowTitle)));
+    setModal(false);  // the green area's marks can be looked at beside it
+
+    auto* filterLabel = new QLabel(QStringLiteral("&Room or serial number:"), this);
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName("TxtHistoryFilter");
+    filter_->setAccessibleName(QStringLiteral("Filter by room or serial number"));
+    filter_->setClearButtonEnabled(true);
+    filterLabel->setBuddy(filter_);
+
+    list_ = new BackupList(this);
+    list_->setObjectName("ListHistory");
+    list_->setAccessibleName(QStringLiteral("Backups, newest first"));
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName("LblHistorySummary");
+    summary_->setTextFormat(Qt::PlainText);  // the folder's name is never markup
+    summary_->setWordWrap(true);
+    summary_->setAccessibleName(QStringLiteral("Backups found"));
+
+    load_ = new QPushButton(QStringLiteral("&Load into green area"), this);
+    load_->setObjectName("CmdHistoryLoad");
+    compare_ = new QPushButton(QStringLiteral("&Compare with green area"), this);
+    compare_->setObjectName("CmdHistoryCompare");
+    folderButton_ = new QPushButton(QStringLiteral("&Open folder"), this);
+    folderButton_->setObjectName("CmdHistoryFolder");
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName("CmdHistoryClose");
+    for (QPushButton* button : {load_, compare_, folderButton_, close})
+        button->setAutoDefault(false);  // Enter in the list loads; in the filter it does nothing
+
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(filter_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load_);
+    buttons->addWidget(compare_);
+    buttons->addWidget(folderButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(filterRow);
+    column->addWidget(list_, 1);
+    column->addWidget(summary_);
+    column->addLayout(buttons);
+
+    setTabOrder(list_, load_);
+    setTabOrder(load_, compare_);
+    setTabOrder(compare_, folderButton_);
+    setTabOrder(folderButton_, close);
+    setTabOrder(close, filter_);
+    setTabOrder(filter_, list_);
+
+    connect(filter_, &QLineEdit::textChanged, list_, &BackupList::setFilter);
+    connect(list_, &BackupList::chosenChanged, this, &HistoryWindow::refreshState);
+    connect(list_, &QTreeWidget::itemActivated, this, [this] { loadChosen(); });
+    connect(load_, &QPushButton::clicked, this, &HistoryWindow::loadChosen);
+    connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareChosen);
+    connect(folderButton_, &QPushButton::clicked, this, [this] {
+        OpenHistoryFolder(folder_, dialogs_, open_);
+        comeBack();
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    resize(640, 420);
+}
+
+void HistoryWindow::showHistory() {
+    reload();
+    show();
+    raise();
+    activateWindow();
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void HistoryWindow::setGreenAreaFree(bool free) {
+    greenAreaFree_ = free;
+    refreshState();
+}
+
+bool HistoryWindow::event(QEvent* event) {
+    // A READ or STORE made while the window stood aside has kept a backup.
+    if (event->type() == QEvent::WindowActivate) reload();
+    return QDialog::event(event);
+}
+
+void HistoryWindow::reload() {
+    list_->reload(folder_);
+}
+
+void HistoryWindow::refreshState() {
+    const bool chosen = list_->chosen().has_value();
+    load_->setEnabled(chosen && greenAreaFree_);
+    compare_->setEnabled(chosen && greenAreaFree_);
+    QString summary;
+    if (folder_.empty()) {
+        summary = QStringLiteral("The system names no data folder, so no backups are kept.");
+    } else if (list_->listedCount() == 0) {
+        summary = QStringLiteral("No backups are kept yet in %1.")
+                      .arg(QString::fromStdWString(folder_.wstring()));
+    } else if (list_->shownCount() == 0) {
+        summary = QStringLiteral("No backup of a room or serial number holding \"%1\".")
+                      .arg(filter_->text());
+    } else {
+        const int shown = list_->shownCount();
+        summary = shown == 1 ? QStringLiteral("1 backup") : QStringLiteral("%1 backups").arg(shown);
+    }
+    summary_->setText(summary);
+}
+
+void HistoryWindow::loadChosen() {
+    const std::optional<HistoryEntry> backup = list_->chosen();
+    if (!backup || !greenAreaFree_) return;
+    LoadBackupIntoGreenArea(controls_, dialogs_, *backup);
+    comeBack();
+}
+
+void HistoryWindow::compareChosen() {
+    const std::optional<HistoryEntry> backup = list_->chosen();
+    if (!backup || !greenAreaFree_) return;
+    CompareBackupWithGreen(controls_, dialogs_, *backup);
+    comeBack();
+}
+
+void HistoryWindow::comeBack() {
+    // The boxes stand over the main window, which takes the keyboard back
+    // when they close; the installer was working here.
+    raise();
+    activateWindow();
+}
+
+}  // namespace quarvo::ui

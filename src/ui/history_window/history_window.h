@@ -1,0 +1,73 @@
+#pragma once
+// The History window: the backups kept after every complete READ and every
+// verified STORE, newest first, with a filter by room or serial number; the
+// chosen one can be loaded into the green area, compared with it, and the
+// folder opened in the file manager. Driven from the keyboard alone: the
+// list has the focus, Enter loads the chosen backup (after the question),
+// Alt+R goes to the filter, Esc closes the window.
+
+#include <QDialog>
+#include <filesystem>
+
+#include "core/platform/dialogs.h"
+#include "ui/history_window/history_actions.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quarvo::ui {
+
+class BackupList;
+class QtControls;
+
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Lists the backups anew and brings the window up with the list focused.
+    void showHistory();
+
+    // Load and Compare change the green area: they wait while a transfer
+    // with the unit runs (the assembly says when).
+    void setGreenAreaFree(bool free);
+
+    // Where the backups are looked for (the user's history folder unless set).
+    void setFolder(const std::filesystem::path& folder) { folder_ = folder; }
+    // How Open folder opens it (the system's file manager unless set).
+    void setUrlOpener(UrlOpener open) { open_ = std::move(open); }
+
+    BackupList* list() const { return list_; }
+    QLineEdit* filter() const { return filter_; }
+    QPushButton* loadButton() const { return load_; }
+    QPushButton* compareButton() const { return compare_; }
+    QPushButton* folderButton() const { return folderButton_; }
+    QLabel* summary() const { return summary_; }
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void reload();
+    void refreshState();
+    void loadChosen();
+    void compareChosen();
+    void comeBack();
+
+    QtControls& controls_;
+    Dialogs& dialogs_;
+    std::filesystem::path folder_;
+    UrlOpener open_;
+    bool greenAreaFree_ = true;
+
+    QLineEdit* filter_;
+    BackupList* list_;
+    QLabel* summary_;
+    QPushButton* load_;
+    QPushButton* compare_;
+    QPushButton* folderButton_;
+};
+
+}  // namespace quarvo::ui

@@ -1,0 +1,12 @@
+#pragma once
+// Controls of the main window that the system's operations never address:
+// the window's own additions, found by objectName like every other control.
+
+#include "core/controls/control_id.h"
+
+namespace quarvo::ui::ctl_ui {
+
+// Opens the History window (under COM Select).
+inline constexpr ControlId CmdHistory{"CmdHistory"};
+
+}  // namespace quarvo::ui::ctl_ui
