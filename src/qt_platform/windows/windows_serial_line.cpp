@@ -375,6 +375,7 @@ void WindowsSerialLine::letGo(HANDLE port) {
             setAside_.keep(std::exchange(write_, std::make_unique<OverlappedSlot>()));
         writing_ = false;
         write_->bytes.clear();
+        startWrite();  // what waits for the device open now
     }
     // Nobody reads or writes these any more.
     for (HANDLE lost : toClose_) ::CloseHandle(lost);
