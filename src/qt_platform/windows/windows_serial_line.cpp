@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 // How long a cancelled read or write may take to end before its slot is set
 // aside; a driver ends one in microseconds.
 constexpr auto kCancelLimit = 500ms;
+// How long the read of bytes the driver counts as waiting may take.
+constexpr auto kWaitingBytesLimit = 100ms;
 // Windows' own USB CDC driver was seen to end a wait as aborted without cause:
 // one abort is a reason to look again; aborts in a row mean the device is gone.
 constexpr int kAbortsThatMeanLost = 3;
@@ -468,11 +470,8 @@ DWORD WindowsSerialLine::takeWaiting(HANDLE port, DWORD offset) {
         ::GetLastError() != ERROR_IO_PENDING)
         return 0;  // the next read says what went wrong
     // The bytes are there already, so this read ends at once; a driver whose
-    // count was more than it had is not waited for beyond their line time.
-    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::microseconds(lineTimeMicroseconds(wanted, settings_))) +
-                       50ms;
-    if (::WaitForSingleObject(read_->io.hEvent, static_cast<DWORD>(limit.count())) !=
+    // count was more than it had is not waited for.
+    if (::WaitForSingleObject(read_->io.hEvent, static_cast<DWORD>(kWaitingBytesLimit.count())) !=
             WAIT_OBJECT_0 &&
         !cancelWithin(port, *read_, kCancelLimit)) {
         // Still under way: the slot is set aside; the bytes before `offset`

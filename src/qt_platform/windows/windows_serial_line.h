@@ -72,7 +72,7 @@ class WindowsSerialLine : public LineDriver {
     // Starts the read of one byte; an error is the read's end.
     std::optional<ReadEnd> startRead(HANDLE port);
     // Reads the bytes the driver says are waiting into the read slot from
-    // `offset`, waiting no longer than their line time and a margin; their count.
+    // `offset`, waiting no longer than a limit; their count.
     DWORD takeWaiting(HANDLE port, DWORD offset);
 
     // --- either thread, under readMutex_: the result of the completed read
