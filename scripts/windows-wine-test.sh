@@ -3,7 +3,8 @@
 # simulator a pseudo-terminal that wine maps to a COM port:
 #   quarvo-cli.exe: read, store with read-back and Verify, a clone between two
 #     units (byte-equal palettes), a silent unit (exit 1, its timeout text), a
-#     line lost in the middle (said once), a missing port (exit 3); its CPU
+#     line lost in the middle of a read and of a store (said once) and the
+#     adapter plugged in again under the same COM port, a missing port (exit 3); its CPU
 #     while it waits for the silent unit;
 #   quarvo.exe on a virtual display: opens maximised with its title, READ from
 #     the keyboard fills the yellow area, STORE ends in Verify and the log
@@ -79,6 +80,8 @@ start_sim unitA
 start_sim unitB
 start_sim silent --silent
 start_sim dropping --drop-after 20
+start_sim droppingInStore --drop-after 20
+start_sim plugged
 map_ports "$(pty_of unitA)" "$(pty_of unitB)" "$(pty_of silent)"
 
 # The line model at 9600 baud with the simulator's 15 ms gaps and 10 ms settle.
@@ -106,10 +109,23 @@ check "silent unit: exit 1 with its timeout text" \
 read -r user sys wall < <(tail -n 1 "$work/times")
 cpu_share=$(calc "($user + $sys) * 100 / $wall")
 
-map_ports "$(pty_of unitA)" "$(pty_of dropping)" /dev/nonexistent-quarvo-adapter
+# COM2 is a link that each "adapter" is plugged into in turn, as Windows gives
+# a re-plugged adapter its COM number back; wine follows it at each open.
+adapter=$work/adapter-on-com2
+ln -sfn "$(pty_of dropping)" "$adapter"
+map_ports "$(pty_of unitA)" "$adapter" /dev/nonexistent-quarvo-adapter
 cli read --com 2
 check "line lost in the middle of a read: exit 1, said once" \
     bash -c "[ $status -eq 1 ] && [ \$(grep -c 'was lost' '$work/err') -eq 1 ]"
+ln -sfn "$(pty_of droppingInStore)" "$adapter"
+cli store --com 2 --from a.pal --yes --keep-date
+check "line lost in the middle of a store: said once, no success claimed" \
+    bash -c "[ $status -ne 0 ] && [ \$(grep -c 'was lost' '$work/err') -eq 1 ] &&
+             ! grep -q 'VERIFY SUCEEDED' '$work/err'"
+ln -sfn "$(pty_of plugged)" "$adapter"
+cli read --com 2 --to plugged.pal
+check "plugged in again under the same COM port: the next read works" \
+    test "$status" -eq 0 -a -s "$work/plugged.pal"
 cli read --com 3
 check "missing port: exit 3 with the device named" \
     bash -c "[ $status -eq 3 ] && grep -q 'COM3' '$work/err'"

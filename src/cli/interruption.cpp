@@ -50,7 +50,13 @@ void onInterrupt() {
     }
     writeError(transferLine, length);
 #ifdef _WIN32
-    ExitProcess(kInterruptedStatus);
+    // The handler runs on a thread of its own while the others go on and may
+    // hold the heap's, the C library's or the loader's locks: ExitProcess
+    // would run every library's detach code under them and can hang there.
+    // TerminateProcess runs nothing more; nothing is left to flush, as the
+    // journal, backups and log are each written whole by a rename and the
+    // line above went out unbuffered.
+    TerminateProcess(GetCurrentProcess(), kInterruptedStatus);
 #else
     _exit(kInterruptedStatus);
 #endif

@@ -14,6 +14,7 @@
 #include "qt_platform/output_drain.h"
 #include "qt_platform/port_open_reasons.h"
 #include "qt_platform/posix/port_lock.h"
+#include "qt_platform/posix/serial_latency.h"
 #include "qt_platform/posix/termios_settings.h"
 
 namespace quarvo::qt_platform {
@@ -33,9 +34,14 @@ void closeQuietly(int& fd) {
     fd = -1;
 }
 
+const char* const kHungUp = "the line was hung up or the device stopped answering";
+const char* const kRemoved = "the device was removed or stopped working";
+
 }  // namespace
 
-PosixSerialLine::PosixSerialLine(LineInbox& inbox) : inbox_(inbox) {
+PosixSerialLine::PosixSerialLine(LineInbox& inbox, TtyCalls& calls,
+                                 std::chrono::milliseconds handOverLimit)
+    : inbox_(inbox), calls_(calls), handOverLimit_(handOverLimit) {
     std::array<int, 2> wake{};
     if (::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;  // open() says why
     wakeRead_ = wake[0];
@@ -51,12 +57,15 @@ PosixSerialLine::~PosixSerialLine() {
     close();
     {
         std::lock_guard lock(mutex_);
-        stopping_ = true;
+        handOver_.stop();
     }
     if (reader_.joinable()) {
+        // The reader never blocks in the system (the device is non-blocking),
+        // so it comes round to see the stop.
         wakeReader();
         reader_.join();
     }
+    for (HeldDevice& held : lettingGo_) putBackAndClose(held);
     closeQuietly(wakeRead_);
     closeQuietly(wakeWrite_);
 }
@@ -64,37 +73,64 @@ PosixSerialLine::~PosixSerialLine() {
 PortOpenError PosixSerialLine::open(const std::string& device, const LineSettings& settings) {
     {
         std::lock_guard lock(mutex_);
-        if (fd_ >= 0) return {};
+        if (held_.fd >= 0) return {};
     }
     if (wakeWrite_ < 0)  // no reader: it could not be given its wake-up
         return {PortOpenError::Kind::Other, device,
                 "the line cannot be watched: no file descriptors left"};
-    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return portOpenError(device, lastSystemError());
-    if (PortOpenError e = configure(fd, device, settings); e.kind != PortOpenError::Kind::None) {
-        ::close(fd);
+    HeldDevice held;
+    held.fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (held.fd < 0) return portOpenError(device, lastSystemError());
+    if (PortOpenError e = configure(held, device, settings); e.kind != PortOpenError::Kind::None) {
+        ::close(held.fd);
         return e;
     }
     device_ = device;
     settings_ = settings;
     inbox_.opened();
     std::unique_lock lock(mutex_);
-    fd_ = fd;
+    held_ = held;
     pending_.clear();
-    handOver(lock);  // polled before the first byte is sent
-    return {};
+    const Generation opened = handOver_.publish();
+    switch (handOver(lock)) {  // polled before the first byte is sent
+        case ReaderHandOver::Outcome::TakenUp:
+            break;
+        case ReaderHandOver::Outcome::ReaderStopped:
+            return {};  // only while the driver itself ends
+        case ReaderHandOver::Outcome::TimedOut: {
+            // The device stays with the reader, which closes it when it
+            // comes round; the open ends now, said.
+            HeldDevice late = std::exchange(held_, HeldDevice{});
+            lettingGo_.push_back(late);
+            handOver_.publish();
+            lock.unlock();
+            wakeReader();
+            inbox_.closed();
+            return {PortOpenError::Kind::Other, device,
+                    "the program's reader of the line did not start within " +
+                        std::to_string(handOverLimit_.count()) + " ms"};
+        }
+    }
+    if (handOver_.published() == opened) return {};
+    // The reader lost the line before the open was done (an adapter pulled
+    // as the port opened): the open fails with that reason, said once, here.
+    lock.unlock();
+    PortOpenError lost{PortOpenError::Kind::NotFound, device, kHungUp};
+    if (const std::optional<LineLoss> loss = inbox_.takeLoss()) lost.reason = loss->reason;
+    return lost;
 }
 
-void PosixSerialLine::handOver(std::unique_lock<std::mutex>& lock) {
-    const unsigned generation = ++generation_;
+ReaderHandOver::Outcome PosixSerialLine::handOver(std::unique_lock<std::mutex>& lock) {
+    const Generation generation = handOver_.published();
     lock.unlock();
     wakeReader();
     lock.lock();
-    readerMoved_.wait(lock, [&] { return readerGeneration_ == generation || stopping_; });
+    return handOver_.waitForReader(lock, generation, handOverLimit_);
 }
 
-PortOpenError PosixSerialLine::configure(int fd, const std::string& device,
+PortOpenError PosixSerialLine::configure(HeldDevice& held, const std::string& device,
                                          const LineSettings& settings) {
+    const int fd = held.fd;
     if (lockPort(fd) == PortLock::HeldByAnother) return portOpenError(device, EWOULDBLOCK);
     // Other programs that open the device without the lock are kept out too
     // (root excepted); the exclusive mode ends with the last close.
@@ -102,22 +138,33 @@ PortOpenError PosixSerialLine::configure(int fd, const std::string& device,
 
     termios attributes{};
     if (::tcgetattr(fd, &attributes) != 0) return portOpenError(device, lastSystemError());
-    saved_ = attributes;
+    held.saved = attributes;
     const std::optional<termios> wanted = withLineSettings(attributes, settings);
     if (!wanted)
         return {PortOpenError::Kind::Other, device,
                 "the line speed " + std::to_string(settings.baud) + " baud is not supported"};
     if (::tcsetattr(fd, TCSANOW, &*wanted) != 0) return portOpenError(device, lastSystemError());
+    held.latencyFlags = askForLowLatency(fd);
     return {};
+}
+
+void PosixSerialLine::putBackAndClose(HeldDevice& held) {
+    if (held.fd < 0) return;
+    // Leave the device as it was found: exclusive mode lasts until the last
+    // close, which another holder of the device may delay.
+    ::ioctl(held.fd, TIOCNXCL);
+    if (held.latencyFlags) putBackLatency(held.fd, *held.latencyFlags);
+    ::tcsetattr(held.fd, TCSANOW, &held.saved);
+    closeQuietly(held.fd);
 }
 
 void PosixSerialLine::write(const std::string& bytes) {
     {
         std::lock_guard lock(mutex_);
-        if (fd_ < 0 || bytes.empty()) return;
+        if (held_.fd < 0 || bytes.empty()) return;
         std::size_t sent = 0;
         if (pending_.empty()) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            const ssize_t n = ::write(held_.fd, bytes.data(), bytes.size());
             sent = n > 0 ? static_cast<std::size_t>(n) : 0;  // an error shows in the reader's poll
         }
         pending_.append(bytes, sent, std::string::npos);
@@ -129,19 +176,19 @@ void PosixSerialLine::write(const std::string& bytes) {
 void PosixSerialLine::close() {
     {
         std::lock_guard lock(mutex_);
-        if (fd_ < 0) return;
+        if (held_.fd < 0) return;
     }
     drainOutput();
     std::unique_lock lock(mutex_);
-    const int fd = std::exchange(fd_, -1);
+    HeldDevice held = std::exchange(held_, HeldDevice{});
     pending_.clear();
-    handOver(lock);  // the reader lets go of the device first
-    if (fd >= 0) {
-        // Leave the device as it was found: exclusive mode lasts until the
-        // last close, which another holder of the device may delay.
-        ::ioctl(fd, TIOCNXCL);
-        ::tcsetattr(fd, TCSANOW, &saved_);
-        ::close(fd);
+    handOver_.publish();
+    // The reader lets go of the device first; one held up lets go later and
+    // closes it itself.
+    if (handOver(lock) == ReaderHandOver::Outcome::TimedOut) {
+        lettingGo_.push_back(held);
+    } else {
+        putBackAndClose(held);
     }
     lock.unlock();
     inbox_.closed();
@@ -152,7 +199,8 @@ void PosixSerialLine::drainOutput() {
     letOutputLeave(
         [this] {
             std::lock_guard lock(mutex_);
-            return fd_ < 0 ? 0 : pending_.size() + static_cast<std::size_t>(bytesInDriver(fd_));
+            return held_.fd < 0 ? 0
+                                : pending_.size() + static_cast<std::size_t>(bytesInDriver(held_.fd));
         },
         settings_);
 }
@@ -163,25 +211,35 @@ void PosixSerialLine::wakeReader() {
 }
 
 void PosixSerialLine::watch() {
+    Generation looked = 0;  // the last generation whose device had its first look
     for (;;) {
         int fd = -1;
-        unsigned generation = 0;
+        Generation generation = 0;
         bool outputWaiting = false;
+        bool firstLook = false;
+        std::vector<HeldDevice> letGo;
         {
             std::lock_guard lock(mutex_);
-            if (stopping_) return;
-            fd = fd_;
-            generation = generation_;
+            if (handOver_.stopping()) return;
+            fd = held_.fd;
+            generation = handOver_.published();
             outputWaiting = !pending_.empty();
-            readerGeneration_ = generation;
+            letGo.swap(lettingGo_);
+            // A device just opened is taken up only after one look at it, so
+            // an open learns of a device that failed at once (an adapter
+            // pulled as the port opened) before it returns.
+            firstLook = fd >= 0 && generation != looked;
+            if (!firstLook) handOver_.takeUp(generation);
         }
-        readerMoved_.notify_all();
+        if (!firstLook) handOver_.notifyReaderMoved();
+        looked = generation;
+        for (HeldDevice& held : letGo) putBackAndClose(held);  // no longer read by anyone
 
         // With no device open only the wake-up is polled (poll skips fd -1).
         const short wanted =
             fd < 0 ? 0 : static_cast<short>(POLLIN | (outputWaiting ? POLLOUT : 0));
         std::array<pollfd, 2> fds{{{fd, wanted, 0}, {wakeRead_, POLLIN, 0}}};
-        if (::poll(fds.data(), fds.size(), -1) < 0) continue;  // EINTR: look again
+        if (calls_.poll(fds.data(), fds.size(), firstLook ? 0 : -1) < 0) continue;  // EINTR
         if (fds[1].revents != 0) {
             std::array<char, 64> drained{};
             while (::read(wakeRead_, drained.data(), drained.size()) > 0) {
@@ -192,27 +250,32 @@ void PosixSerialLine::watch() {
         std::lock_guard reading(readMutex_);
         {
             std::lock_guard lock(mutex_);
-            if (generation_ != generation) continue;  // closed or opened anew meanwhile
+            if (handOver_.published() != generation) continue;  // closed or opened anew meanwhile
         }
         const short line = fds[0].revents;
-        if ((line & POLLIN) && !readOnReaderThread(fd)) continue;
-        if (line & POLLOUT) writePending(fd);
+        if ((line & POLLIN) && !readOnReaderThread(fd, generation)) continue;
+        if (line & POLLOUT) writePending(generation);
         if (line & POLLNVAL) {
-            lose(fd, "the device stopped working");
+            lose(generation, "the device stopped working");
         } else if (line & (POLLHUP | POLLERR)) {
             // What arrived before the hang-up is kept, then the line is lost.
-            if (readOnReaderThread(fd))
-                lose(fd, "the line was hung up or the device stopped answering");
+            if (readOnReaderThread(fd, generation)) lose(generation, kHungUp);
         }
     }
 }
 
-PosixSerialLine::ReadResult PosixSerialLine::readAvailable(int fd) {
+PosixSerialLine::ReadResult PosixSerialLine::readAvailable(int fd, Generation generation) {
     std::array<char, 4096> chunk{};
     for (;;) {
         const auto at = steady_clock::now();  // under readMutex_: never before an earlier read
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        const ssize_t n = calls_.read(fd, chunk.data(), chunk.size());
         if (n > 0) {
+            {
+                // A read held up in the system may return after a close: what
+                // it brings belongs to no open line.
+                std::lock_guard lock(mutex_);
+                if (handOver_.published() != generation) return ReadResult::Superseded;
+            }
             inbox_.arrive(at, std::string_view(chunk.data(), static_cast<std::size_t>(n)));
             if (static_cast<std::size_t>(n) < chunk.size()) return ReadResult::Done;
             continue;
@@ -227,18 +290,20 @@ PosixSerialLine::ReadResult PosixSerialLine::readAvailable(int fd) {
     }
 }
 
-// False when the line is lost (and then closed).
-bool PosixSerialLine::readOnReaderThread(int fd) {
-    switch (readAvailable(fd)) {
+// False when the line is lost (and then closed) or no longer the one open.
+bool PosixSerialLine::readOnReaderThread(int fd, Generation generation) {
+    switch (readAvailable(fd, generation)) {
         case ReadResult::Done:
             return true;
+        case ReadResult::Superseded:
+            return false;
         case ReadResult::Removed:
-            lose(fd, "the device was removed or stopped working");
+            lose(generation, kRemoved);
             return false;
         case ReadResult::HungUp:
             break;
     }
-    lose(fd, "the line was hung up or the device stopped answering");
+    lose(generation, kHungUp);
     return false;
 }
 
@@ -246,31 +311,33 @@ void PosixSerialLine::readNow() {
     std::unique_lock reading(readMutex_, std::try_to_lock);
     if (!reading) return;  // the reader thread is taking it right now
     int fd = -1;
+    Generation generation = 0;
     {
         std::lock_guard lock(mutex_);
-        fd = fd_;
+        fd = held_.fd;
+        generation = handOver_.published();
     }
     // A loss is left to the reader thread, which sees it too and says why.
-    if (fd >= 0) readAvailable(fd);
+    if (fd >= 0) readAvailable(fd, generation);
 }
 
-void PosixSerialLine::writePending(int fd) {
+void PosixSerialLine::writePending(Generation generation) {
     std::lock_guard lock(mutex_);
-    if (pending_.empty()) return;
-    const ssize_t n = ::write(fd, pending_.data(), pending_.size());
+    if (pending_.empty() || handOver_.published() != generation) return;
+    const ssize_t n = ::write(held_.fd, pending_.data(), pending_.size());
     if (n > 0) pending_.erase(0, static_cast<std::size_t>(n));
 }
 
 // On the reader thread, under readMutex_, so no read of the window's thread
-// uses the device while it closes.
-void PosixSerialLine::lose(int fd, const std::string& reason) {
-    {
-        std::lock_guard lock(mutex_);
-        if (fd_ != fd) return;  // closed on purpose meanwhile
-        closeQuietly(fd_);
-        ++generation_;
-        pending_.clear();
-    }
+// uses the device while it closes. The loss reaches the inbox under mutex_,
+// so an open that finds its device lost also finds the loss there.
+void PosixSerialLine::lose(Generation generation, const std::string& reason) {
+    std::lock_guard lock(mutex_);
+    if (handOver_.published() != generation) return;  // closed on purpose meanwhile
+    closeQuietly(held_.fd);
+    held_ = HeldDevice{};
+    handOver_.publish();
+    pending_.clear();
     inbox_.closed(LineLoss{device_, reason});
 }
 

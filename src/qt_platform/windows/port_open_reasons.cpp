@@ -53,7 +53,21 @@ unsigned long lastSystemError() {
 
 PortOpenError portOpenError(const std::string& device, unsigned long systemCode) {
     PortOpenError e{kindOf(static_cast<DWORD>(systemCode)), device, systemWords(systemCode)};
-    if (e.kind == PortOpenError::Kind::Busy) e.reason = "it is in use by another program";
+    switch (systemCode) {
+        // Also what an adapter plugged in again answers while a program
+        // still holds the handle it had before it was pulled.
+        case ERROR_ACCESS_DENIED:
+            e.reason =
+                "it is in use by another program, or still held by one from before it was "
+                "unplugged";
+            break;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_BUSY:
+            e.reason = "it is in use by another program";
+            break;
+        default:
+            break;
+    }
     return e;
 }
 

@@ -11,6 +11,8 @@
 // clang-format on
 
 #include <QMap>
+#include <algorithm>
+#include <vector>
 #include <QRegularExpression>
 
 #include "qt_platform/serial_devices.h"
@@ -29,18 +31,35 @@ QMap<int, SerialDeviceInfo> registeredPorts() {
     if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) !=
         ERROR_SUCCESS)
         return ports;
+    // Sized from the key itself, so a long driver name does not end the list.
+    DWORD longestName = 0;
+    DWORD longestValue = 0;
+    ::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       &longestName, &longestValue, nullptr, nullptr);
+    std::vector<wchar_t> name(std::max<DWORD>(longestName, 255) + 1);
+    std::vector<BYTE> value(std::max<DWORD>(longestValue, 510) + sizeof(wchar_t));
     for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        wchar_t value[256];
-        DWORD nameLength = 256;
-        DWORD valueBytes = sizeof value;
+        DWORD nameLength = 0;
+        DWORD valueBytes = 0;
         DWORD type = 0;
-        if (::RegEnumValueW(key, i, name, &nameLength, nullptr, &type,
-                            reinterpret_cast<BYTE*>(value), &valueBytes) != ERROR_SUCCESS)
-            break;
+        LSTATUS status = ERROR_MORE_DATA;
+        // An entry that grew since the key was sized is read again, bigger.
+        for (int attempt = 0; attempt < 4 && status == ERROR_MORE_DATA; ++attempt) {
+            if (attempt > 0) {
+                name.resize(name.size() * 2);
+                value.resize(std::max<std::size_t>(value.size() * 2, valueBytes + sizeof(wchar_t)));
+            }
+            nameLength = static_cast<DWORD>(name.size());
+            valueBytes = static_cast<DWORD>(value.size());
+            status = ::RegEnumValueW(key, i, name.data(), &nameLength, nullptr, &type, value.data(),
+                                     &valueBytes);
+        }
+        if (status == ERROR_MORE_DATA) continue;  // this entry only
+        if (status != ERROR_SUCCESS) break;       // the end, or the key is gone
         if (type != REG_SZ) continue;
         SerialDeviceInfo info;
-        info.device = QString::fromWCharArray(value, static_cast<int>(valueBytes / sizeof(wchar_t)))
+        info.device = QString::fromWCharArray(reinterpret_cast<const wchar_t*>(value.data()),
+                                              static_cast<int>(valueBytes / sizeof(wchar_t)))
                           .remove(QChar(0));
         if (comNumber(info.device) > 0) ports.insert(comNumber(info.device), info);
     }
@@ -49,12 +68,14 @@ QMap<int, SerialDeviceInfo> registeredPorts() {
 }
 
 QString deviceProperty(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
-    wchar_t text[512] = {};
+    DWORD bytes = 0;
+    ::SetupDiGetDeviceRegistryPropertyW(devices, &device, property, nullptr, nullptr, 0, &bytes);
+    if (bytes == 0) return {};
+    std::vector<wchar_t> text(bytes / sizeof(wchar_t) + 1, L'\0');
     if (!::SetupDiGetDeviceRegistryPropertyW(devices, &device, property, nullptr,
-                                             reinterpret_cast<BYTE*>(text), sizeof text - 2,
-                                             nullptr))
+                                             reinterpret_cast<BYTE*>(text.data()), bytes, nullptr))
         return {};
-    return QString::fromWCharArray(text);
+    return QString::fromWCharArray(text.data());
 }
 
 QString portNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
