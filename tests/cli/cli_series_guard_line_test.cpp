@@ -135,6 +135,22 @@ TEST_F(SeriesLineTest, AUnitPutBackForTheNextRoomIsRefusedNamingBothRooms) {
     EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "0102"), 0);  // nothing happened to it
 }
 
+// As store --log: the unit is done, but a series that cannot log its units
+// does not go on to the next.
+TEST_F(SeriesLineTest, ALogThatCannotBeWrittenStopsTheSeriesAfterThatRoom) {
+    writeFacilityPalette();
+    std::filesystem::create_directory(path("test999a.csv"));  // in the way of the log
+    startUnit(1);
+    const CliRun run = cli(seriesArguments("0101,0102", {"--log"}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("The installation log test999a.csv was NOT written: "), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("The series stops: the installation log could not be written."),
+              std::string::npos);
+    EXPECT_EQ(run.out, "Programmed 1: 0101\nSkipped 0:\nFailed 0:\nNot reached 1: 0102\n");
+    EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\""), 1);
+}
+
 TEST_F(SeriesLineTest, AutoNamesAPortHeldByAnotherProgramAndEnds) {
     writeFacilityPalette();
     UnitSimProcess& unit = startUnit(1);
