@@ -43,11 +43,11 @@ int RunSeries(const CommandLine& command) {
         if (!loaded.isDone()) return ExitStatusFor(loaded);
     }
     const SeriesIdentity identity = IdentityOfSeries(command.from, session.controls(), list);
+    const bool portReady = command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
+    if (!portReady) return kExitPortUnusable;
     session.dialogs().note(JournalPlaceLine());
     const JournalStart journal = StartJournal(command, identity, session.dialogs());
     if (journal.refused) return *journal.refused;
-    const bool portReady = command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
-    if (!portReady) return kExitPortUnusable;
     CatchInterruption();
 
     SeriesRoom series(command, session, identity);

@@ -1,6 +1,5 @@
 #include "cli/series_room.h"
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 

@@ -1,7 +1,6 @@
 #include "files/common/content_digest.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace quarvo {
 
@@ -24,8 +23,8 @@ std::string ContentDigest(const std::vector<std::string>& texts) {
             mix(hash, static_cast<unsigned char>(size & 0xFF));
         for (const char c : text) mix(hash, static_cast<unsigned char>(c));
     }
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    std::string digits(16, '0');
+    for (std::size_t i = digits.size(); i-- > 0; hash >>= 4) digits[i] = "0123456789abcdef"[hash & 0xF];
     return digits;
 }
 
