@@ -100,6 +100,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.autoConnect = true;
         } else if (kind == CommandKind::Series && option == "--resume") {
             command.resume = true;
+        } else if (kind == CommandKind::Series && option == "--restart") {
+            command.restart = true;
         } else if (kind == CommandKind::Diff && option.rfind("--", 0) != 0) {
             if (option.rfind("com:", 0) == 0 && !comSource(option))
                 return usage("com:N needs a port number from 1 to 3");
@@ -112,6 +114,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (programs && command.from.empty()) return usage(name + " needs --from FILE");
     if (kind == CommandKind::Series && command.rooms.empty())
         return usage("series needs --rooms LIST");
+    if (command.resume && command.restart)
+        return usage("--resume goes on with the journal, --restart sets it aside: give one");
     if (kind == CommandKind::Diff && command.sources.size() != 2)
         return usage("diff needs two palette files or com:N");
     if (kind == CommandKind::Store && command.dryRun && command.log)

@@ -27,6 +27,7 @@ struct CommandLine {
     std::string rooms;                 // series --rooms
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume
+    bool restart = false;              // series --restart
 };
 
 struct ParsedCommandLine {

@@ -31,6 +31,18 @@ bool DeviceSession::portUsable() {
     return false;
 }
 
+bool DeviceSession::portUsableOrAwaited() {
+    const PortOpenError error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
+    if (error.kind == PortOpenError::Kind::None) return true;
+    if (error.kind == PortOpenError::Kind::NotFound) {
+        dialogs_.note("COM" + std::to_string(state_.PortNumber) + " (" + error.device +
+                      ") is not there yet: waiting for it.");
+        return true;
+    }
+    dialogs_.message(PortOpenMessage(state_.PortNumber, error));
+    return false;
+}
+
 std::filesystem::path DeviceSession::keepBackup(BackupKind kind) {
     const BackupResult kept = BackUpUnit(context_, kind);  // a failure is said there
     if (!kept.result.ok()) return {};

@@ -28,6 +28,12 @@ class DeviceSession {
     // can be used, else the message is printed.
     bool portUsable();
 
+    // For a series that waits for its units (--auto): a missing port may yet
+    // come (the adapter or the unit plugged in), which is said and is fine;
+    // a port that is there but cannot be used (in use by another program, no
+    // permission) is refused with the same message as portUsable().
+    bool portUsableOrAwaited();
+
     // Keeps what the unit holds (the slots) in the history folder. A backup
     // that cannot be kept is said on standard error and fails nothing; the
     // file kept, or an empty path.

@@ -51,7 +51,7 @@ int RunDiff(const CommandLine& command) {
         const std::string& source = command.sources[i];
         const std::optional<int> com = comSource(source);
         const SourceSlots taken = com ? readUnit(command, *com) : readFile(source);
-        if (!taken.outcome.isDone()) return ExitStatusFor(taken.outcome);
+        if (!taken.outcome.isDone()) return ExitStatusForUnread(taken.outcome);
         records[i] = taken.records;
     }
     return PrintDifferences(records[0], records[1]);

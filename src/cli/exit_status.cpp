@@ -14,4 +14,12 @@ ExitStatus ExitStatusFor(const OperationOutcome& outcome) {
     return kExitFailed;
 }
 
+ExitStatus ExitStatusForStore(const OperationOutcome& stored) {
+    return stored.storeVerified() ? kExitDone : ExitStatusFor(stored);
+}
+
+ExitStatus ExitStatusForUnread(const OperationOutcome& read) {
+    return read.cause == FailureCause::PortNotOpened ? kExitPortUnusable : kExitUnreadable;
+}
+
 }  // namespace quarvo::cli

@@ -33,8 +33,11 @@ const std::string kProgramHelp =
     "go to standard error.\n"
     "\n"
     "Exit status: 0 done (store: only after VERIFY SUCEEDED !); 1 the unit or\n"
-    "the file ended the operation otherwise; 2 usage; 3 the port could not be\n"
-    "opened.\n";
+    "the file ended the operation otherwise (diff: different); 2 usage, or a\n"
+    "room list or series journal refused before any unit was touched; 3 the\n"
+    "port could not be opened; 4 diff or store --dry-run could not read a file\n"
+    "or unit. A store counts as verified when its read-back verified, whatever\n"
+    "the line did after.\n";
 
 const std::string kReadHelp =
     "Usage: quarvo-cli read --com N [--to FILE] [--quiet]\n"
@@ -78,8 +81,11 @@ const std::string kStoreHelp =
     "A complete read keeps what the unit held, and a verified store what it\n"
     "now holds, in the history folder (see quarvo-cli history).\n"
     "\n"
-    "Exit status: 0 only after VERIFY SUCEEDED ! (--dry-run: nothing would\n"
-    "change); 1 any other end; 2 usage; 3 the port could not be opened.\n";
+    "Exit status: 0 only after VERIFY SUCEEDED ! (the read-back verified;\n"
+    "a line lost after that is said and changes nothing); 1 any other end, or\n"
+    "--log could not write the log; 2 usage; 3 the port could not be opened.\n"
+    "--dry-run: 0 nothing would change; 1 something would; 3 the port could\n"
+    "not be opened; 4 the palette or the unit could not be read.\n";
 
 const std::string kHistoryHelp =
     "Usage: quarvo-cli history [--room R] [--serial S]\n"
@@ -102,34 +108,53 @@ const std::string kDiffHelp =
     "field that differs, by the name Verify gives it, with both values quoted\n"
     "as read quotes them.\n"
     "\n"
-    "Exit status: 0 the same; 1 different (or a file or unit could not be\n"
-    "read); 2 usage; 3 a port could not be opened.\n";
+    "Exit status: 0 the same; 1 different; 2 usage; 3 a port could not be\n"
+    "opened; 4 a file or unit could not be read.\n";
 
 const std::string kSeriesHelp =
     "Usage: quarvo-cli series --com N --from FILE --rooms LIST [--yes] [--log]\n"
-    "                         [--auto] [--resume] [--quiet]\n"
+    "                         [--auto] [--resume | --restart] [--quiet]\n"
     "\n"
     "Programs one unit per room with the facility's palette: for each room it\n"
     "asks for the unit, reads it (a backup), stores the palette with the\n"
     "room's number and the unit's own serial number, reads it back and\n"
     "verifies it, then waits until the unit is disconnected.\n"
     "\n"
-    "  --rooms LIST  0101-0160 (width and leading zeros kept), 12,14,15, or a\n"
-    "                CSV file: a room and optionally a serial number per line\n"
+    "  --rooms LIST  0101-0160 (width and leading zeros kept), 12,14-16, or a\n"
+    "                room list file (CSV as spreadsheets save it: \",\" \";\" or\n"
+    "                tab, with or without a byte-order mark). A heading row\n"
+    "                names the columns in any order: room (Room number,\n"
+    "                Zimmer) and serial (Serial number); others are ignored.\n"
+    "                Without a heading: one room per line, first column only.\n"
+    "                A room is 1 to 10 of the digits 0-9, a serial number up\n"
+    "                to 10 characters without control characters, as the\n"
+    "                window's fields take them; anything else is refused,\n"
+    "                naming the line, before any unit is touched.\n"
     "  --yes         agree to each store's confirmation\n"
-    "  --log         log each verified unit in the installation log\n"
+    "  --log         log each verified unit in the installation log; a log\n"
+    "                that cannot be written stops the series after that room\n"
     "  --auto        start each room when a unit answers, instead of Enter\n"
-    "  --resume      skip the rooms the journal has as verified\n"
+    "  --resume      skip the rooms whose last journal row says verified\n"
+    "  --restart     keep the journal under a new name and start afresh\n"
     "\n"
-    "The journal (quarvo-series.csv beside the installation log) gets one row\n"
-    "per unit: time, room, serial number, result, and the backup of what the\n"
-    "unit held before. A failed room asks retry, skip or stop; without a\n"
-    "terminal the series stops. Ctrl+C while waiting for a unit ends the\n"
-    "series with its summary; during a transfer it names the room left\n"
-    "unverified.\n"
+    "The journal (quarvo-series.csv in the current folder, beside the\n"
+    "installation log; its full path is printed at the start and the end) gets\n"
+    "one row per unit: time, room, serial number, result, the backup of what\n"
+    "the unit held before, the palette and digests of its records and of the\n"
+    "room list. A journal written for another palette or room list is refused\n"
+    "(exit 2) until --restart.\n"
     "\n"
-    "Exit status: 0 only when every room verified; 1 otherwise; 2 usage;\n"
-    "3 the port could not be opened.\n";
+    "One unit, one room: a unit counts as disconnected once it has not\n"
+    "answered for about 2 s, and a unit verified as another room of this run\n"
+    "is refused, naming both rooms. A failed room asks retry, skip or stop;\n"
+    "without a terminal the series stops. Ctrl+C while waiting for a unit\n"
+    "ends the series with its summary; during a transfer it names the room\n"
+    "left unverified.\n"
+    "\n"
+    "Exit status: 0 only when every room verified; 1 otherwise (or the log\n"
+    "could not be written); 2 usage, or a room list or journal refused before\n"
+    "any unit was touched; 3 the port could not be opened or, with --auto, is\n"
+    "in use or not permitted.\n";
 
 const std::string kPortsHelp =
     "Usage: quarvo-cli ports\n"

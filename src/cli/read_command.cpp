@@ -19,7 +19,7 @@ namespace {
 
 OperationOutcome writePalette(DeviceSession& session, const std::string& file) {
     CopyYellowToGreen(session.state(), session.controls());
-    TerminalDialogs::Consent asked(session.dialogs());  // --to asked for it
+    TerminalDialogs::Consent asked(session.dialogs(), kStorePaletteQuestion);  // --to asked for it
     return StorePalette(session.controls(), session.dialogs(), file);
 }
 

@@ -2,80 +2,98 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <set>
+#include <map>
+
+#include "files/series/room_rules.h"
 
 namespace quarvo::cli {
 
 namespace {
 
-constexpr std::size_t kRoomLength = 10;      // one record of the unit
-constexpr std::size_t kMostRooms = 10000;    // a range beyond this is a typing error
+constexpr std::size_t kMostRooms = 10000;  // a range beyond this is a typing error
 
 std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\"");
+    const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t\r\"");
-    return text.substr(first, last - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<std::string> split(const std::string& text, const std::string& separators) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find_first_of(separators, start);
-        parts.push_back(trimmed(text.substr(start, at - start)));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
+// A room list file is named with a folder or an extension ("rooms.csv");
+// anything else is rooms typed on the command line.
+bool looksLikeFileName(const std::string& text) {
+    return text.find_first_of("./\\") != std::string::npos;
 }
 
-bool allDigits(const std::string& text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+std::string badRoom(const std::string& room, const std::string& problem) {
+    return "--rooms: room " + QuotedForMessage(room) + " " + problem +
+           " (a room number is 1 to 10 of the digits 0-9)";
 }
 
-std::string checkRoom(const std::string& room) {
-    if (room.empty()) return "an empty room";
-    if (room.size() > kRoomLength)
-        return "room '" + room + "' is longer than the unit's 10 characters";
-    for (const char c : room) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '"') return "room '" + room + "' holds a character a room cannot";
+// "0101-0103" -> 0101 0102 0103, appended to `rooms`; why not, or empty.
+std::string addRange(const std::string& first, const std::string& last,
+                     std::vector<RoomEntry>& rooms) {
+    for (const std::string& end : {first, last})
+        if (const std::string problem = RoomNumberProblem(end); !problem.empty())
+            return badRoom(end, problem);
+    unsigned long long from = 0;
+    unsigned long long to = 0;
+    std::from_chars(first.data(), first.data() + first.size(), from);
+    std::from_chars(last.data(), last.data() + last.size(), to);
+    const std::string range = first + "-" + last;
+    if (from > to) return "--rooms: the range " + range + " runs backwards";
+    if (to - from >= kMostRooms) return "--rooms: the range " + range + " is too long";
+    for (unsigned long long number = from; number <= to; ++number) {
+        std::string room = std::to_string(number);
+        if (room.size() < first.size()) room.insert(0, first.size() - room.size(), '0');
+        if (const std::string problem = RoomNumberProblem(room); !problem.empty())
+            return badRoom(room, problem);
+        rooms.push_back({room, {}, 0});
     }
     return {};
 }
 
-RoomList range(const std::string& first, const std::string& last) {
-    unsigned long from = 0;
-    unsigned long to = 0;
-    std::from_chars(first.data(), first.data() + first.size(), from);
-    std::from_chars(last.data(), last.data() + last.size(), to);
-    if (from > to) return {{}, "the range " + first + "-" + last + " runs backwards"};
-    if (to - from >= kMostRooms) return {{}, "the range " + first + "-" + last + " is too long"};
+RoomList typedRooms(const std::string& text) {
     RoomList list;
-    for (unsigned long number = from; number <= to; ++number) {
-        std::string room = std::to_string(number);
-        if (room.size() < first.size()) room.insert(0, first.size() - room.size(), '0');
-        list.rooms.push_back({room, {}});
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        const std::string item = trimmed(text.substr(start, comma - start));
+        start = comma + 1;
+        if (item.empty()) continue;
+        const std::size_t dash = item.find('-');
+        if (dash == std::string::npos) {
+            if (const std::string problem = RoomNumberProblem(item); !problem.empty())
+                return {{}, badRoom(item, problem), {}};
+            list.rooms.push_back({item, {}, 0});
+        } else if (const std::string problem =
+                       addRange(trimmed(item.substr(0, dash)), trimmed(item.substr(dash + 1)), list.rooms);
+                   !problem.empty()) {
+            return {{}, problem, {}};
+        }
     }
     return list;
 }
 
-RoomList csvFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "the room list " + path + " cannot be read"};
-    RoomList list;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::vector<std::string> fields = split(line, ",;");
-        if (fields[0].empty() || fields[0][0] == '#') continue;
-        if (list.rooms.empty() && (fields[0] == "room" || fields[0] == "Room")) continue;  // heading
-        list.rooms.push_back({fields[0], fields.size() > 1 ? fields[1] : std::string()});
+std::string where(const RoomEntry& entry, const std::string& file) {
+    return entry.line == 0 ? "--rooms" : file + ", line " + std::to_string(entry.line);
+}
+
+// No room twice, no serial number for two rooms: two units would be
+// programmed alike.
+std::string duplicates(const std::vector<RoomEntry>& rooms, const std::string& file) {
+    std::map<std::string, const RoomEntry*> seenRooms;
+    std::map<std::string, const RoomEntry*> seenSerials;
+    for (const RoomEntry& entry : rooms) {
+        if (const auto [at, added] = seenRooms.emplace(entry.room, &entry); !added)
+            return where(entry, file) + ": room " + entry.room + " comes twice (also " +
+                   where(*at->second, file) + "): two units would get its number";
+        if (entry.serial.empty()) continue;
+        if (const auto [at, added] = seenSerials.emplace(entry.serial, &entry); !added)
+            return where(entry, file) + ": serial number " + QuotedForMessage(entry.serial) +
+                   " is given to room " + at->second->room + " too";
     }
-    return list;
+    return {};
 }
 
 }  // namespace
@@ -83,27 +101,20 @@ RoomList csvFile(const std::string& path) {
 RoomList ParseRoomList(const std::string& text) {
     RoomList list;
     std::error_code error;
-    const std::size_t dash = text.find('-');
-    if (std::filesystem::is_regular_file(text, error)) {
-        list = csvFile(text);
-    } else if (dash != std::string::npos && allDigits(text.substr(0, dash)) &&
-               allDigits(text.substr(dash + 1))) {
-        list = range(text.substr(0, dash), text.substr(dash + 1));
+    const bool isFile = std::filesystem::is_regular_file(text, error);
+    if (!isFile && !looksLikeFileName(text)) {
+        list = typedRooms(text);
     } else {
-        for (const std::string& room : split(text, ","))
-            if (!room.empty()) list.rooms.push_back({room, {}});
+        RoomListFile read = ReadRoomListFile(text);
+        list = {std::move(read.rooms), std::move(read.error), std::move(read.notes)};
+        if (!isFile && !list.error.empty())
+            list.error += " (--rooms takes a room list file, or room numbers such as "
+                          "0101-0160 or 12,14,15)";
     }
-    if (!list.error.empty()) return list;
-    if (list.rooms.empty()) return {{}, "the room list names no room"};
-
-    std::set<std::string> seen;
-    for (const RoomEntry& entry : list.rooms) {
-        if (const std::string problem = checkRoom(entry.room); !problem.empty()) return {{}, problem};
-        if (entry.serial.size() > kRoomLength || entry.serial.find('"') != std::string::npos)
-            return {{}, "the serial number for room " + entry.room + " does not fit the unit"};
-        if (!seen.insert(entry.room).second)
-            return {{}, "room " + entry.room + " comes twice: two units would get its number"};
-    }
+    if (!list.error.empty()) return {{}, list.error, {}};
+    if (list.rooms.empty()) return {{}, "--rooms names no room", {}};
+    if (std::string problem = duplicates(list.rooms, isFile ? text : std::string()); !problem.empty())
+        return {{}, std::move(problem), {}};
     return list;
 }
 

@@ -1,25 +1,25 @@
 #pragma once
 // The rooms of a series, from --rooms: a range "0101-0160" (width and
-// leading zeros kept), a comma list "12,14,15", or a CSV file with a room and
-// optionally a serial number per line.
+// leading zeros kept), a list "12,14,15" (whose items may be ranges), or a
+// room list file (see files/series/room_list_file.h). Every room is a room
+// number as the window's room field takes it (1 to 10 of the digits 0-9),
+// no room comes twice and no serial number is given to two rooms.
 
 #include <string>
 #include <vector>
 
+#include "files/series/room_list_file.h"
+
 namespace quarvo::cli {
 
-struct RoomEntry {
-    std::string room;
-    std::string serial;  // empty: the unit keeps its own
-};
+using quarvo::RoomEntry;
 
 struct RoomList {
     std::vector<RoomEntry> rooms;
-    std::string error;  // why the list cannot be used; empty when it can
+    std::string error;               // why the list cannot be used; empty when it can
+    std::vector<std::string> notes;  // to be said before the series starts
 };
 
-// A room is 1 to 10 characters (what the unit's field holds), printable,
-// without double quotes; no room may come twice.
 RoomList ParseRoomList(const std::string& list);
 
 }  // namespace quarvo::cli

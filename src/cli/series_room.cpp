@@ -1,10 +1,10 @@
 #include "cli/series_room.h"
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 
 #include "cli/interruption.h"
+#include "cli/series_clock.h"
 #include "cli/unit_presence.h"
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
@@ -16,14 +16,6 @@ namespace quarvo::cli {
 
 namespace {
 
-std::string journalTime() {
-    const LocalTimeStamp t = LocalTimeOf(std::chrono::system_clock::now());
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return text;
-}
-
 std::string failureText(const OperationOutcome& outcome) {
     if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
     if (!outcome.box.empty()) return outcome.box;
@@ -32,19 +24,35 @@ std::string failureText(const OperationOutcome& outcome) {
 
 }  // namespace
 
-bool SeriesRoom::waitForConnection() {
-    if (command_.autoConnect) return WaitForUnit(session_.context());
+Presence SeriesRoom::waitForConnection() {
+    if (command_.autoConnect) {
+        for (;;) {
+            const Presence presence = WaitForUnit(session_.context());
+            // Said with the probe `quarvo-cli ports` uses; a port that can be
+            // used again by then (or is only missing) is waited on.
+            if (presence != Presence::PortUnusable || !session_.portUsableOrAwaited())
+                return presence;
+        }
+    }
     session_.dialogs().note("Press Enter when it is connected.");
     for (int c = std::fgetc(stdin); c != '\n'; c = std::fgetc(stdin))
-        if (c == EOF || StopRequested()) return false;
-    return !StopRequested();
+        if (c == EOF || StopRequested()) return Presence::Stopped;
+    return StopRequested() ? Presence::Stopped : Presence::Answers;
 }
 
 RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t number, std::size_t total) {
     DeviceSession& s = session_;
     s.dialogs().note("Connect the unit for room " + entry.room + " (" + std::to_string(number) +
                      " of " + std::to_string(total) + ")");
-    if (!waitForConnection()) return {RoomEnd::Stopped, {}};
+    switch (waitForConnection()) {
+        case Presence::Answers:
+            break;
+        case Presence::PortUnusable:
+            return {RoomEnd::PortUnusable, OperationOutcome::failed(FailureCause::PortNotOpened)};
+        case Presence::NoAnswer:
+        case Presence::Stopped:
+            return {RoomEnd::Stopped, {}};
+    }
 
     SetTransferInterruptLine("\nInterrupted: room " + entry.room + " was left unverified.\n");
     s.statusLine().setPrefix("Room " + entry.room + ": ");
@@ -71,38 +79,57 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     DeviceSession& s = session_;
     const OperationOutcome read = ReadFromDevice(s.context());
     s.statusLine().finishLine();
-    if (!read.isDone()) return fail(entry, read, {});
+    // Nothing was read in this room: the yellow area still shows the last
+    // unit, whose serial number is not this one's.
+    if (!read.isDone()) return fail(entry, read, {}, {});
+    const std::string unitSerial(trimTrailingBlanks(s.controls().text(ctl::TxtSerialNr)));
+
+    // One unit, one room: a unit verified earlier in this run is the last
+    // room's, put back (or never taken off).
+    if (const auto earlier = roomOfSerial_.find(unitSerial);
+        !unitSerial.empty() && earlier != roomOfSerial_.end()) {
+        const std::string why = "This unit (serial number " + unitSerial +
+                                ") was programmed as room " + earlier->second +
+                                " in this series: it is not the unit of room " + entry.room +
+                                ". Nothing was stored.";
+        return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
+    }
     const std::string before = s.keepBackup(BackupKind::Read).string();
 
     const std::string serial = entry.serial.empty() ? s.controls().text(ctl::TxtSerialNr)
                                                     : entry.serial;
-    const std::string shownSerial(trimTrailingBlanks(serial));
+    const std::string storedSerial(trimTrailingBlanks(serial));
     s.controls().setText(ctl::TxtNewRoomNr, entry.room);
     s.controls().setText(ctl::TxtNewSerialNr, serial);
+    OperationOutcome logged = OperationOutcome::done();
     const OperationOutcome stored = StoreIntoDevice(s.context(), [&](Context& done) {
         if (!command_.log) return;
-        TerminalDialogs::Consent asked(s.dialogs());  // --log asked for it
-        OfferInstallationLog(done);
+        TerminalDialogs::Consent asked(s.dialogs(), kInstallLogQuestion);  // --log asked for it
+        logged = OfferInstallationLog(done);
     });
     s.statusLine().finishLine();
-    if (!stored.verified) return fail(entry, stored, before);
+    if (!stored.storeVerified()) return fail(entry, stored, unitSerial, before);
     s.keepBackup(BackupKind::Stored);
-    journal({journalTime(), entry.room, shownSerial, kJournalVerified, before});
+    if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
+    journal(entry, storedSerial, kJournalVerified, before);
     s.dialogs().note("Room " + entry.room + " done: VERIFY SUCEEDED !");
-    return {RoomEnd::Verified, stored};
+    return {RoomEnd::Verified, stored, logged.isFailed()};
 }
 
 RoomRun SeriesRoom::fail(const RoomEntry& entry, const OperationOutcome& outcome,
-                         const std::string& backup) {
-    const std::string serial(trimTrailingBlanks(session_.controls().text(ctl::TxtSerialNr)));
-    journal({journalTime(), entry.room, serial, "failed: " + failureText(outcome), backup});
+                         const std::string& serial, const std::string& backup) {
+    journal(entry, serial, "failed: " + failureText(outcome), backup);
     return {RoomEnd::Failed, outcome};
 }
 
-void SeriesRoom::journal(const JournalRow& row) {
-    if (const FileResult written = AppendJournalRow(kSeriesJournalFile, row); !written.ok())
+void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
+                         const std::string& result, const std::string& backup) {
+    const JournalRow row{JournalTimeNow(), entry.room, serial, result, backup, identity_};
+    if (const FileResult written = AppendJournalRow(kSeriesJournalFile, row); !written.ok()) {
+        journalFailed_ = true;
         session_.dialogs().note("The series journal " + kSeriesJournalFile.string() +
                                 " was NOT written: " + written.reason() + ".");
+    }
 }
 
 }  // namespace quarvo::cli

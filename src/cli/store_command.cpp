@@ -21,7 +21,7 @@ namespace quarvo::cli {
 namespace {
 
 OperationOutcome loadPalette(DeviceSession& session, const std::string& file) {
-    TerminalDialogs::Consent asked(session.dialogs());  // --from asked for it
+    TerminalDialogs::Consent asked(session.dialogs(), kReadPaletteQuestion);  // --from asked for it
     return ReadPalette(session.controls(), session.dialogs(), file);
 }
 
@@ -30,7 +30,7 @@ int showChanges(DeviceSession& session) {
     const ParameterSet wouldStore = PackedGreenArea(session.controls());
     const OperationOutcome read = ReadFromDevice(session.context());
     session.statusLine().finishLine();
-    if (!read.isDone()) return ExitStatusFor(read);
+    if (!read.isDone()) return ExitStatusForUnread(read);
     session.keepBackup(BackupKind::Read);
     return PrintDifferences(session.state().Slots, wouldStore);
 }
@@ -39,23 +39,24 @@ int showChanges(DeviceSession& session) {
 
 int RunStore(const CommandLine& command) {
     DeviceSession session(command);
+    // A comparison keeps "could not read" apart from "different".
     if (const OperationOutcome loaded = loadPalette(session, command.from); !loaded.isDone())
-        return ExitStatusFor(loaded);
+        return command.dryRun ? ExitStatusForUnread(loaded) : ExitStatusFor(loaded);
     if (command.keepDate && !SelectPaletteDate(session.controls(), session.dialogs(), command.from))
-        return kExitFailed;
+        return command.dryRun ? kExitUnreadable : kExitFailed;
     if (!session.portUsable()) return kExitPortUnusable;
     if (command.dryRun) return showChanges(session);
 
     OperationOutcome logged = OperationOutcome::done();
     const OperationOutcome stored = StoreIntoDevice(session.context(), [&](Context& done) {
         if (!command.log) return;
-        TerminalDialogs::Consent asked(session.dialogs());  // --log asked for it
+        TerminalDialogs::Consent asked(session.dialogs(), kInstallLogQuestion);  // --log asked for it
         logged = OfferInstallationLog(done);
     });
     session.statusLine().finishLine();
-    if (stored.verified) session.keepBackup(BackupKind::Stored);
-    if (!stored.isDone()) return ExitStatusFor(stored);
-    return ExitStatusFor(logged);
+    if (!stored.storeVerified()) return ExitStatusForStore(stored);
+    session.keepBackup(BackupKind::Stored);
+    return logged.isFailed() ? kExitFailed : kExitDone;
 }
 
 }  // namespace quarvo::cli

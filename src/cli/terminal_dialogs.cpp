@@ -21,7 +21,7 @@ void TerminalDialogs::message(const std::string& text, const std::string& /*titl
 
 Answer TerminalDialogs::ask(const std::string& text, const std::string& /*title*/,
                             Answer defaultButton) {
-    if (consent_) return Answer::Yes;
+    if (consentedQuestion_ && *consentedQuestion_ == text) return Answer::Yes;
     if (assumeYes_) {
         say(text + " -> Yes (--yes)");
         return Answer::Yes;

@@ -30,21 +30,23 @@ class TerminalDialogs : public Dialogs {
     // Asks for one line on the terminal; nothing when there is none or it closed.
     std::optional<std::string> askLine(const std::string& prompt);
 
-    // While alive, every question is answered Yes: the command line itself
-    // asked for the step (loading the file named by --from, writing --to,
-    // the installation log for --log).
+    // While alive, the one question `question` is answered Yes: the command
+    // line itself asked for that step (loading the file named by --from,
+    // writing --to, the installation log for --log). Any other question is
+    // asked as usual.
     class Consent {
       public:
-        explicit Consent(TerminalDialogs& dialogs) : dialogs_(dialogs), before_(dialogs.consent_) {
-            dialogs_.consent_ = true;
+        Consent(TerminalDialogs& dialogs, std::string question)
+            : dialogs_(dialogs), before_(std::move(dialogs.consentedQuestion_)) {
+            dialogs_.consentedQuestion_ = std::move(question);
         }
-        ~Consent() { dialogs_.consent_ = before_; }
+        ~Consent() { dialogs_.consentedQuestion_ = std::move(before_); }
         Consent(const Consent&) = delete;
         Consent& operator=(const Consent&) = delete;
 
       private:
         TerminalDialogs& dialogs_;
-        bool before_;
+        std::optional<std::string> before_;
     };
 
   private:
@@ -54,7 +56,7 @@ class TerminalDialogs : public Dialogs {
     std::FILE* input_;
     std::FILE* output_;
     bool inputIsTerminal_;
-    bool consent_ = false;
+    std::optional<std::string> consentedQuestion_;
     std::function<void()> beforeOutput_;
 };
 

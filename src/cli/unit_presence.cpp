@@ -17,48 +17,60 @@ void restOf(Context& ctx, Clock::time_point start, std::chrono::milliseconds wai
         ctx.pump.waitForActivity(wait - (now - start));
 }
 
+// A port that is there but refused: waiting does not mend it.
+bool refusedForGood(const PortOpenError& error) {
+    return error.kind == PortOpenError::Kind::Busy ||
+           error.kind == PortOpenError::Kind::PermissionDenied;
+}
+
 }  // namespace
 
-bool UnitAnswers(Context& ctx, std::chrono::milliseconds wait) {
+Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait) {
     const Clock::time_point start = Clock::now();
     OpenPort(ctx, OpenAttempts::Once);
     if (!ctx.port.isOpen()) {
+        if (refusedForGood(ctx.port.lastOpenError())) return Presence::PortUnusable;
         // Nothing to ask; a missing link makes no event to wake on.
         std::this_thread::sleep_for(wait);
-        return false;
+        return StopRequested() ? Presence::Stopped : Presence::NoAnswer;
     }
     ctx.port.discardInput();
     ctx.port.write("?");
     while (Clock::now() - start < wait && !StopRequested()) {
         ctx.pump.runPending();
-        if (!ctx.port.isOpen()) return false;  // the line died: no unit
+        if (!ctx.port.isOpen()) return Presence::NoAnswer;  // the line died: no unit
         if (ctx.port.waiting() > 0 && ctx.port.readAll().find('!') != std::string::npos)
-            return true;
+            return Presence::Answers;
         ctx.pump.waitForActivity(wait - (Clock::now() - start));
     }
     // Closed, so the next ask opens COMn afresh: it may stand for another
     // device by then (a new adapter, another simulated unit).
     ClosePort(ctx);
-    return false;
+    return StopRequested() ? Presence::Stopped : Presence::NoAnswer;
 }
 
-bool WaitForUnit(Context& ctx) {
-    while (!StopRequested()) {
-        if (UnitAnswers(ctx)) return true;
+Presence WaitForUnit(Context& ctx) {
+    for (;;) {
+        const Presence presence = AskForUnit(ctx);
+        if (presence != Presence::NoAnswer) return presence;
     }
-    return false;
 }
 
 void WaitUntilUnitGone(Context& ctx) {
     (void)ctx.port.takeLineLoss();
-    while (!StopRequested()) {
+    int unanswered = 0;
+    while (unanswered < kUnansweredAsksForGone && !StopRequested()) {
         const Clock::time_point start = Clock::now();
-        if (!UnitAnswers(ctx)) return;
-        restOf(ctx, start, kPresenceInterval);
-        // A line that died between two asks went with the unit (adapter or
-        // simulated unit gone); asking again would open COMn afresh and could
-        // reach the next unit already plugged in.
-        if (!ctx.port.isOpen() || ctx.port.takeLineLoss()) return;
+        if (AskForUnit(ctx) == Presence::Answers) {
+            unanswered = 0;
+            restOf(ctx, start, kPresenceInterval);
+        } else {
+            ++unanswered;
+        }
+        // A line that died went with the unit (adapter or simulated unit
+        // gone); asking again would open COMn afresh and could reach the next
+        // unit already plugged in.
+        if (ctx.port.takeLineLoss()) return;
     }
 }
 

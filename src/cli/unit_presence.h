@@ -10,17 +10,30 @@ namespace quarvo::cli {
 
 inline constexpr std::chrono::milliseconds kPresenceInterval{500};
 
+// A unit counts as gone only after this many unanswered asks in a row (about
+// 2 s): a unit that misses one answer (a busy unit, a glitch on the cable)
+// is still the unit just programmed, not the next room's.
+inline constexpr int kUnansweredAsksForGone = 4;
+
+enum class Presence {
+    Answers,       // a unit answered "!"
+    NoAnswer,      // nothing answered, or the port is not there (yet)
+    PortUnusable,  // the port is there but cannot be opened: in use, no permission
+    Stopped,       // Ctrl+C
+};
+
 // Opens the port if needed (it stays open for the read that follows when a
 // unit answers; else it is closed), sends "?" and waits up to `wait` for "!".
-// False, after `wait`, also when the port cannot be opened (no unit linked
-// yet, the adapter unplugged).
-bool UnitAnswers(Context& ctx, std::chrono::milliseconds wait = kPresenceInterval);
+// NoAnswer, after `wait`, also when the port cannot be opened because it is
+// missing (no unit linked yet, the adapter unplugged).
+Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait = kPresenceInterval);
 
-// Asks every half second until a unit answers (true) or Ctrl+C (false).
-bool WaitForUnit(Context& ctx);
+// Asks every half second until a unit answers, the port turns out to be
+// unusable, or Ctrl+C.
+Presence WaitForUnit(Context& ctx);
 
-// Asks every half second until no unit answers, the line dies, or Ctrl+C:
-// the cable is off.
+// Asks every half second until no unit has answered kUnansweredAsksForGone
+// asks in a row, the line dies, or Ctrl+C: the cable is off.
 void WaitUntilUnitGone(Context& ctx);
 
 }  // namespace quarvo::cli

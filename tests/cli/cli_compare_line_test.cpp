@@ -56,7 +56,8 @@ TEST_F(CliLineTest, DiffNamesEveryDifferingFieldAsVerifyDoes) {
         {path("unit.pal"), path("moved.pal"), 1, {"TxtFacilityName", "TxtFacilityName", "TxtRoomNr"}},
         {"com:1", path("unit.pal"), 0, {}},
         {"com:1", path("room.pal"), 1, {"TxtRoomNr"}},
-        {path("unit.pal"), path("missing.pal"), 1, {}},
+        // Could not read: neither "same" nor "different".
+        {path("unit.pal"), path("missing.pal"), 4, {}},
         {path("unit.pal"), "com:2", 3, {}},
     };
     for (const DiffCase& c : cases) {
@@ -85,6 +86,10 @@ TEST_F(CliLineTest, DryRunReadsTheUnitAndSendsNothingAfter) {
     const std::vector<std::string> received = unit.received();
     EXPECT_EQ(std::vector<std::string>(received.begin() + static_cast<long>(before), received.end()),
               (std::vector<std::string>{"RX ?", "RX ^", "RX ?", "RX >"}));
+
+    const CliRun unreadable =
+        cli({"store", "--com", "1", "--from", path("missing.pal"), "--dry-run", "--quiet"});
+    EXPECT_EQ(unreadable.status, 4) << unreadable.err;
 }
 
 }  // namespace

@@ -1,30 +1,18 @@
 // quarvo-cli series: simulated units taking turns on COM1, one per room, as
 // an installer plugs the cable into one unit after another: each next unit
 // once the series has seen the last one go and asks for it. (A unit swapped
-// in faster than one ask, half a second, looks like the last one staying.)
+// in faster than about 2 s looks like the last one staying.)
 
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 
-#include "cli_line_fixture.h"
+#include "cli_series_fixture.h"
 
 namespace quarvo::cli_test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A unit's records as it holds them now: what the series' read-back got.
-std::string heldRecord(UnitSimProcess& unit, const ControlId& green) {
-    const std::vector<std::string> records = lastRead(unit.sentRecords());
-    if (records.size() != 59) return "(no read-back)";
-    return records[static_cast<std::size_t>(slotOf(green) - 1)];
-}
-
-int storesReceived(UnitSimProcess& unit) {
-    const std::vector<std::string> received = unit.received();
-    return static_cast<int>(std::count(received.begin(), received.end(), "RX <"));
-}
 
 // The unit's side of one room at the simulator's pace: the version exchange
 // and read, the store's version exchange, "!" before each record (after the
@@ -40,23 +28,13 @@ double roomLineSeconds() {
     return read + version + transfer + readBack;
 }
 
-class SeriesLineTest : public CliLineTest {
-  protected:
-    std::vector<std::string> seriesArguments(const std::string& rooms,
-                                             std::vector<std::string> more = {}) {
-        std::vector<std::string> arguments{"series", "--com",   "1",   "--from", path("facility.pal"),
-                                           "--rooms", rooms,    "--auto", "--yes"};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        return arguments;
-    }
-    void writeFacilityPalette() {
-        writeFile(path("facility.pal"), withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
-    }
-};
 
-TEST_F(SeriesLineTest, ThreeUnitsInTurnGetTheirRoomsAndKeepTheirSerials) {
+// Every simulated unit starts with the same serial number, which a series
+// takes for one unit put back: here the room list gives each its own.
+TEST_F(SeriesLineTest, ThreeUnitsInTurnGetTheirRoomsAndTheListsSerials) {
     writeFacilityPalette();
-    CliProcess series(home_, seriesArguments("0101-0103", {"--log"}));
+    writeFile(path("rooms.csv"), "Room;Serial\r\n0101;SN-0101\r\n0102;SN-0102\r\n0103;SN-0103\r\n");
+    CliProcess series(home_, seriesArguments(path("rooms.csv"), {"--log"}));
     std::vector<double> roomSeconds;
     for (const std::string room : {"0101", "0102", "0103"}) {
         SCOPED_TRACE(room);
@@ -75,13 +53,13 @@ TEST_F(SeriesLineTest, ThreeUnitsInTurnGetTheirRoomsAndKeepTheirSerials) {
             EXPECT_EQ(linesWith(series.err(), "Connect the unit for room 0102"), 0);
         }
         EXPECT_EQ(heldRecord(unit, ctl::TxtNewRoomNr), room + "      ");
-        EXPECT_EQ(heldRecord(unit, ctl::TxtNewSerialNr), "QV-004217 ");  // its own, not the file's
+        EXPECT_EQ(heldRecord(unit, ctl::TxtNewSerialNr), "SN-" + room + "   ");  // the list's, not the palette's
     }
     const CliRun run = series.finish(30s);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");
     EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\""), 3);
-    EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "QV-004217"), 3);
+    EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "SN-01"), 3);
     const CliRun history = cli({"history"});
     EXPECT_EQ(linesWith(history.out, "stored"), 3);
     EXPECT_EQ(linesWith(history.out, "read"), 4);  // the facility palette's unit too
@@ -152,6 +130,7 @@ TEST_F(SeriesLineTest, WithoutAutoEnterStartsTheRoom) {
               std::string::npos)
         << run.err;
     EXPECT_EQ(heldRecord(unit, ctl::TxtNewRoomNr), "0501      ");
+    EXPECT_EQ(heldRecord(unit, ctl::TxtNewSerialNr), "QV-004217 ");  // its own, not the palette's
 }
 
 TEST_F(SeriesLineTest, CtrlCSaysWhichRoomWasLeftUnverified) {
@@ -179,7 +158,11 @@ TEST_F(SeriesLineTest, CtrlCSaysWhichRoomWasLeftUnverified) {
 //   cli_line_tests --gtest_also_run_disabled_tests --gtest_filter='*SixtyRooms*'
 TEST_F(SeriesLineTest, DISABLED_SixtyRoomsAllVerifiedWithFlatMemory) {
     writeFacilityPalette();
-    CliProcess series(home_, seriesArguments("0101-0160", {"--log", "--quiet"}));
+    std::string rooms = "room,serial\n";  // a serial number each: the simulated units share one
+    for (int room = 101; room <= 160; ++room)
+        rooms += "0" + std::to_string(room) + ",SN-0" + std::to_string(room) + "\n";
+    writeFile(path("rooms.csv"), rooms);
+    CliProcess series(home_, seriesArguments(path("rooms.csv"), {"--log", "--quiet"}));
     long earlyKiB = 0;
     long lateKiB = 0;
     for (int room = 101; room <= 160; ++room) {
@@ -194,7 +177,7 @@ TEST_F(SeriesLineTest, DISABLED_SixtyRoomsAllVerifiedWithFlatMemory) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(linesWith(run.out, "Programmed 60:"), 1);
     EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\""), 60);
-    EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "QV-004217"), 60);
+    EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "SN-01"), 60);
     EXPECT_GT(earlyKiB, 0);
     EXPECT_LT(lateKiB, earlyKiB + 1024);
     std::printf("[ figures  ] 60 rooms in %.0f s; resident memory after room 5: %ld KiB, after room 59: %ld KiB\n",

@@ -30,5 +30,20 @@ TEST(ExitStatusFor, MapsEveryOutcome) {
         EXPECT_EQ(ExitStatusFor(c.outcome), c.status) << static_cast<int>(c.outcome.cause);
 }
 
+TEST(ExitStatusFor, AStoreIsVerifiedByItsReadBackWhateverTheLineDidAfter) {
+    OperationOutcome lostAfterVerify = OperationOutcome::failed(FailureCause::LineLost, "lost");
+    lostAfterVerify.verified = true;
+    EXPECT_EQ(ExitStatusForStore(lostAfterVerify), kExitDone);
+    EXPECT_EQ(ExitStatusForStore(OperationOutcome::failed(FailureCause::LineLost, "lost")), kExitFailed);
+    EXPECT_EQ(ExitStatusForStore(OperationOutcome::declined()), kExitFailed);
+}
+
+TEST(ExitStatusFor, AComparisonThatCouldNotReadIsNeitherSameNorDifferent) {
+    EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(FailureCause::PortNotOpened)), kExitPortUnusable);
+    for (const FailureCause cause : {FailureCause::FileProblem, FailureCause::TimedOut,
+                                     FailureCause::LineLost, FailureCause::Incompatible})
+        EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(cause, "why")), kExitUnreadable);
+}
+
 }  // namespace
 }  // namespace quarvo::cli

@@ -15,6 +15,7 @@ namespace {
 struct ListCase {
     std::string list;
     std::vector<std::string> rooms;  // empty: refused
+    std::string error = {};          // a part of the refusal
 };
 
 TEST(RoomList, RangesListsAndRefusals) {
@@ -22,12 +23,18 @@ TEST(RoomList, RangesListsAndRefusals) {
         {"0101-0103", {"0101", "0102", "0103"}},
         {"98-101", {"98", "99", "100", "101"}},
         {"12, 14,15", {"12", "14", "15"}},
-        {"A12,B3", {"A12", "B3"}},
-        {"0103-0101", {}},
-        {"12,12", {}},
-        {"12345678901", {}},
-        {",", {}},
-        {"1-99999", {}},
+        {"12,14-16", {"12", "14", "15", "16"}},
+        {"9999999998-9999999999", {"9999999998", "9999999999"}},
+        // Only what the window's room field takes: 1 to 10 of the digits 0-9.
+        {"A12,B3", {}, "--rooms: room \"A12\" has a character other than the digits 0-9"},
+        {"rooms.csv", {}, "the room list rooms.csv cannot be read"},  // no such file
+        {"12,1A", {}, "--rooms: room \"1A\" has a character other than the digits 0-9"},
+        {"0103-0101", {}, "runs backwards"},
+        {"12,12", {}, "room 12 comes twice"},
+        {"12345678901", {}, "room \"12345678901\" has more than 10 digits"},
+        {"9999999999-10000000000", {}, "has more than 10 digits"},
+        {",", {}, "names no room"},
+        {"1-99999", {}, "too long"},
     };
     for (const ListCase& c : cases) {
         const RoomList parsed = ParseRoomList(c.list);
@@ -35,6 +42,7 @@ TEST(RoomList, RangesListsAndRefusals) {
         for (const RoomEntry& entry : parsed.rooms) rooms.push_back(entry.room);
         EXPECT_EQ(rooms, c.rooms) << c.list;
         EXPECT_EQ(parsed.error.empty(), !c.rooms.empty()) << c.list;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.list << ": " << parsed.error;
     }
 }
 
@@ -49,6 +57,17 @@ TEST(RoomList, ACsvFileGivesRoomsAndSerials) {
     EXPECT_EQ(parsed.rooms[0].serial, "");
     EXPECT_EQ(parsed.rooms[1].room, "0102");
     EXPECT_EQ(parsed.rooms[1].serial, "SN-2");
+}
+
+TEST(RoomList, NoSerialNumberForTwoRooms) {
+    const auto file = std::filesystem::temp_directory_path() / "quarvo-room-list-twice.csv";
+    std::ofstream(file, std::ios::binary) << "room;serial\n0101;SN-1\n0102;\n0103;SN-1\n";
+    const RoomList parsed = ParseRoomList(file.string());
+    std::filesystem::remove(file);
+    EXPECT_TRUE(parsed.rooms.empty());
+    EXPECT_NE(parsed.error.find(", line 4: serial number \"SN-1\" is given to room 0101 too"),
+              std::string::npos)
+        << parsed.error;
 }
 
 TEST(StatusLine, CountsRecordsInPlaceOnATerminalAndKeepsLinesElsewhere) {

@@ -109,11 +109,21 @@ TEST(TerminalDialogsAsk, WithoutATerminalOnlyYesOrConsentAgree) {
         Terminal terminal("n\n");
         TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
         {
-            TerminalDialogs::Consent consent(dialogs);
+            TerminalDialogs::Consent consent(dialogs, kQuestion);
             EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::No), Answer::Yes);
+            EXPECT_EQ(terminal.shown(), "");  // the command line asked for it: nothing to say
+            // Only the question it stands for: any other is asked as usual.
+            EXPECT_EQ(dialogs.ask("STORE in DEVICE ?", "", Answer::Yes), Answer::No);
+            {
+                TerminalDialogs::Consent inner(dialogs, "other");
+                EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::Yes), Answer::No);
+            }
+            EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::No), Answer::Yes);  // the outer one again
         }
-        EXPECT_EQ(terminal.shown(), "");  // the command line asked for it: nothing to say
         EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::Yes), Answer::No);  // consent ended
+        const std::string refused = " -> No (no terminal to ask; give --yes to agree)\n";
+        EXPECT_EQ(terminal.shown(),
+                  "STORE in DEVICE ?" + refused + kQuestion + refused + kQuestion + refused);
     }
 }
 

@@ -1,5 +1,5 @@
 // Backups of units: names made safe from what the unit or a file says, never
-// an existing file replaced, listed newest first; the series journal.
+// an existing file replaced, listed newest first.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "files/history/unit_backup.h"
 #include "files/palette/palette_operations.h"
 #include "files/palette/palette_record.h"
-#include "files/series/series_journal.h"
 #include "scratch_folder.h"
 
 namespace quarvo {
@@ -155,18 +154,6 @@ TEST_F(BackupComparisonTest, ABackupThatIsNoPaletteIsRefusedWithAReason) {
     EXPECT_FALSE(compared.result.ok());
     EXPECT_TRUE(compared.differences.empty());
     EXPECT_FALSE(CompareBackupWithGreenArea(dir_ / "gone.pal", window).result.ok());
-}
-
-using SeriesJournal = test::ScratchFolder;
-
-TEST_F(SeriesJournal, KeepsRowsAndKnowsTheVerifiedRooms) {
-    const auto journal = dir_ / "quarvo-series.csv";
-    EXPECT_TRUE(VerifiedRooms(journal).empty());
-    ASSERT_TRUE(AppendJournalRow(journal, {"t1", "0101", "QV-1", kJournalVerified, "/b1"}).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, {"t2", "0102", "QV-2", "failed: TIMEOUT, \"x\"", ""}).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, {"t3", "-12", "QV-3", kJournalVerified, ""}).ok());
-    EXPECT_EQ(VerifiedRooms(journal), (std::set<std::string>{"0101", "-12"}));
-    EXPECT_EQ(test::readBytes(journal).substr(0, 47), "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\"");
 }
 
 }  // namespace

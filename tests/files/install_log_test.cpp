@@ -14,7 +14,7 @@
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "file_result_assertions.h"
-#include "files/install_log/csv_rows.h"
+#include "files/common/csv_rows.h"
 #include "files/install_log/install_log_file.h"
 #include "files/install_log/offer_installation_log.h"
 #include "scratch_folder.h"

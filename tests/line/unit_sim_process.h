@@ -26,6 +26,7 @@ class UnitSimProcess {
 
     bool running() const { return pid_ > 0 && !ptyPath_.empty(); }
     const std::string& ptyPath() const { return ptyPath_; }
+    pid_t pid() const { return pid_; }  // to pause the unit (SIGSTOP) as a busy one would
 
     // Every line printed after the start-up lines, once no new line has come
     // for `settle` (what the PC sent may still be on its way).

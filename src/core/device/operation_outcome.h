@@ -40,6 +40,13 @@ struct OperationOutcome {
     }
 
     bool isDone() const { return result == OperationResult::Done; }
+
+    // The one rule for a STORE, for the window, quarvo-cli, the backups and
+    // the logs alike: it is verified when its read-back's Verify ended with
+    // "VERIFY SUCEEDED !", whatever the line did after (a line lost then is
+    // still said, and still makes the outcome Failed). The unit then holds
+    // exactly what was stored.
+    bool storeVerified() const { return verified; }
     bool isFailed() const { return result == OperationResult::Failed; }
 };
 

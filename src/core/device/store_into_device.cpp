@@ -212,7 +212,12 @@ OperationOutcome StoreIntoDevice(Context& ctx,
         if (outcome.verified && afterVerifySucceeded) afterVerifySucceeded(ctx);
     }
     finalState(ctx);
-    if (lostInTransfer) outcome = ShowLineLoss(ctx, *lostInTransfer);
+    if (lostInTransfer) {
+        // Said, but a read-back that verified stays verified.
+        const bool verified = outcome.storeVerified();
+        outcome = ShowLineLoss(ctx, *lostInTransfer);
+        outcome.verified = verified;
+    }
     return outcome;
 }
 

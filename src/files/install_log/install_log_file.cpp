@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "files/common/replace_file.h"
-#include "files/install_log/csv_rows.h"
+#include "files/common/csv_rows.h"
 
 namespace quarvo {
 

@@ -27,7 +27,7 @@ InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
 }
 
 OperationOutcome OfferInstallationLog(Context& ctx, const std::string& path) {
-    if (ctx.dialogs.ask("STORE DATA in EXCEL FILE ?", "EXCEL", Answer::Yes) != Answer::Yes)
+    if (ctx.dialogs.ask(kInstallLogQuestion, kInstallLogTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
     const FileResult result =
         AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(ctx.controls));

@@ -10,6 +10,9 @@
 
 namespace quarvo {
 
+inline const std::string kInstallLogQuestion = "STORE DATA in EXCEL FILE ?";
+inline const std::string kInstallLogTitle = "EXCEL";
+
 // "Year.Month.Date" for first entries, else the selected entries: "2007.JULY.5".
 std::string InstallDateText(const Controls& controls);
 

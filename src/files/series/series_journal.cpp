@@ -1,11 +1,12 @@
 #include "files/series/series_journal.h"
 
+#include <map>
 #include <system_error>
-#include <vector>
 
-#include "files/common/file_byte_source.h"
+#include "files/common/csv_rows.h"
+#include "files/common/new_file.h"
 #include "files/common/replace_file.h"
-#include "files/install_log/csv_rows.h"
+#include "files/common/whole_file.h"
 
 namespace quarvo {
 
@@ -13,40 +14,89 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileResult readWhole(const fs::path& file, std::string& content) {
-    FileByteSource source(file);
-    for (std::string_view piece = source.nextPiece(); !piece.empty(); piece = source.nextPiece())
-        content += piece;
-    return source.result();
-}
+enum Column : std::size_t { kTime, kRoom, kSerial, kResult, kBackup, kPalette, kPaletteDigest, kRoomListDigest, kColumns };
 
+bool present(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
 
 }  // namespace
 
 FileResult AppendJournalRow(const fs::path& journal, const JournalRow& row) {
     std::string content;
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(journal, error))) {
-        if (FileResult read = readWhole(journal, content); !read.ok()) return read;
+    if (present(journal)) {
+        if (FileResult read = ReadWholeFile(journal, content); !read.ok()) return read;
     }
     if (content.empty())
-        content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup"});
+        content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
+                          "Palette Digest", "Room List Digest"});
     else if (content.back() != '\n')
         content += "\r\n";
-    content += csvRow({row.time, row.room, row.serial, row.result, row.backup});
+    content += csvRow({row.time, row.room, row.serial, row.result, row.backup,
+                       row.series.paletteFile, row.series.paletteDigest,
+                       row.series.roomListDigest});
     return replaceFileContents(journal, content);
 }
 
-std::set<std::string> VerifiedRooms(const fs::path& journal) {
-    std::set<std::string> rooms;
+JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity) {
+    JournalState state;
+    state.exists = present(journal);
+    if (!state.exists) return state;
     std::string content;
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(journal, error))) return rooms;
-    if (!readWhole(journal, content).ok()) return rooms;
-    for (const auto& fields : csvRows(content))
-        if (fields.size() >= 4 && plainTextCell(fields[3]) == kJournalVerified)
-            rooms.insert(plainTextCell(fields[1]));
-    return rooms;
+    state.read = ReadWholeFile(journal, content);
+    if (!state.read.ok()) return state;
+
+    std::map<std::string, bool> lastRowVerified;
+    bool heading = true;
+    for (const CsvRow& row : csvRowsWithLines(content)) {
+        if (row.fields.empty()) continue;
+        if (heading) {  // the first row names the columns
+            heading = false;
+            if (row.fields.size() < kColumns) {
+                state.otherSeries = "an older kind of journal that does not name its palette";
+                return state;
+            }
+            continue;
+        }
+        if (!row.complete || row.fields.size() < kColumns) {
+            state.incompleteLines.push_back(row.line);
+            continue;
+        }
+        if (row.fields[kPaletteDigest] != identity.paletteDigest) {
+            state.otherSeries = "another palette (" + plainTextCell(row.fields[kPalette]) + ")";
+        } else if (row.fields[kRoomListDigest] != identity.roomListDigest) {
+            state.otherSeries = "another room list";
+        }
+        if (!state.otherSeries.empty()) {
+            state.verifiedRooms.clear();
+            return state;
+        }
+        lastRowVerified[plainTextCell(row.fields[kRoom])] =
+            plainTextCell(row.fields[kResult]) == kJournalVerified;
+    }
+    for (const auto& [room, verified] : lastRowVerified)
+        if (verified) state.verifiedRooms.insert(room);
+    return state;
+}
+
+FileResult SetJournalAside(const fs::path& journal, const std::string& stamp, fs::path& keptAs) {
+    std::string content;
+    if (FileResult read = ReadWholeFile(journal, content); !read.ok()) return read;
+    const fs::path stem = journal.stem();
+    for (int n = 1; n < 100; ++n) {
+        std::string name = stem.string() + "-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        keptAs = journal.parent_path() / (name + journal.extension().string());
+        if (present(keptAs)) continue;
+        if (FileResult written = writeNewFile(keptAs, content, journal); !written.ok())
+            return written;
+        std::error_code error;
+        if (!fs::remove(journal, error))
+            return FileResult::failed("it could not be removed after it was kept as " +
+                                      keptAs.string() + ": " + error.message());
+        return FileResult::done();
+    }
+    return FileResult::failed("no free name beside it to keep it under");
 }
 
 }  // namespace quarvo

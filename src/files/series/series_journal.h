@@ -1,12 +1,15 @@
 #pragma once
 // The journal of a room series: one CSV row per unit programmed or tried
-// (time, room, serial number, result, backup file), kept beside the
+// (time, room, serial number, result, backup file, and the palette with a
+// digest of its 59 records and of the room list), kept beside the
 // installation log and rewritten whole after each unit by the safe writer,
-// so a stopped series can go on where it ended.
+// so a stopped series can go on where it ended, and only with the palette
+// and the room list it was written for.
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "files/common/file_result.h"
 
@@ -15,19 +18,45 @@ namespace quarvo {
 inline const std::filesystem::path kSeriesJournalFile = "quarvo-series.csv";
 inline const std::string kJournalVerified = "verified";
 
+// What a series programs: the journal's rows must all be for the same.
+struct SeriesIdentity {
+    std::string paletteFile;     // as named on the command line; said, not compared
+    std::string paletteDigest;   // of the 59 records the palette packs to
+    std::string roomListDigest;  // of the rooms and serial numbers, in order
+};
+
 struct JournalRow {
     std::string time;  // "2026-03-15 10:42:33"
     std::string room;
-    std::string serial;
+    std::string serial;  // read from the unit in that room (or given to it); may be empty
     std::string result;  // "verified", or "failed: " and the box that said why
     std::string backup;  // the backup of what the unit held before; may be empty
+    SeriesIdentity series;
 };
 
 // Appends the row (after a heading row in a new journal). On any failure the
 // journal stays as it was.
 FileResult AppendJournalRow(const std::filesystem::path& journal, const JournalRow& row);
 
-// The rooms the journal has a verified row for; none when it is missing.
-std::set<std::string> VerifiedRooms(const std::filesystem::path& journal);
+struct JournalState {
+    bool exists = false;
+    FileResult read = FileResult::done();  // failed: it exists but cannot be read
+    // Why the journal was not written for `identity` ("another palette
+    // (b.pal)", "another room list", ...); empty when every row was.
+    std::string otherSeries;
+    // Rooms whose last row says verified (only when otherSeries is empty).
+    std::set<std::string> verifiedRooms;
+    // Lines of rows cut short (a run that ended while writing by other
+    // means, an edit): not counted.
+    std::vector<std::size_t> incompleteLines;
+};
+
+JournalState ReadJournal(const std::filesystem::path& journal, const SeriesIdentity& identity);
+
+// Keeps the journal under a new name beside it ("quarvo-series-<stamp>.csv",
+// never replacing a file) and removes it, so the next row starts a new one.
+// `keptAs` is the new name.
+FileResult SetJournalAside(const std::filesystem::path& journal, const std::string& stamp,
+                           std::filesystem::path& keptAs);
 
 }  // namespace quarvo

@@ -1,4 +1,6 @@
-#include "files/install_log/csv_rows.h"
+#include "files/common/csv_rows.h"
+
+#include <utility>
 
 namespace quarvo {
 
@@ -46,13 +48,15 @@ std::size_t csvRowCount(std::string_view text) {
     return rowOpen ? rows + 1 : rows;
 }
 
-std::vector<std::vector<std::string>> csvRows(std::string_view text) {
-    std::vector<std::vector<std::string>> rows(1);
+std::vector<CsvRow> csvRowsWithLines(std::string_view text, char separator) {
+    std::vector<CsvRow> rows(1);
     std::string field;
     bool quoted = false;
     bool any = false;
+    std::size_t line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c == '\n') ++line;
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
                 field += '"';
@@ -65,20 +69,29 @@ std::vector<std::vector<std::string>> csvRows(std::string_view text) {
         } else if (c == '"') {
             quoted = true;
             any = true;
-        } else if (c == ',') {
-            rows.back().push_back(field);
-            field.clear();
-        } else if (c == '\n') {
-            if (any || !field.empty()) rows.back().push_back(field);
+        } else if (c == separator) {
+            rows.back().fields.push_back(field);
             field.clear();
             any = false;
-            rows.emplace_back();
+        } else if (c == '\n') {
+            if (any || !field.empty() || !rows.back().fields.empty())
+                rows.back().fields.push_back(field);
+            field.clear();
+            any = false;
+            rows.push_back({line, {}, true});
         } else if (c != '\r') {
             field += c;
             any = true;
         }
     }
-    if (any || !field.empty()) rows.back().push_back(field);
+    if (any || !field.empty() || !rows.back().fields.empty()) rows.back().fields.push_back(field);
+    rows.back().complete = !quoted;
+    return rows;
+}
+
+std::vector<std::vector<std::string>> csvRows(std::string_view text, char separator) {
+    std::vector<std::vector<std::string>> rows;
+    for (CsvRow& row : csvRowsWithLines(text, separator)) rows.push_back(std::move(row.fields));
     return rows;
 }
 
@@ -86,6 +99,37 @@ std::string plainTextCell(std::string_view cell) {
     const bool markedText = cell.size() >= 2 && cell[0] == '\'' &&
                             kFormulaStarts.find(cell[1]) != std::string_view::npos;
     return std::string(markedText ? cell.substr(1) : cell);
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    return startsWithByteOrderMark(text) ? text.substr(3) : text;
+}
+
+bool startsWithByteOrderMark(std::string_view text) {
+    return text.substr(0, 3) == "\xEF\xBB\xBF";
+}
+
+char csvSeparatorOf(std::string_view text) {
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    std::size_t tabs = 0;
+    bool quoted = false;
+    bool seenCell = false;
+    for (const char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '\n') {
+            if (seenCell || commas + semicolons + tabs > 0) break;
+            continue;
+        }
+        if (c == ',') ++commas;
+        else if (c == ';') ++semicolons;
+        else if (c == '\t') ++tabs;
+        else if (c != '\r' && c != ' ') seenCell = true;
+    }
+    if (tabs > 0 && tabs >= semicolons && tabs >= commas) return '\t';
+    if (semicolons > 0 && semicolons >= commas) return ';';
+    return ',';
 }
 
 }  // namespace quarvo

@@ -1,0 +1,29 @@
+#include "cli/series_clock.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "files/history/unit_backup.h"
+
+namespace quarvo::cli {
+
+namespace {
+
+std::string formatted(const char* format) {
+    const LocalTimeStamp t = LocalTimeOf(std::chrono::system_clock::now());
+    char text[32];
+    std::snprintf(text, sizeof text, format, t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return text;
+}
+
+}  // namespace
+
+std::string JournalTimeNow() {
+    return formatted("%04d-%02d-%02d %02d:%02d:%02d");
+}
+
+std::string FileStampNow() {
+    return formatted("%04d%02d%02d-%02d%02d%02d");
+}
+
+}  // namespace quarvo::cli

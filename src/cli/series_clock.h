@@ -1,0 +1,14 @@
+#pragma once
+// The local time as the series journal writes it.
+
+#include <string>
+
+namespace quarvo::cli {
+
+// "2026-03-15 10:42:33"
+std::string JournalTimeNow();
+
+// "20260315-104233", for a file name.
+std::string FileStampNow();
+
+}  // namespace quarvo::cli

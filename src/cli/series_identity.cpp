@@ -1,0 +1,28 @@
+#include "cli/series_identity.h"
+
+#include <vector>
+
+#include "cli/palette_slots.h"
+#include "core/params/slot_table.h"
+#include "files/common/content_digest.h"
+
+namespace quarvo::cli {
+
+SeriesIdentity IdentityOfSeries(const std::string& paletteFile, const Controls& green,
+                                const RoomList& rooms) {
+    const ParameterSet packed = PackedGreenArea(green);
+    std::vector<std::string> records;
+    for (const SlotBinding& binding : kSlotTable) {
+        const bool date = binding.kind == SlotKind::Year || binding.kind == SlotKind::Month ||
+                          binding.kind == SlotKind::Day;
+        records.push_back(date ? std::string() : packed[static_cast<std::size_t>(binding.slot)]);
+    }
+    std::vector<std::string> list;
+    for (const RoomEntry& entry : rooms.rooms) {
+        list.push_back(entry.room);
+        list.push_back(entry.serial);
+    }
+    return {paletteFile, ContentDigest(records), ContentDigest(list)};
+}
+
+}  // namespace quarvo::cli

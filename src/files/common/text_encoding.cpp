@@ -1,0 +1,81 @@
+#include "files/common/text_encoding.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quarvo {
+
+namespace {
+
+// The characters of bytes 0x80..0x9F; the five unassigned bytes stand for
+// themselves, as the window maps them.
+constexpr std::array<char32_t, 32> kHighBytes{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+char windows1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (std::size_t i = 0; i < kHighBytes.size(); ++i)
+        if (kHighBytes[i] == code) return static_cast<char>(0x80 + i);
+    return kNoWindows1252Byte;
+}
+
+// The length of the UTF-8 sequence at `at` and its character; 0 when it is
+// not well-formed.
+std::size_t decodeAt(std::string_view text, std::size_t at, char32_t& code) {
+    const auto lead = static_cast<std::uint8_t>(text[at]);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<std::uint8_t>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and codes beyond Unicode are not UTF-8.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+bool isUtf8(std::string_view text) {
+    char32_t code = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = decodeAt(text, at, code);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string utf8ToWindows1252(std::string_view text) {
+    std::string bytes;
+    char32_t code = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = decodeAt(text, at, code);
+        bytes += length == 0 ? kNoWindows1252Byte : windows1252Byte(code);
+        at += length == 0 ? 1 : length;
+    }
+    return bytes;
+}
+
+}  // namespace quarvo

@@ -1,0 +1,21 @@
+#pragma once
+// Text from other programs into the program's own bytes (Windows-1252, one
+// byte a character, as the unit and the palette hold them).
+
+#include <string>
+#include <string_view>
+
+namespace quarvo {
+
+// Byte that stands for a character with no Windows-1252 byte: a control
+// character, so that every rule for storable text refuses it.
+inline constexpr char kNoWindows1252Byte = '\x1A';
+
+// Whether `text` is well-formed UTF-8 (plain ASCII is).
+bool isUtf8(std::string_view text);
+
+// Well-formed UTF-8 as Windows-1252 bytes; a character without one becomes
+// kNoWindows1252Byte.
+std::string utf8ToWindows1252(std::string_view text);
+
+}  // namespace quarvo

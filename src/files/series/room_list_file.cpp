@@ -1,0 +1,139 @@
+#include "files/series/room_list_file.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "files/common/csv_rows.h"
+#include "files/common/text_encoding.h"
+#include "files/common/whole_file.h"
+#include "files/series/room_rules.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr std::size_t kLargestRoomList = 1024 * 1024;
+
+// Lower case without blanks and punctuation: "Room No." -> "roomno".
+std::string headingKey(const std::string& cell) {
+    std::string key;
+    for (const char c : cell) {
+        if (c == ' ' || c == '_' || c == '-' || c == '.' || c == ':' || c == '#') continue;
+        key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+bool oneOf(const std::string& key, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&](const char* word) { return key == word; });
+}
+
+std::string trimmed(const std::string& cell) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+}
+
+bool blank(const CsvRow& row) {
+    return std::all_of(row.fields.begin(), row.fields.end(),
+                       [](const std::string& cell) { return trimmed(cell).empty(); });
+}
+
+bool comment(const CsvRow& row) {
+    return !row.fields.empty() && trimmed(row.fields[0]).rfind('#', 0) == 0;
+}
+
+// The file's text in the program's own bytes: a byte-order mark or text
+// that is UTF-8 throughout is decoded; anything else is taken as
+// Windows-1252, as spreadsheets on Windows save "CSV".
+std::string asWindows1252(const std::string& bytes) {
+    const std::string_view text = withoutByteOrderMark(bytes);
+    if (startsWithByteOrderMark(bytes) || isUtf8(text)) return utf8ToWindows1252(text);
+    return std::string(text);
+}
+
+struct Columns {
+    std::size_t room = 0;
+    std::optional<std::size_t> serial;
+};
+
+}  // namespace
+
+bool IsRoomHeading(const std::string& cell) {
+    return oneOf(headingKey(cell), {"room", "roomnumber", "roomno", "roomnr", "rooms", "zimmer",
+                                    "zimmernummer", "zimmernr", "raum", "raumnummer"});
+}
+
+bool IsSerialHeading(const std::string& cell) {
+    return oneOf(headingKey(cell), {"serial", "serialnumber", "serialno", "serialnr", "sn",
+                                    "seriennummer", "seriennr"});
+}
+
+RoomListFile ReadRoomListFile(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::string bytes;
+    if (const FileResult read = ReadWholeFile(file, bytes, kLargestRoomList); !read.ok())
+        return {{}, "the room list " + name + " cannot be read: " + read.reason(), {}};
+    const std::string text = asWindows1252(bytes);
+    const std::vector<CsvRow> rows = csvRowsWithLines(text, csvSeparatorOf(text));
+    auto at = [&](const CsvRow& row, const std::string& problem) {
+        return RoomListFile{{}, name + ", line " + std::to_string(row.line) + ": " + problem, {}};
+    };
+
+    RoomListFile list;
+    Columns columns;
+    bool headingFound = false;
+    bool firstRow = true;
+    bool extraColumns = false;
+    for (const CsvRow& row : rows) {
+        if (!row.complete) return at(row, "a double quote is not closed");
+        if (blank(row) || comment(row)) continue;
+        if (firstRow) {
+            firstRow = false;
+            std::vector<std::size_t> rooms;
+            std::vector<std::size_t> serials;
+            for (std::size_t i = 0; i < row.fields.size(); ++i) {
+                if (IsRoomHeading(trimmed(row.fields[i]))) rooms.push_back(i);
+                if (IsSerialHeading(trimmed(row.fields[i]))) serials.push_back(i);
+            }
+            if (rooms.size() > 1 || serials.size() > 1)
+                return at(row, "the heading names a column twice");
+            if (!rooms.empty()) {
+                headingFound = true;
+                columns.room = rooms[0];
+                if (!serials.empty()) columns.serial = serials[0];
+                continue;
+            }
+            const std::string first = trimmed(row.fields[0]);
+            if (!serials.empty() || !IsRoomNumber(first))
+                return at(row, QuotedForMessage(first) +
+                                   " is neither a room number nor a heading naming the room "
+                                   "column (room, Room number, Zimmer)");
+        }
+        const std::string room =
+            columns.room < row.fields.size() ? trimmed(row.fields[columns.room]) : std::string();
+        std::string serial;
+        if (columns.serial && *columns.serial < row.fields.size())
+            serial = trimmed(row.fields[*columns.serial]);
+        if (!headingFound)
+            extraColumns = extraColumns || std::any_of(row.fields.begin() + 1, row.fields.end(),
+                                                       [](const std::string& cell) {
+                                                           return !trimmed(cell).empty();
+                                                       });
+        if (const std::string problem = RoomNumberProblem(room); !problem.empty())
+            return at(row, "room " + QuotedForMessage(room) + " " + problem +
+                               " (a room number is 1 to 10 of the digits 0-9)");
+        if (const std::string problem = SerialNumberProblem(serial); !problem.empty())
+            return at(row, "serial number " + QuotedForMessage(serial) + " " + problem);
+        list.rooms.push_back({room, serial, row.line});
+    }
+    if (list.rooms.empty()) return {{}, "the room list " + name + " names no room", {}};
+    if (extraColumns)
+        list.notes.push_back("The room list " + name +
+                             " has no heading row: only its first column is read, as rooms; "
+                             "each unit keeps its own serial number. A heading row naming the "
+                             "columns room and serial gives serial numbers.");
+    return list;
+}
+
+}  // namespace quarvo

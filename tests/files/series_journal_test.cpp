@@ -1,0 +1,108 @@
+// The series journal: rows tied to the palette and the room list they were
+// written for, the rooms --resume may skip, and --restart's fresh start.
+
+#include "files/series/series_journal.h"
+
+#include <gtest/gtest.h>
+
+#include "scratch_folder.h"
+
+namespace quarvo {
+namespace {
+
+const SeriesIdentity kFacilityA{"a.pal", "aaaaaaaaaaaaaaaa", "1111111111111111"};
+const SeriesIdentity kFacilityB{"b.pal", "bbbbbbbbbbbbbbbb", "1111111111111111"};
+const SeriesIdentity kOtherRooms{"a.pal", "aaaaaaaaaaaaaaaa", "2222222222222222"};
+
+using SeriesJournal = test::ScratchFolder;
+
+JournalRow row(const std::string& room, const std::string& result,
+               const SeriesIdentity& series = kFacilityA) {
+    return {"2026-03-15 10:42:33", room, "QV-" + room, result, "", series};
+}
+
+TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    EXPECT_FALSE(ReadJournal(journal, kFacilityA).exists);
+    ASSERT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified)).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, row("0102", "failed: TIMEOUT, \"x\"")).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, row("0103", kJournalVerified)).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, row("0103", "failed: FAILURE  in TxtRoomNr")).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, row("0102", kJournalVerified)).ok());
+
+    const JournalState state = ReadJournal(journal, kFacilityA);
+    EXPECT_TRUE(state.exists);
+    EXPECT_EQ(state.otherSeries, "");
+    // 0103 verified, then failed: its unit may hold anything now.
+    EXPECT_EQ(state.verifiedRooms, (std::set<std::string>{"0101", "0102"}));
+    EXPECT_EQ(test::readBytes(journal).rfind(
+                  "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
+              "\"Palette Digest\",\"Room List Digest\"\r\n\"2026-03-15 10:42:33\",\"0101\"",
+                  0),
+              0u);
+}
+
+struct OtherCase {
+    const char* what;
+    std::string content;  // the journal's bytes, after a row for facility A
+    std::string otherSeries;
+};
+
+TEST_F(SeriesJournal, AJournalOfAnotherSeriesIsNamedAndSkipsNothing) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    const auto identityRows = [&](const SeriesIdentity& series) {
+        std::filesystem::remove(journal);
+        EXPECT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified, kFacilityA)).ok());
+        EXPECT_TRUE(AppendJournalRow(journal, row("0102", kJournalVerified, series)).ok());
+        return test::readBytes(journal);
+    };
+    const OtherCase cases[] = {
+        {"another palette", identityRows(kFacilityB), "another palette (b.pal)"},
+        {"another room list", identityRows(kOtherRooms), "another room list"},
+        {"a journal from before rows named their palette",
+         "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\"\r\n"
+         "\"t\",\"0101\",\"QV-1\",\"verified\",\"\"\r\n",
+         "an older kind of journal that does not name its palette"},
+    };
+    for (const OtherCase& c : cases) {
+        test::writeBytes(journal, c.content);
+        const JournalState state = ReadJournal(journal, kFacilityA);
+        EXPECT_EQ(state.otherSeries, c.otherSeries) << c.what;
+        EXPECT_TRUE(state.verifiedRooms.empty()) << c.what;
+    }
+}
+
+TEST_F(SeriesJournal, ARowCutShortIsNotCountedAndItsLineIsSaid) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    ASSERT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified)).ok());
+    const std::string whole = test::readBytes(journal);
+    ASSERT_TRUE(AppendJournalRow(journal, row("0102", kJournalVerified)).ok());
+    const std::string withSecond = test::readBytes(journal);
+    // A run that died while its row was written by something else than the
+    // safe writer (a copy, an editor): the row ends inside a quoted cell, or
+    // before its last columns.
+    for (const std::size_t cut : {whole.size() + 30, withSecond.size() - 25}) {
+        test::writeBytes(journal, withSecond.substr(0, cut));
+        const JournalState state = ReadJournal(journal, kFacilityA);
+        EXPECT_EQ(state.otherSeries, "") << cut;
+        EXPECT_EQ(state.verifiedRooms, (std::set<std::string>{"0101"})) << cut;
+        EXPECT_EQ(state.incompleteLines, (std::vector<std::size_t>{3})) << cut;
+    }
+}
+
+TEST_F(SeriesJournal, SetAsideKeepsTheOldJournalUnderANewNameNeverReplacingOne) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    ASSERT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified, kFacilityB)).ok());
+    const std::string old = test::readBytes(journal);
+    test::writeBytes(dir_ / "quarvo-series-20260315-104233.csv", "someone else's");
+
+    std::filesystem::path keptAs;
+    ASSERT_TRUE(SetJournalAside(journal, "20260315-104233", keptAs).ok());
+    EXPECT_EQ(keptAs, dir_ / "quarvo-series-20260315-104233-2.csv");
+    EXPECT_EQ(test::readBytes(keptAs), old);
+    EXPECT_EQ(test::readBytes(dir_ / "quarvo-series-20260315-104233.csv"), "someone else's");
+    EXPECT_FALSE(ReadJournal(journal, kFacilityA).exists);
+}
+
+}  // namespace
+}  // namespace quarvo
