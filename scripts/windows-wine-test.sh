@@ -2,7 +2,8 @@
 # Proves the Windows programs under wine against the simulated unit, each
 # simulator a pseudo-terminal that wine maps to a COM port:
 #   quarvo-cli.exe: read, store with read-back and Verify, a clone between two
-#     units (byte-equal palettes), a silent unit (exit 1, its timeout text), a
+#     units (byte-equal palettes), read and store through a 16 ms USB adapter,
+#     a silent unit (exit 1, its timeout text), a
 #     line lost in the middle of a read and of a store (said once) and the
 #     adapter plugged in again under the same COM port, a missing port (exit 3); its CPU
 #     while it waits for the silent unit;
@@ -82,6 +83,8 @@ start_sim silent --silent
 start_sim dropping --drop-after 20
 start_sim droppingInStore --drop-after 20
 start_sim plugged
+start_sim adapterA --latency-ms 16
+start_sim adapterB --latency-ms 16
 map_ports "$(pty_of unitA)" "$(pty_of unitB)" "$(pty_of silent)"
 
 # The line model at 9600 baud with the simulator's 15 ms gaps and 10 ms settle.
@@ -108,6 +111,15 @@ check "silent unit: exit 1 with its timeout text" \
 # CPU while it waited: the wait sleeps between turns.
 read -r user sys wall < <(tail -n 1 "$work/times")
 cpu_share=$(calc "($user + $sys) * 100 / $wall")
+
+# Both units behind a USB adapter that hands their bytes over every 16 ms, as
+# an FTDI chip does by default.
+map_ports "$(pty_of adapterA)" "$(pty_of adapterB)" "$(pty_of silent)"
+cli read --com 1 --to c.pal
+check "through a 16 ms USB adapter: read, exit 0 and a palette" test "$status" -eq 0 -a -s "$work/c.pal"
+cli store --com 2 --from c.pal --yes --keep-date
+check "through a 16 ms USB adapter: store, exit 0 after VERIFY SUCEEDED !" \
+    bash -c "[ $status -eq 0 ] && grep -q 'VERIFY SUCEEDED !' '$work/err'"
 
 # COM2 is a link that each "adapter" is plugged into in turn, as Windows gives
 # a re-plugged adapter its COM number back; wine follows it at each open.

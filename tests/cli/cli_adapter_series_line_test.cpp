@@ -28,8 +28,11 @@ class AdapterSeriesLineTest : public CliLineTest,
 
 TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
     writeFile(path("facility.pal"), withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
+    // The simulated units share one serial number: each room gets its own
+    // from the list, so no unit is taken for the one before put back.
+    writeFile(path("rooms.csv"), "room,serial\n0101,SN-0101\n0102,SN-0102\n0103,SN-0103\n");
     CliProcess series(home_, {"series", "--com", "1", "--from", path("facility.pal"), "--rooms",
-                              "0101-0103", "--auto", "--yes"});
+                              path("rooms.csv"), "--auto", "--yes"});
     for (const std::string room : {"0101", "0102", "0103"}) {
         SCOPED_TRACE(room);
         ASSERT_TRUE(series.waitForError("Connect the unit for room " + room, 30s)) << series.err();

@@ -62,7 +62,7 @@ class PosixSerialLineTest : public ::testing::Test {
         std::string got;
         const auto end = Clock::now() + within;
         while (got.size() < expected && Clock::now() < end) {
-            if (inbox.look() > 0) got += inbox.take();
+            if (inbox.look() > 0) got += inbox.takeAll();
             std::this_thread::sleep_for(1ms);
         }
         return got;
