@@ -50,8 +50,18 @@ Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait) {
 }
 
 Presence WaitForUnit(Context& ctx) {
+    int refusedInARow = 0;
     for (;;) {
+        const Clock::time_point start = Clock::now();
         const Presence presence = AskForUnit(ctx);
+        if (presence == Presence::PortUnusable) {
+            // Another program may hold the port for a moment only (a port
+            // list, a probe): a port refused for good is refused ask after ask.
+            if (++refusedInARow >= kRefusalsForUnusable) return presence;
+            restOf(ctx, start, kPresenceInterval);
+            continue;
+        }
+        refusedInARow = 0;
         if (presence != Presence::NoAnswer) return presence;
     }
 }

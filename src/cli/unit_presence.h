@@ -15,6 +15,11 @@ inline constexpr std::chrono::milliseconds kPresenceInterval{500};
 // is still the unit just programmed, not the next room's.
 inline constexpr int kUnansweredAsksForGone = 4;
 
+// A port counts as unusable (in use by another program, no permission) only
+// when it is refused this many asks in a row (about 2 s): a program that
+// holds it for a moment (a port list, another tool's probe) is waited out.
+inline constexpr int kRefusalsForUnusable = 4;
+
 enum class Presence {
     Answers,       // a unit answered "!"
     NoAnswer,      // nothing answered, or the port is not there (yet)
@@ -28,8 +33,8 @@ enum class Presence {
 // missing (no unit linked yet, the adapter unplugged).
 Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait = kPresenceInterval);
 
-// Asks every half second until a unit answers, the port turns out to be
-// unusable, or Ctrl+C.
+// Asks every half second until a unit answers, the port has been refused
+// kRefusalsForUnusable asks in a row, or Ctrl+C.
 Presence WaitForUnit(Context& ctx);
 
 // Asks every half second until no unit has answered kUnansweredAsksForGone
