@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
+#include "cli/interruption.h"
 #include "cli/terminal.h"
+#include "cli/unit_presence.h"
 #include "core/device/port_open_message.h"
 #include "core/link/port_device.h"
 #include "files/history/window_backup.h"
@@ -32,7 +35,16 @@ bool DeviceSession::portUsable() {
 }
 
 bool DeviceSession::portUsableOrAwaited() {
-    const PortOpenError error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
+    // Refused for good is refused probe after probe: a program that holds
+    // the device for a moment only is waited out (see kRefusalsForUnusable).
+    PortOpenError error;
+    for (int probe = 1;; ++probe) {
+        error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
+        const bool refused = error.kind == PortOpenError::Kind::Busy ||
+                             error.kind == PortOpenError::Kind::PermissionDenied;
+        if (!refused || probe == kRefusalsForUnusable || StopRequested()) break;
+        std::this_thread::sleep_for(kPresenceInterval);
+    }
     if (error.kind == PortOpenError::Kind::None) return true;
     if (error.kind == PortOpenError::Kind::NotFound) {
         dialogs_.note("COM" + std::to_string(state_.PortNumber) + " (" + error.device +
