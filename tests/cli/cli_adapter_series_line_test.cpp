@@ -3,10 +3,10 @@
 // every record gap the unit may keep: each room stored, read back and
 // verified, as on a real COM port.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "adapter_cases.h"
 #include "cli_line_fixture.h"
 
 namespace quarvo::cli_test {
@@ -14,14 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct AdapterCase {
-    int latencyMs;
-    int gapMs;
-};
-
-std::ostream& operator<<(std::ostream& os, const AdapterCase& c) {
-    return os << "latency " << c.latencyMs << " ms, gap " << c.gapMs << " ms";
-}
+using test::AdapterCase;
 
 class AdapterSeriesLineTest : public CliLineTest,
                               public ::testing::WithParamInterface<AdapterCase> {};
@@ -49,14 +42,8 @@ TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
 
 INSTANTIATE_TEST_SUITE_P(
     Adapters, AdapterSeriesLineTest,
-    ::testing::Values(AdapterCase{0, 0}, AdapterCase{0, 5}, AdapterCase{0, 15},
-                      AdapterCase{1, 0}, AdapterCase{1, 5}, AdapterCase{1, 15},
-                      AdapterCase{16, 0}, AdapterCase{16, 5}, AdapterCase{16, 15},
-                      AdapterCase{32, 0}, AdapterCase{32, 5}, AdapterCase{32, 15}),
-    [](const auto& info) {
-        return "Latency" + std::to_string(info.param.latencyMs) + "msGap" +
-               std::to_string(info.param.gapMs) + "ms";
-    });
+    ::testing::ValuesIn(test::kAdapterCases),
+    [](const auto& info) { return test::AdapterCaseName(info.param); });
 
 }  // namespace
 }  // namespace quarvo::cli_test

@@ -3,7 +3,6 @@
 // keep: the version check, READ, and STORE with its read-back and Verify must
 // each come out right, as they do on a real COM port.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "core/params/slot_table.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "adapter_cases.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -21,14 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct AdapterCase {
-    int latencyMs;  // the adapter's batch period; 0: a real COM port
-    int gapMs;      // the unit's quiet time between records
-};
-
-std::ostream& operator<<(std::ostream& os, const AdapterCase& c) {
-    return os << "latency " << c.latencyMs << " ms, gap " << c.gapMs << " ms";
-}
+using test::AdapterCase;
 
 class AdapterLineTest : public SimLineTest, public ::testing::WithParamInterface<AdapterCase> {
   protected:
@@ -71,14 +64,8 @@ TEST_P(AdapterLineTest, VersionCheckReadAndStoreComeOutRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Adapters, AdapterLineTest,
-    ::testing::Values(AdapterCase{0, 0}, AdapterCase{0, 5}, AdapterCase{0, 15},
-                      AdapterCase{1, 0}, AdapterCase{1, 5}, AdapterCase{1, 15},
-                      AdapterCase{16, 0}, AdapterCase{16, 5}, AdapterCase{16, 15},
-                      AdapterCase{32, 0}, AdapterCase{32, 5}, AdapterCase{32, 15}),
-    [](const auto& info) {
-        return "Latency" + std::to_string(info.param.latencyMs) + "msGap" +
-               std::to_string(info.param.gapMs) + "ms";
-    });
+    ::testing::ValuesIn(test::kAdapterCases),
+    [](const auto& info) { return test::AdapterCaseName(info.param); });
 
 }  // namespace
 }  // namespace quarvo::line

@@ -15,6 +15,7 @@
 #include "core/device/store_into_device.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "hooked_controls.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -22,16 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
-
-// The window, with a hook on the status line.
-class HookedControls : public test::FakeControls {
-  public:
-    void setText(const ControlId& id, const std::string& text) override {
-        FakeControls::setText(id, text);
-        if (id == ctl::LabelStatus && onStatus) onStatus(text);
-    }
-    std::function<void(const std::string&)> onStatus;
-};
 
 struct Pull {
     const char* name;

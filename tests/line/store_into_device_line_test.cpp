@@ -14,6 +14,7 @@
 #include "core/params/parameter_set_ops.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "hooked_controls.h"
 #include "sim_fixture.h"
 #include "text_escape.h"
 
@@ -24,16 +25,6 @@ using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
 const std::string kConfirm = "STORE in DEVICE !  Device Soft Version Is Correct !";
-
-// The window, with a hook on the status line (to act at a given slot).
-class HookedControls : public test::FakeControls {
-  public:
-    void setText(const ControlId& id, const std::string& text) override {
-        FakeControls::setText(id, text);
-        if (id == ctl::LabelStatus && onStatus) onStatus(text);
-    }
-    std::function<void(const std::string&)> onStatus;
-};
 
 class StoreLineTest : public SimLineTest {
   protected:
