@@ -82,6 +82,21 @@ TEST_F(LineTimingTest, TheLateAnswerToAResentQuestionMarkIsDroppedBeforeTheComma
     EXPECT_EQ(WaitForReady(ctx), ReadyOutcome::TimedOut);
 }
 
+// A unit that answers each "?" with "!!": counting "!"s would call the line
+// settled after the first reply, with the second still on its way.
+TEST_F(LineTimingTest, AUnitThatAnswersTwiceIsWaitedOutToo) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() == 2) {
+            port.arriveIn(2, "!!");
+            port.arriveIn(5, "!!");
+        }
+    };
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
+    EXPECT_GE(pump.turns, 5);
+    EXPECT_TRUE(port.input.empty());
+}
+
 TEST_F(LineTimingTest, ALateAnswerThatNeverComesIsWaitedForTwoReplyDelays) {
     port.onWrite = [&](const std::string&) {
         sentAt.push_back(clock.now() - start);

@@ -34,23 +34,23 @@ bool madeOfReadySignals(const std::string& reply) {
     return !reply.empty() && reply.find_first_not_of(kReady) == std::string::npos;
 }
 
-// The "?"s of one handshake that the unit has not answered yet, and when the
-// latest went out.
+// The "?"s one handshake sent, and when the latest went out.
 struct Asked {
-    int unanswered = 0;
+    int count = 0;
     TimePoint lastAt{};
 };
 
-// After a handshake in which some "?" went unanswered, the unit may still be
-// answering them, and behind a USB adapter those "!"s come a batch late. The
-// next command must not meet them (a late "!" taken as the store's first
-// request sends slot 1 before the unit asked for it), so the line settles
-// first: what arrives is dropped until every "?" is answered, or until the
-// line has been quiet for two reply delays since the last "?" or byte. A
-// line that keeps sending (noise) is given up on after four such times.
-HandshakeOutcome settleLine(Context& ctx, Asked asked) {
+// After a handshake that sent "?" more than once, the unit may still be
+// answering the others, and behind a USB adapter those "!"s come a batch
+// late. The next command must not meet them (a late "!" taken as the store's
+// first request sends slot 1 before the unit asked for it), so the line
+// settles first: what arrives is dropped until the line has been quiet for
+// two reply delays since the last "?" or byte. The count of "!"s is no
+// guide: a unit may answer one "?" with "!!", or several "?" with one "!".
+// A line that keeps sending (noise) is given up on after four such times.
+HandshakeOutcome settleLine(Context& ctx, const Asked& asked) {
     const auto quiet = ctx.lineTiming.settleQuiet();
-    if (asked.unanswered <= 0 || quiet <= std::chrono::nanoseconds::zero())
+    if (asked.count <= 1 || quiet <= std::chrono::nanoseconds::zero())
         return HandshakeOutcome::Connected;
     TimePoint quietSince = asked.lastAt;
     const TimePoint givenUpAt = ctx.clock.now() + 4 * quiet;
@@ -58,9 +58,7 @@ HandshakeOutcome settleLine(Context& ctx, Asked asked) {
         ctx.pump.runPending();
         if (!ctx.port.isOpen()) return HandshakeOutcome::PortClosed;
         if (ctx.port.waiting() > 0) {
-            const std::string late = ctx.port.readAll();
-            asked.unanswered -= static_cast<int>(std::count(late.begin(), late.end(), kReady[0]));
-            if (asked.unanswered <= 0) return HandshakeOutcome::Connected;
+            (void)ctx.port.readAll();
             quietSince = ctx.clock.now();
         }
         const TimePoint now = ctx.clock.now();
@@ -104,7 +102,7 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
     for (;;) {
         TurnBudget resend(resendTurns, ctx.clock, ctx.turnFloor, ctx.lineTiming.resendAfter());
         SendText(ctx, kConnectRequest);
-        ++asked.unanswered;
+        ++asked.count;
         asked.lastAt = ctx.clock.now();
         for (;;) {
             ctx.pump.runPending();
@@ -122,9 +120,8 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
             const std::string reply = ctx.port.readAll();
             if (!madeOfReadySignals(reply)) break;  // any other answer: "?" again
             // A lone "?" answered by a lone "!" shows how late answers come.
-            if (asked.unanswered == 1 && reply == kReady)
+            if (asked.count == 1 && reply == kReady)
                 ctx.lineTiming.replySeen(arrived.value_or(ctx.clock.now()) - asked.lastAt);
-            asked.unanswered -= static_cast<int>(reply.size());
             return settleLine(ctx, asked);
         }
     }

@@ -81,9 +81,9 @@ void SendText(Context& ctx, const std::string& text);
 // on its way.
 // The input is flushed once at the start; `dropInputAfterFlush` (the store)
 // also reads and drops what is waiting right after that flush. Connected
-// means the line has settled too: when some "?" went unanswered, their late
-// "!"s have come and gone (or the line stayed quiet long enough that none
-// can come), so the next command's reply starts clean.
+// means the line has settled too: when "?" went out more than once, the line
+// has been quiet long enough that no late "!" can still come, so the next
+// command's reply starts clean.
 // TimedOut closes the port; PortClosed means it was found closed.
 HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush = false);
 
