@@ -78,6 +78,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             comGiven = true;
         } else if ((takesCom || kind == CommandKind::Diff) && option == "--quiet") {
             command.quiet = true;
+        } else if ((kind == CommandKind::Read || kind == CommandKind::Store) &&
+                   option == "--trace") {
+            if (!text(command.trace)) return usage("--trace needs a file name");
         } else if (kind == CommandKind::Read && option == "--to") {
             if (!text(command.to)) return usage("--to needs a file name");
         } else if (programs && option == "--from") {

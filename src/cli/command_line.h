@@ -21,6 +21,7 @@ struct CommandLine {
     bool keepDate = false;  // store: the file's installation date instead of today's
     bool dryRun = false;    // store: compare only, send nothing after the read
     bool quiet = false;
+    std::string trace;   // read, store --trace: the line trace's file
     std::string room;    // history --room
     std::string serial;  // history --serial
     std::vector<std::string> sources;  // diff: A and B
