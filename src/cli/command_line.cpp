@@ -40,6 +40,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         {"read", CommandKind::Read},       {"store", CommandKind::Store},
         {"ports", CommandKind::Ports},     {"history", CommandKind::History},
         {"diff", CommandKind::Diff},       {"series", CommandKind::Series},
+        {"trace", CommandKind::Trace},
     };
     bool known = false;
     for (const auto& [word, kind] : commands) {
@@ -103,6 +104,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.autoConnect = true;
         } else if (kind == CommandKind::Series && option == "--resume") {
             command.resume = true;
+        } else if (kind == CommandKind::Trace && option.rfind("--", 0) != 0) {
+            command.sources.push_back(option);
         } else if (kind == CommandKind::Diff && option.rfind("--", 0) != 0) {
             if (option.rfind("com:", 0) == 0 && !comSource(option))
                 return usage("com:N needs a port number from 1 to 3");
@@ -117,6 +120,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return usage("series needs --rooms LIST");
     if (kind == CommandKind::Diff && command.sources.size() != 2)
         return usage("diff needs two palette files or com:N");
+    if (kind == CommandKind::Trace && command.sources.size() != 1)
+        return usage("trace needs one trace file");
     if (kind == CommandKind::Store && command.dryRun && command.log)
         return usage("--dry-run stores nothing to log");
     return {command, {}};

@@ -8,7 +8,7 @@
 
 namespace quarvo::cli {
 
-enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series };
+enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series, Trace };
 
 struct CommandLine {
     CommandKind kind = CommandKind::Help;
@@ -24,7 +24,7 @@ struct CommandLine {
     std::string trace;   // read, store --trace: the line trace's file
     std::string room;    // history --room
     std::string serial;  // history --serial
-    std::vector<std::string> sources;  // diff: A and B
+    std::vector<std::string> sources;  // diff: A and B; trace: the file
     std::string rooms;                 // series --rooms
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume
