@@ -24,13 +24,15 @@ OperationOutcome DeviceSession::traced(const std::string& operation,
         return run();
     }
 
-    LineTrace trace(qt_platform::TraceHeader("quarvo-cli", operation, state_.PortNumber, kLineSettings),
-                    LineRecorder::Clock::now());
+    LineTrace trace(LineRecorder::Clock::now());
+    auto header = qt_platform::TraceHeaderMeanwhile("quarvo-cli", operation, state_.PortNumber,
+                                                    kLineSettings);
     port_.setRecorder(&trace);
     const OperationOutcome outcome = run();
     port_.setRecorder(nullptr);
+    const auto end = LineRecorder::Clock::now();
 
-    const TraceFileResult kept = KeepTraceAs(trace.finished(outcome, LineRecorder::Clock::now()), file);
+    const TraceFileResult kept = KeepTraceAs(trace.finished(header.get(), outcome, end), file);
     statusLine_.finishLine();
     if (!kept.result.ok())
         dialogs_.message(TraceFailureMessage(file, kept.result));

@@ -50,4 +50,12 @@ TraceRecord TraceHeader(const std::string& program, const std::string& operation
     return record;
 }
 
+std::future<TraceRecord> TraceHeaderMeanwhile(const std::string& program,
+                                              const std::string& operation, int portNumber,
+                                              const std::string& lineSettings) {
+    return std::async(std::launch::async, [=] {
+        return TraceHeader(program, operation, portNumber, lineSettings);
+    });
+}
+
 }  // namespace quarvo::qt_platform

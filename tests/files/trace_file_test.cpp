@@ -28,14 +28,14 @@ TraceRecord sampleTrace() {
     TraceRecord header;
     header.header = {{"program", "quarvo-cli 5.34"}, {"device", "/dev/serial/by-id/usb \"FT\"\\x"}};
     const Clock::time_point start = Clock::now();
-    LineTrace trace(header, start);
+    LineTrace trace(start);
     trace.record(LineEvent::Opened, start + microseconds(10), "/dev/ttyUSB0");
     trace.record(LineEvent::Sent, start + microseconds(20), "?");
     trace.record(LineEvent::Received, start + microseconds(18'500), "!");
     trace.record(LineEvent::Received, start + microseconds(40'000), everyByte());
     trace.record(LineEvent::Received, start + microseconds(50'000), "Release\r\n ");
     trace.record(LineEvent::Lost, start + microseconds(60'000), "the device was removed");
-    return trace.finished(OperationOutcome::failed(FailureCause::LineLost, "Check Serial Connection"),
+    return trace.finished(header, OperationOutcome::failed(FailureCause::LineLost, "Check Serial Connection"),
                           start + microseconds(61'000));
 }
 
@@ -56,11 +56,11 @@ TEST(TraceFormat, RoundTripKeepsEveryEventAndByte) {
 
 TEST(TraceFormat, EventsAreInTheOrderOfTheirTimes) {
     const Clock::time_point start = Clock::now();
-    LineTrace trace({}, start);
+    LineTrace trace(start);
     trace.record(LineEvent::Sent, start + microseconds(300), ">");
     // Stamped by the reader thread before the command, recorded after it.
     trace.record(LineEvent::Received, start + microseconds(200), "!");
-    const TraceRecord done = trace.finished(OperationOutcome::done(), start);
+    const TraceRecord done = trace.finished({}, OperationOutcome::done(), start);
     ASSERT_EQ(done.events.size(), 3u);
     EXPECT_EQ(done.events[0].text, "!");
     EXPECT_EQ(done.events[1].text, ">");
@@ -70,11 +70,11 @@ TEST(TraceFormat, EventsAreInTheOrderOfTheirTimes) {
 
 TEST(TraceFormat, StopsRecordingAtTheLimitAndSaysSo) {
     const Clock::time_point start = Clock::now();
-    LineTrace trace({}, start, /*byteLimit=*/25);
+    LineTrace trace(start, /*byteLimit=*/25);
     for (int i = 0; i < 5; ++i)
         trace.record(LineEvent::Received, start + microseconds(i), "0123456789");
     trace.record(LineEvent::Lost, start + microseconds(9), "gone");
-    const TraceRecord done = trace.finished(OperationOutcome::done(), start + microseconds(10));
+    const TraceRecord done = trace.finished({}, OperationOutcome::done(), start + microseconds(10));
     ASSERT_EQ(done.events.size(), 4u);  // two chunks, the stop, the outcome
     EXPECT_EQ(done.events[2].kind, TraceEvent::Kind::Truncated);
     EXPECT_EQ(done.events[2].text, "recording stopped after 20 bytes (limit 25)");

@@ -36,10 +36,9 @@ const char* causeWords(FailureCause cause) {
 
 }  // namespace
 
-LineTrace::LineTrace(TraceRecord header, Clock::time_point start, std::size_t byteLimit)
-    : record_(std::move(header)), start_(start), byteLimit_(byteLimit) {
-    record_.header.emplace_back("limit", std::to_string(byteLimit) + " bytes");
-    record_.events.reserve(512);  // a READ with its version check: about 150 events
+LineTrace::LineTrace(Clock::time_point start, std::size_t byteLimit)
+    : start_(start), byteLimit_(byteLimit) {
+    events_.reserve(512);  // a READ with its version check: about 150 events
 }
 
 std::int64_t LineTrace::microsecondsAt(Clock::time_point at) const {
@@ -52,18 +51,21 @@ void LineTrace::record(LineEvent event, Clock::time_point at, std::string_view t
     const bool chunk = event == LineEvent::Sent || event == LineEvent::Received;
     if (chunk && bytes_ + text.size() > byteLimit_) {
         truncated_ = true;
-        record_.events.push_back({microsecondsAt(at), TraceEvent::Kind::Truncated,
+        events_.push_back({microsecondsAt(at), TraceEvent::Kind::Truncated,
                                   "recording stopped after " + std::to_string(bytes_) +
                                       " bytes (limit " + std::to_string(byteLimit_) + ")"});
         return;
     }
     if (chunk) bytes_ += text.size();
-    record_.events.push_back({microsecondsAt(at), kindOf(event), std::string(text)});
+    events_.push_back({microsecondsAt(at), kindOf(event), std::string(text)});
 }
 
-TraceRecord LineTrace::finished(const OperationOutcome& outcome, Clock::time_point end) const {
+TraceRecord LineTrace::finished(TraceRecord header, const OperationOutcome& outcome,
+                                Clock::time_point end) const {
     std::lock_guard lock(mutex_);
-    TraceRecord done = record_;
+    TraceRecord done = std::move(header);
+    done.header.emplace_back("limit", std::to_string(byteLimit_) + " bytes");
+    done.events = events_;
     // The reader thread stamps a chunk before it records it, so a chunk can
     // be recorded just after a command the PC sent later.
     std::stable_sort(done.events.begin(), done.events.end(),

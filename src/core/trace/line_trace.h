@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/device/operation_outcome.h"
 #include "core/trace/line_recorder.h"
@@ -21,21 +22,21 @@ inline constexpr std::size_t kTraceByteLimit = 1024 * 1024;
 
 class LineTrace : public LineRecorder {
   public:
-    // `header` as gathered by the caller; "limit" is added here.
-    LineTrace(TraceRecord header, Clock::time_point start,
-              std::size_t byteLimit = kTraceByteLimit);
+    explicit LineTrace(Clock::time_point start, std::size_t byteLimit = kTraceByteLimit);
 
     void record(LineEvent event, Clock::time_point at, std::string_view text) override;
 
-    // The trace as it stands, events in the order of their times, with the
-    // operation's outcome (at `end`) as its last event.
-    TraceRecord finished(const OperationOutcome& outcome, Clock::time_point end) const;
+    // The trace as it stands: `header` (gathered by the caller while the
+    // operation ran) and the bound, then the events in the order of their
+    // times, with the operation's outcome (at `end`) as the last.
+    TraceRecord finished(TraceRecord header, const OperationOutcome& outcome,
+                         Clock::time_point end) const;
 
   private:
     std::int64_t microsecondsAt(Clock::time_point at) const;
 
     mutable std::mutex mutex_;
-    TraceRecord record_;
+    std::vector<TraceEvent> events_;
     Clock::time_point start_;
     std::size_t byteLimit_;
     std::size_t bytes_ = 0;

@@ -14,15 +14,17 @@ OperationOutcome LineTracing::run(const std::string& operation,
     auto* port = dynamic_cast<qt_platform::QtSerialPort*>(&ctx_.port);
     if (port == nullptr || !keepLineTraces()) return run();
 
-    LineTrace trace(qt_platform::TraceHeader("quarvo", operation, ctx_.state.PortNumber, kLineSettings),
-                    LineRecorder::Clock::now());
+    LineTrace trace(LineRecorder::Clock::now());
+    auto header = qt_platform::TraceHeaderMeanwhile("quarvo", operation, ctx_.state.PortNumber,
+                                                    kLineSettings);
     port->setRecorder(&trace);
     const OperationOutcome outcome = run();
     port->setRecorder(nullptr);
+    const auto end = LineRecorder::Clock::now();
 
     const std::filesystem::path folder = TracesFolder();
     const TraceFileResult kept =
-        KeepTraceIn(trace.finished(outcome, LineRecorder::Clock::now()), folder, operation);
+        KeepTraceIn(trace.finished(header.get(), outcome, end), folder, operation);
     if (!kept.result.ok() && !failureSaid_) {
         failureSaid_ = true;  // once: the installer has heard it, the work goes on
         ctx_.dialogs.message(TraceFailureMessage(folder, kept.result));
