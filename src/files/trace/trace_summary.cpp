@@ -150,6 +150,34 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
     return out;
 }
 
+// The transfer of a store: after "<" the unit asks with "!" for each record,
+// which the PC then sends.
+std::string storeLines(const std::vector<TraceEvent>& events) {
+    std::string out;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != Kind::Sent || events[i].text != "<") continue;
+        std::size_t asked = 0, sentBytes = 0;
+        std::int64_t lastAsk = events[i].atUs;
+        std::size_t j = i + 1;
+        for (; j < events.size(); ++j) {
+            const TraceEvent& e = events[j];
+            if (e.kind == Kind::Sent && e.text == "?") break;  // the read-back begins
+            if (e.kind == Kind::Lost || e.kind == Kind::Closed) break;
+            if (e.kind == Kind::Sent) sentBytes += e.text.size();
+            if (e.kind == Kind::Received) {
+                const auto n = static_cast<std::size_t>(std::count(e.text.begin(), e.text.end(), '!'));
+                if (n > 0) lastAsk = e.atUs;
+                asked += n;
+            }
+        }
+        out += "Store (\"<\" at " + ms(events[i].atUs) + "): the unit asked " +
+               std::to_string(asked) + " times (\"!\", the last at " + ms(lastAsk) +
+               "), the PC sent " + std::to_string(sentBytes) + " bytes of records\n";
+        i = j - 1;
+    }
+    return out;
+}
+
 std::string endLines(const std::vector<TraceEvent>& events) {
     std::string out;
     for (const TraceEvent& event : events) {
@@ -182,6 +210,7 @@ std::string SummarizeTrace(const TraceRecord& trace) {
     out += batchingLines(received);
     out += handshakeLines(trace.events);
     out += recordLines(trace.events);
+    out += storeLines(trace.events);
     out += endLines(trace.events);
     return out;
 }
