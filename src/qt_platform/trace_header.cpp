@@ -71,9 +71,8 @@ TraceRecord TraceHeader(const std::string& program, const std::string& operation
 std::future<TraceRecord> TraceHeaderMeanwhile(const std::string& program,
                                               const std::string& operation, int portNumber,
                                               const std::string& lineSettings) {
-    return std::async(std::launch::async, [=] {
-        return TraceHeader(program, operation, portNumber, lineSettings);
-    });
+    return std::async(std::launch::async,
+                      [=] { return TraceHeader(program, operation, portNumber, lineSettings); });
 }
 
 }  // namespace quarvo::qt_platform

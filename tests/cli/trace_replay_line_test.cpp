@@ -67,17 +67,18 @@ TEST_P(TraceReplayLineTest, ThePcSendsWhatTheTraceSaysAndEndsAlike) {
     EXPECT_EQ(outcomeOf(parsedTrace(path("again.trace"))), ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Traces, TraceReplayLineTest,
-    ::testing::Values(ReplayCase{"adapter-16ms", 0}, ReplayCase{"adapter-32ms", 0},
-                      ReplayCase{"stalled-pc", 0}, ReplayCase{"glued-version", 0},
-                      ReplayCase{"dropped-after-30", 1}),
-    [](const auto& info) {
-        std::string name;
-        for (const char c : std::string(info.param.trace))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Traces, TraceReplayLineTest,
+                         ::testing::Values(ReplayCase{"adapter-16ms", 0},
+                                           ReplayCase{"adapter-32ms", 0},
+                                           ReplayCase{"stalled-pc", 0},
+                                           ReplayCase{"glued-version", 0},
+                                           ReplayCase{"dropped-after-30", 1}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.trace))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace quarvo::cli_test

@@ -2,13 +2,14 @@
 // every byte value included; a trace is bounded; a trace never replaces a
 // file and a trace that cannot be kept says why.
 
+#include "files/trace/trace_file.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
 #include "core/trace/line_trace.h"
-#include "files/trace/trace_file.h"
 #include "files/trace/trace_format.h"
 #include "scratch_folder.h"
 
@@ -35,8 +36,9 @@ TraceRecord sampleTrace() {
     trace.record(LineEvent::Received, start + microseconds(40'000), everyByte());
     trace.record(LineEvent::Received, start + microseconds(50'000), "Release\r\n ");
     trace.record(LineEvent::Lost, start + microseconds(60'000), "the device was removed");
-    return trace.finished(header, OperationOutcome::failed(FailureCause::LineLost, "Check Serial Connection"),
-                          start + microseconds(61'000));
+    return trace.finished(
+        header, OperationOutcome::failed(FailureCause::LineLost, "Check Serial Connection"),
+        start + microseconds(61'000));
 }
 
 TEST(TraceFormat, RoundTripKeepsEveryEventAndByte) {

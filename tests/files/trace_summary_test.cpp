@@ -1,21 +1,22 @@
 // The summary of a line trace for support, on the traces kept in
 // tests/traces: what a support person must see at once in each.
 
+#include "files/trace/trace_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "files/trace/trace_format.h"
-#include "files/trace/trace_summary.h"
 #include "scratch_folder.h"
 
 namespace quarvo {
 namespace {
 
 std::string summaryOf(const std::string& name) {
-    const TraceParse parse =
-        ParseTrace(test::readBytes(std::string(QUARVO_SOURCE_DIR) + "/tests/traces/" + name + ".trace"));
+    const TraceParse parse = ParseTrace(
+        test::readBytes(std::string(QUARVO_SOURCE_DIR) + "/tests/traces/" + name + ".trace"));
     EXPECT_TRUE(parse.ok()) << name << ": " << parse.error;
     return SummarizeTrace(parse.record);
 }

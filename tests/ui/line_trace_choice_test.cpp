@@ -1,6 +1,8 @@
 // "Keep a line trace" in the port window: off by default, remembered in the
 // program's settings (here a temporary folder of their own).
 
+#include "ui/port_window/line_trace_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -8,11 +10,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "silent_port.h"
 #include "fake_controls.h"
+#include "silent_port.h"
 #include "ui/port_window/com_select.h"
 #include "ui/port_window/form_com_port.h"
-#include "ui/port_window/line_trace_choice.h"
 
 namespace quarvo::ui {
 namespace {

@@ -14,7 +14,8 @@ std::string quoted(std::string_view bytes) {
 
 ReplayPlayer::ReplayPlayer(ReplayScript script, Nanos start)
     : script_(std::move(script)), start_(start), lastPlayed_(start) {
-    if (script_.truncated) log_.push_back("REPLAY NOTE the recording stopped early; played up to there");
+    if (script_.truncated)
+        log_.push_back("REPLAY NOTE the recording stopped early; played up to there");
     noteIfComplete();
 }
 
@@ -55,8 +56,7 @@ void ReplayPlayer::received(std::string_view bytes, Nanos now) {
 // where the trace shows none. Only a "?" right after a "?" is taken so.
 bool ReplayPlayer::isHandshakeResend(char byte) const {
     return byte == '?' && offset_ == 0 && command_ > 0 &&
-           script_.commands[command_ - 1].bytes == "?" &&
-           script_.commands[command_].bytes != "?";
+           script_.commands[command_ - 1].bytes == "?" && script_.commands[command_].bytes != "?";
 }
 
 std::optional<Nanos> ReplayPlayer::dueAt(size_t answer) const {

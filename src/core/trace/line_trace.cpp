@@ -9,27 +9,42 @@ namespace {
 
 TraceEvent::Kind kindOf(LineEvent event) {
     switch (event) {
-        case LineEvent::Opened: return TraceEvent::Kind::Opened;
-        case LineEvent::OpenFailed: return TraceEvent::Kind::OpenFailed;
-        case LineEvent::Sent: return TraceEvent::Kind::Sent;
-        case LineEvent::Received: return TraceEvent::Kind::Received;
-        case LineEvent::Closed: return TraceEvent::Kind::Closed;
-        case LineEvent::Lost: return TraceEvent::Kind::Lost;
+        case LineEvent::Opened:
+            return TraceEvent::Kind::Opened;
+        case LineEvent::OpenFailed:
+            return TraceEvent::Kind::OpenFailed;
+        case LineEvent::Sent:
+            return TraceEvent::Kind::Sent;
+        case LineEvent::Received:
+            return TraceEvent::Kind::Received;
+        case LineEvent::Closed:
+            return TraceEvent::Kind::Closed;
+        case LineEvent::Lost:
+            return TraceEvent::Kind::Lost;
     }
     return TraceEvent::Kind::Lost;
 }
 
 const char* causeWords(FailureCause cause) {
     switch (cause) {
-        case FailureCause::None: return "no cause";
-        case FailureCause::PortNotOpened: return "port not opened";
-        case FailureCause::PortClosed: return "port found closed";
-        case FailureCause::LineLost: return "line lost";
-        case FailureCause::TimedOut: return "timed out";
-        case FailureCause::WrongSequence: return "wrong sequence";
-        case FailureCause::Incompatible: return "incompatible unit";
-        case FailureCause::NotVerified: return "not verified";
-        case FailureCause::FileProblem: return "file problem";
+        case FailureCause::None:
+            return "no cause";
+        case FailureCause::PortNotOpened:
+            return "port not opened";
+        case FailureCause::PortClosed:
+            return "port found closed";
+        case FailureCause::LineLost:
+            return "line lost";
+        case FailureCause::TimedOut:
+            return "timed out";
+        case FailureCause::WrongSequence:
+            return "wrong sequence";
+        case FailureCause::Incompatible:
+            return "incompatible unit";
+        case FailureCause::NotVerified:
+            return "not verified";
+        case FailureCause::FileProblem:
+            return "file problem";
     }
     return "unknown";
 }
@@ -52,8 +67,8 @@ void LineTrace::record(LineEvent event, Clock::time_point at, std::string_view t
     if (chunk && bytes_ + text.size() > byteLimit_) {
         truncated_ = true;
         events_.push_back({microsecondsAt(at), TraceEvent::Kind::Truncated,
-                                  "recording stopped after " + std::to_string(bytes_) +
-                                      " bytes (limit " + std::to_string(byteLimit_) + ")"});
+                           "recording stopped after " + std::to_string(bytes_) + " bytes (limit " +
+                               std::to_string(byteLimit_) + ")"});
         return;
     }
     if (chunk) bytes_ += text.size();
@@ -78,9 +93,12 @@ TraceRecord LineTrace::finished(TraceRecord header, const OperationOutcome& outc
 
 std::string DescribeOutcome(const OperationOutcome& outcome) {
     switch (outcome.result) {
-        case OperationResult::Done: return outcome.verified ? "done, verified" : "done";
-        case OperationResult::Declined: return "declined";
-        case OperationResult::Failed: break;
+        case OperationResult::Done:
+            return outcome.verified ? "done, verified" : "done";
+        case OperationResult::Declined:
+            return "declined";
+        case OperationResult::Failed:
+            break;
     }
     std::string text = std::string("failed (") + causeWords(outcome.cause) + ")";
     if (!outcome.box.empty()) text += ": " + outcome.box;

@@ -34,7 +34,8 @@ TraceFileResult KeepTraceAs(const TraceRecord& record, const fs::path& file) {
 }
 
 TraceFileResult KeepTraceIn(const TraceRecord& record, const fs::path& folder,
-                            const std::string& operation, std::chrono::system_clock::time_point when) {
+                            const std::string& operation,
+                            std::chrono::system_clock::time_point when) {
     if (folder.empty()) return {FileResult::failed("the system names no data folder"), {}};
     std::error_code error;
     fs::create_directories(folder, error);

@@ -23,10 +23,9 @@ TraceFileResult KeepTraceAs(const TraceRecord& record, const std::filesystem::pa
 
 // Into `folder` (made when missing), named by the time and the operation:
 // "2026-12-13_180412_read.trace" (a "-2" etc. for another in that second).
-TraceFileResult KeepTraceIn(const TraceRecord& record, const std::filesystem::path& folder,
-                            const std::string& operation,
-                            std::chrono::system_clock::time_point when =
-                                std::chrono::system_clock::now());
+TraceFileResult KeepTraceIn(
+    const TraceRecord& record, const std::filesystem::path& folder, const std::string& operation,
+    std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 // Beside the backups: <history folder>/traces; empty when the system names no data folder.
 std::filesystem::path TracesFolder();

@@ -47,11 +47,21 @@ std::string QuoteTraceBytes(std::string_view bytes) {
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
             default:
                 if (u >= 0x20 && u <= 0x7E) {
                     out += c;
@@ -79,11 +89,21 @@ bool UnquoteTraceBytes(std::string_view quoted, std::string& bytes) {
         }
         if (++i >= quoted.size()) return false;
         switch (quoted[i]) {
-            case 'r': bytes += '\r'; break;
-            case 'n': bytes += '\n'; break;
-            case 't': bytes += '\t'; break;
-            case '\\': bytes += '\\'; break;
-            case '"': bytes += '"'; break;
+            case 'r':
+                bytes += '\r';
+                break;
+            case 'n':
+                bytes += '\n';
+                break;
+            case 't':
+                bytes += '\t';
+                break;
+            case '\\':
+                bytes += '\\';
+                break;
+            case '"':
+                bytes += '"';
+                break;
             case 'x': {
                 if (i + 2 >= quoted.size()) return false;
                 const int high = hexValue(quoted[i + 1]);
@@ -93,7 +113,8 @@ bool UnquoteTraceBytes(std::string_view quoted, std::string& bytes) {
                 i += 2;
                 break;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
     return true;
@@ -153,17 +174,20 @@ TraceParse ParseTrace(std::string_view text) {
         if (!inEvents) {
             if (!isWord(first)) return fail("a header line must start with a word");
             std::string value;
-            if (!UnquoteTraceBytes(rest, value)) return fail("a header value must be one quoted text");
+            if (!UnquoteTraceBytes(rest, value))
+                return fail("a header value must be one quoted text");
             parse.record.header.emplace_back(std::string(first), std::move(value));
             continue;
         }
         TraceEvent event;
-        const auto [stop, error] = std::from_chars(first.data(), first.data() + first.size(), event.atUs);
+        const auto [stop, error] =
+            std::from_chars(first.data(), first.data() + first.size(), event.atUs);
         if (error != std::errc{} || stop != first.data() + first.size())
             return fail("an event must start with its time in microseconds");
         if (!TraceKindFromWord(std::string(nextWord(rest)), event.kind))
             return fail("unknown event");
-        if (!UnquoteTraceBytes(rest, event.text)) return fail("an event's bytes must be one quoted text");
+        if (!UnquoteTraceBytes(rest, event.text))
+            return fail("an event's bytes must be one quoted text");
         parse.record.events.push_back(std::move(event));
     }
     if (number == 0) return fail("empty file");

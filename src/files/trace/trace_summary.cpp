@@ -33,7 +33,8 @@ template <typename T, typename Show>
 std::string spread(const std::vector<T>& values, Show show) {
     if (values.empty()) return "none";
     return "smallest " + show(*std::min_element(values.begin(), values.end())) + ", median " +
-           show(median(values)) + ", largest " + show(*std::max_element(values.begin(), values.end()));
+           show(median(values)) + ", largest " +
+           show(*std::max_element(values.begin(), values.end()));
 }
 
 std::string adapterLine(const TraceRecord& trace) {
@@ -57,13 +58,15 @@ std::string batchingLines(const std::vector<const TraceEvent*>& received) {
     }
     std::string out = "Received: " + std::to_string(bytes) + " bytes in " +
                       std::to_string(received.size()) + " chunks\n";
-    out += "  chunk sizes: " + spread(sizes, [](std::size_t n) { return std::to_string(n); }) + "\n";
+    out +=
+        "  chunk sizes: " + spread(sizes, [](std::size_t n) { return std::to_string(n); }) + "\n";
     out += "  gaps between chunks: " + spread(gaps, ms) + "\n";
     if (gaps.size() >= 4) {
         const std::int64_t typical = median(gaps);
-        out += typical >= 4000 ? "  the bytes came in batches about every " + ms(typical) +
-                                     " (a USB adapter's latency timer, or a PC that looked late)\n"
-                               : "  the bytes came as they crossed the line (no batching adapter)\n";
+        out += typical >= 4000
+                   ? "  the bytes came in batches about every " + ms(typical) +
+                         " (a USB adapter's latency timer, or a PC that looked late)\n"
+                   : "  the bytes came as they crossed the line (no batching adapter)\n";
     }
     return out;
 }
@@ -129,8 +132,9 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
             out += count > 0 ? QuoteTraceBytes(records[0]) + " at " + ms(ends[0]) : "no record";
         } else {
             out += std::to_string(count) + " records";
-            if (count > 0) out += ", record 1 at " + ms(ends[0]) + ", record " +
-                                  std::to_string(count) + " at " + ms(ends[count - 1]);
+            if (count > 0)
+                out += ", record 1 at " + ms(ends[0]) + ", record " + std::to_string(count) +
+                       " at " + ms(ends[count - 1]);
             if (count > 2) {  // the record the PC waited for longest (index from 0)
                 std::size_t longest = 1;
                 for (std::size_t r = 2; r < count; ++r)
@@ -142,8 +146,10 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
         if (terminator != records.end())
             out += ", the terminator at " + ms(ends[count]);
         else if (!records.empty() || !pending.empty())
-            out += ", no terminator: the unit stopped after record " + std::to_string(records.size());
-        if (!pending.empty()) out += " (" + std::to_string(pending.size()) + " characters of one more)";
+            out +=
+                ", no terminator: the unit stopped after record " + std::to_string(records.size());
+        if (!pending.empty())
+            out += " (" + std::to_string(pending.size()) + " characters of one more)";
         out += "\n";
         i = j - 1;
     }
@@ -165,7 +171,8 @@ std::string storeLines(const std::vector<TraceEvent>& events) {
             if (e.kind == Kind::Lost || e.kind == Kind::Closed) break;
             if (e.kind == Kind::Sent) sentBytes += e.text.size();
             if (e.kind == Kind::Received) {
-                const auto n = static_cast<std::size_t>(std::count(e.text.begin(), e.text.end(), '!'));
+                const auto n =
+                    static_cast<std::size_t>(std::count(e.text.begin(), e.text.end(), '!'));
                 if (n > 0) lastAsk = e.atUs;
                 asked += n;
             }

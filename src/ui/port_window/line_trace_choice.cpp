@@ -34,11 +34,11 @@ LineTraceChoice::LineTraceChoice(QWidget* parent)
     setChecked(keepLineTraces());
     const QString folder = QString::fromStdString(TracesFolder().string());
     // Plain text: the folder comes from the environment.
-    setToolTip(plainToolTip(QStringLiteral("Each READ and STORE keeps what crossed the line, with times, in\n") +
-               (folder.isEmpty() ? QStringLiteral("the traces folder") : folder) +
-               QStringLiteral(
-                   "\nfor support. A trace holds the unit's settings, phone numbers included:\n"
-                   "it is yours to share. A trace never stops an operation.")));
+    setToolTip(plainToolTip(
+        QStringLiteral("Each READ and STORE keeps what crossed the line, with times, in\n") +
+        (folder.isEmpty() ? QStringLiteral("the traces folder") : folder) +
+        QStringLiteral("\nfor support. A trace holds the unit's settings, phone numbers included:\n"
+                       "it is yours to share. A trace never stops an operation.")));
     connect(this, &QCheckBox::toggled, this, [](bool on) { setKeepLineTraces(on); });
 }
 

@@ -18,9 +18,9 @@ constexpr const char* kTrace =
     "program \"quarvo-cli 5.34\"\n"
     "events\n"
     "       100 open \"/dev/ttyUSB0\"\n"
-    "       200 pc \"?\"\n"                   // line 5
+    "       200 pc \"?\"\n"  // line 5
     "     18200 unit \"!\"\n"
-    "     20000 pc \"^\"\n"                   // line 7
+    "     20000 pc \"^\"\n"  // line 7
     "     50000 unit \"VER_ORIR-3---\"\n"
     "     66000 unit \"-------\\r\\x00\"\n"
     "     70000 lost \"the device was removed\"\n"
@@ -76,8 +76,8 @@ TEST(ReplayPlayer, ChecksThePcsBytesAsOneStream) {
         std::vector<std::string> sent;
         std::string firstDifference;  // empty: none
     } cases[] = {
-        {{"?^"}, ""},                    // two writes that reached the unit joined
-        {{"?", "?", "^"}, ""},           // a handshake resend is let pass
+        {{"?^"}, ""},           // two writes that reached the unit joined
+        {{"?", "?", "^"}, ""},  // a handshake resend is let pass
         {{"?", ">"}, "REPLAY DIFFERENCE line 7: the PC sent \">\" where the trace has \"^\""},
         {{"!"}, "REPLAY DIFFERENCE line 5: the PC sent \"!\" where the trace has \"?\""},
         {{"?^?"}, "REPLAY DIFFERENCE after the last command of the trace: the PC sent \"?\""},
