@@ -40,6 +40,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         {"read", CommandKind::Read},       {"store", CommandKind::Store},
         {"ports", CommandKind::Ports},     {"history", CommandKind::History},
         {"diff", CommandKind::Diff},       {"series", CommandKind::Series},
+        {"trace", CommandKind::Trace},
     };
     bool known = false;
     for (const auto& [word, kind] : commands) {
@@ -78,6 +79,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             comGiven = true;
         } else if ((takesCom || kind == CommandKind::Diff) && option == "--quiet") {
             command.quiet = true;
+        } else if ((kind == CommandKind::Read || kind == CommandKind::Store) &&
+                   option == "--trace") {
+            if (!text(command.trace)) return usage("--trace needs a file name");
         } else if (kind == CommandKind::Read && option == "--to") {
             if (!text(command.to)) return usage("--to needs a file name");
         } else if (programs && option == "--from") {
@@ -102,6 +106,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.resume = true;
         } else if (kind == CommandKind::Series && option == "--restart") {
             command.restart = true;
+        } else if (kind == CommandKind::Trace && option.rfind("--", 0) != 0) {
+            command.sources.push_back(option);
         } else if (kind == CommandKind::Diff && option.rfind("--", 0) != 0) {
             if (option.rfind("com:", 0) == 0 && !comSource(option))
                 return usage("com:N needs a port number from 1 to 3");
@@ -118,6 +124,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return usage("--resume goes on with the journal, --restart sets it aside: give one");
     if (kind == CommandKind::Diff && command.sources.size() != 2)
         return usage("diff needs two palette files or com:N");
+    if (kind == CommandKind::Trace && command.sources.size() != 1)
+        return usage("trace needs one trace file");
     if (kind == CommandKind::Store && command.dryRun && command.log)
         return usage("--dry-run stores nothing to log");
     return {command, {}};

@@ -8,7 +8,7 @@
 
 namespace quarvo::cli {
 
-enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series };
+enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series, Trace };
 
 struct CommandLine {
     CommandKind kind = CommandKind::Help;
@@ -21,9 +21,10 @@ struct CommandLine {
     bool keepDate = false;  // store: the file's installation date instead of today's
     bool dryRun = false;    // store: compare only, send nothing after the read
     bool quiet = false;
+    std::string trace;   // read, store --trace: the line trace's file
     std::string room;    // history --room
     std::string serial;  // history --serial
-    std::vector<std::string> sources;  // diff: A and B
+    std::vector<std::string> sources;  // diff: A and B; trace: the file
     std::string rooms;                 // series --rooms
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume

@@ -11,5 +11,6 @@ int RunPorts();
 int RunHistory(const CommandLine& command);
 int RunDiff(const CommandLine& command);
 int RunSeries(const CommandLine& command);
+int RunTrace(const CommandLine& command);
 
 }  // namespace quarvo::cli

@@ -16,6 +16,7 @@ namespace quarvo::cli {
 
 DeviceSession::DeviceSession(const CommandLine& command)
     : quiet_(command.quiet),
+      traceFile_(command.trace),
       controls_(state_, clock_),
       statusLine_(stderr, IsTerminal(stderr)),
       dialogs_(command.yes, stdin, stderr, IsTerminal(stdin)),

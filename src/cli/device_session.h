@@ -4,12 +4,15 @@
 // Context the operations take, as the window wires its own.
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/headless_controls.h"
 #include "cli/status_line.h"
 #include "cli/terminal_dialogs.h"
 #include "core/context.h"
+#include "core/device/operation_outcome.h"
 #include "files/history/history_name.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
@@ -39,6 +42,13 @@ class DeviceSession {
     // file kept, or an empty path.
     std::filesystem::path keepBackup(BackupKind kind);
 
+    // Runs one operation ("READ", "STORE"); with --trace FILE, what crossed
+    // the line meanwhile is kept in FILE with the outcome at its end. A trace
+    // that cannot be kept is said once and changes nothing else
+    // (device_session_trace.cpp).
+    OperationOutcome traced(const std::string& operation,
+                            const std::function<OperationOutcome()>& run);
+
     Context& context() { return context_; }
     ModVelmora& state() { return state_; }
     HeadlessControls& controls() { return controls_; }
@@ -47,6 +57,7 @@ class DeviceSession {
 
   private:
     bool quiet_;
+    std::string traceFile_;  // --trace; empty: none
     ModVelmora state_;
     qt_platform::QtClock clock_;
     HeadlessControls controls_;

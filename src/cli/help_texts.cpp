@@ -24,8 +24,11 @@ const std::string kProgramHelp =
     "  diff A B                             compare palettes, backups or com:N\n"
     "  history [--room R] [--serial S]      list the backups of units\n"
     "  ports                                list COM1..COM3, their devices and state\n"
+    "  trace FILE                           summarize a line trace for support\n"
     "\n"
     "Options for read and store:\n"
+    "  --trace FILE  keep what crossed the line in FILE (a new file; it holds\n"
+    "             the unit's settings, phone numbers included)\n"
     "  --quiet    no progress on standard error (boxes are still printed)\n"
     "  --help     help for the command\n"
     "\n"
@@ -40,7 +43,7 @@ const std::string kProgramHelp =
     "the line did after.\n";
 
 const std::string kReadHelp =
-    "Usage: quarvo-cli read --com N [--to FILE] [--quiet]\n"
+    "Usage: quarvo-cli read --com N [--to FILE] [--trace FILE] [--quiet]\n"
     "\n"
     "Checks the unit's software version and reads its 59 fields, as READ from\n"
     "Device does. Prints every field as a table on standard output: slot,\n"
@@ -52,6 +55,9 @@ const std::string kReadHelp =
     "              Palette loads it into the green area as the values the\n"
     "              yellow area showed (light colours from the letters, the\n"
     "              PC software version text as the window has it)\n"
+    "  --trace FILE  keep a line trace of the READ in FILE, a new file (an\n"
+    "              existing one is never replaced; a trace that cannot be\n"
+    "              kept is said and the read goes on)\n"
     "  --quiet     no progress on standard error\n"
     "\n"
     "Exit status: 0 read complete; 1 the unit answered otherwise (the message\n"
@@ -59,7 +65,7 @@ const std::string kReadHelp =
 
 const std::string kStoreHelp =
     "Usage: quarvo-cli store --com N --from FILE [--yes] [--log] [--keep-date]\n"
-    "                        [--quiet]\n"
+    "                        [--trace FILE] [--quiet]\n"
     "\n"
     "Loads the palette file into the green area as READ from Palette does\n"
     "(same checks, same refusals; the installation date is today's, as in a\n"
@@ -76,6 +82,8 @@ const std::string kStoreHelp =
     "                today's (to clone a unit, date included)\n"
     "  --dry-run     read the unit and print every field that the store would\n"
     "                change (as diff does); send nothing after the read\n"
+    "  --trace FILE  keep a line trace of the STORE (with its read-back) in\n"
+    "                FILE, a new file; a trace that cannot be kept is said\n"
     "  --quiet       no progress on standard error\n"
     "\n"
     "A complete read keeps what the unit held, and a verified store what it\n"
@@ -156,6 +164,16 @@ const std::string kSeriesHelp =
     "any unit was touched; 3 the port could not be opened or, with --auto, is\n"
     "in use or not permitted.\n";
 
+const std::string kTraceHelp =
+    "Usage: quarvo-cli trace FILE\n"
+    "\n"
+    "Summarizes a line trace kept by --trace or by the window's \"Keep a line\n"
+    "trace\": the adapter, how the received bytes were batched (gaps between\n"
+    "chunks and their sizes), how each \"?\" was answered, where the records\n"
+    "fell, and where the operation ended and why.\n"
+    "\n"
+    "Exit status: 0; 1 the file is not a line trace or cannot be read; 2 usage.\n";
+
 const std::string kPortsHelp =
     "Usage: quarvo-cli ports\n"
     "\n"
@@ -174,6 +192,7 @@ std::string helpText(const std::string& command) {
     if (command == "history") return kHistoryHelp;
     if (command == "diff") return kDiffHelp;
     if (command == "series") return kSeriesHelp;
+    if (command == "trace") return kTraceHelp;
     return kProgramHelp;
 }
 

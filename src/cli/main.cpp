@@ -40,6 +40,8 @@ int main(int argc, char* argv[]) {
             return RunDiff(command);
         case CommandKind::Series:
             return RunSeries(command);
+        case CommandKind::Trace:
+            return RunTrace(command);
     }
     return kExitUsage;
 }

@@ -29,7 +29,8 @@ int RunRead(const CommandLine& command) {
     DeviceSession session(command);
     if (!session.portUsable()) return kExitPortUnusable;
 
-    const OperationOutcome read = ReadFromDevice(session.context());
+    const OperationOutcome read =
+        session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
     if (!read.isDone()) return ExitStatusFor(read);
     session.keepBackup(BackupKind::Read);

@@ -28,7 +28,8 @@ OperationOutcome loadPalette(DeviceSession& session, const std::string& file) {
 // Reads the unit as READ does and prints every slot the store would change.
 int showChanges(DeviceSession& session) {
     const ParameterSet wouldStore = PackedGreenArea(session.controls());
-    const OperationOutcome read = ReadFromDevice(session.context());
+    const OperationOutcome read =
+        session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
     if (!read.isDone()) return ExitStatusForUnread(read);
     session.keepBackup(BackupKind::Read);
@@ -48,10 +49,12 @@ int RunStore(const CommandLine& command) {
     if (command.dryRun) return showChanges(session);
 
     OperationOutcome logged = OperationOutcome::done();
-    const OperationOutcome stored = StoreIntoDevice(session.context(), [&](Context& done) {
-        if (!command.log) return;
-        TerminalDialogs::Consent asked(session.dialogs(), kInstallLogQuestion);  // --log asked for it
-        logged = OfferInstallationLog(done);
+    const OperationOutcome stored = session.traced("STORE", [&] {
+        return StoreIntoDevice(session.context(), [&](Context& done) {
+            if (!command.log) return;
+            TerminalDialogs::Consent asked(session.dialogs(), kInstallLogQuestion);  // --log asked for it
+            logged = OfferInstallationLog(done);
+        });
     });
     session.statusLine().finishLine();
     if (!stored.storeVerified()) return ExitStatusForStore(stored);

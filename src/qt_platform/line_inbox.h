@@ -15,6 +15,7 @@
 
 #include "core/link/arrival_buffer.h"
 #include "core/platform/serial_port.h"
+#include "core/trace/line_recorder.h"
 
 namespace quarvo::qt_platform {
 
@@ -31,6 +32,7 @@ class LineInbox {
         {
             std::lock_guard lock(mutex_);
             buffer_.arrive(at, bytes);
+            if (recorder_) recorder_->record(LineEvent::Received, at, bytes);
         }
         wakeWindow();
     }
@@ -44,6 +46,7 @@ class LineInbox {
             std::lock_guard lock(mutex_);
             buffer_.clear();
             open_ = false;
+            if (loss && recorder_) recorder_->record(LineEvent::Lost, Clock::now(), loss->reason);
             if (loss) loss_ = std::move(loss);
         }
         wakeWindow();
@@ -82,6 +85,13 @@ class LineInbox {
         std::lock_guard lock(mutex_);
         return buffer_.size();
     }
+    // Every chunk that arrives (and a lost line) is told to `recorder` from
+    // now on, in the order the buffer takes them; null stops it. Once this
+    // returns, the recorder given before is no longer called.
+    void setRecorder(LineRecorder* recorder) {
+        std::lock_guard lock(mutex_);
+        recorder_ = recorder;
+    }
     // The window's thread has woken: the next arrival wakes it again.
     void woken() { wakePending_ = false; }
 
@@ -94,6 +104,7 @@ class LineInbox {
     ArrivalBuffer buffer_;
     bool open_ = false;
     std::optional<LineLoss> loss_;
+    LineRecorder* recorder_ = nullptr;
     std::function<void()> wake_;
     std::atomic<bool> wakePending_{false};
 };

@@ -32,10 +32,23 @@ void QtSerialPort::open() {
     if (isOpen()) return;
     const std::string device = portDevice(portNumber_).device;
     lastOpenError_ = driver_->open(device, settings_);
+    if (!recorder_) return;
+    if (lastOpenError_.kind == PortOpenError::Kind::None)
+        recorder_->record(LineEvent::Opened, LineRecorder::Clock::now(), device);
+    else
+        recorder_->record(LineEvent::OpenFailed, LineRecorder::Clock::now(),
+                          device + ": " + lastOpenError_.reason);
 }
 
 void QtSerialPort::close() {
+    const bool wasOpen = isOpen();
     driver_->close();
+    if (recorder_ && wasOpen) recorder_->record(LineEvent::Closed, LineRecorder::Clock::now(), {});
+}
+
+void QtSerialPort::setRecorder(LineRecorder* recorder) {
+    recorder_ = recorder;
+    inbox_.setRecorder(recorder);
 }
 
 bool QtSerialPort::isOpen() const {
@@ -67,6 +80,7 @@ std::string QtSerialPort::readAll() {
 
 void QtSerialPort::write(const std::string& bytes) {
     if (!isOpen()) return;
+    if (recorder_) recorder_->record(LineEvent::Sent, LineRecorder::Clock::now(), bytes);
     driver_->write(bytes);
 }
 

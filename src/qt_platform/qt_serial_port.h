@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/platform/serial_port.h"
+#include "core/trace/line_recorder.h"
 #include "qt_platform/line_driver.h"
 #include "qt_platform/line_inbox.h"
 #include "qt_platform/line_settings.h"
@@ -48,6 +49,11 @@ class QtSerialPort : public quarvo::SerialPort {
     std::optional<std::chrono::steady_clock::time_point> unseenInputSince() const override;
     std::optional<LineLoss> takeLineLoss() override;
 
+    // A line trace of what crosses the line from now on (both directions,
+    // opening, closing, a lost line); null stops it. The recorder must
+    // outlive the port or be taken off first.
+    void setRecorder(LineRecorder* recorder);
+
     // Bytes kept for the link right now (bounded, whatever the line sends).
     std::size_t bytesKept() const { return inbox_.kept(); }
 
@@ -58,6 +64,7 @@ class QtSerialPort : public quarvo::SerialPort {
     int portNumber_ = 1;
     LineSettings settings_;
     PortOpenError lastOpenError_;
+    LineRecorder* recorder_ = nullptr;  // window's thread only; the inbox keeps its own
 };
 
 }  // namespace quarvo::qt_platform

@@ -1,12 +1,15 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "com_link.h"
 #include "event_log.h"
 #include "pty_line.h"
+#include "replay_script.h"
+#include "replay_server.h"
 #include "sim_options.h"
 #include "unit_server.h"
 
@@ -29,6 +32,17 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
+    }
+
+    std::optional<ReplayScript> replay;
+    if (!parsed.options.replay.empty()) {
+        ReplayScriptResult loaded = loadReplayScript(parsed.options.replay);
+        if (!loaded.script) {
+            std::fprintf(stderr, "quarvo-unit-sim: %s: %s\n", parsed.options.replay.c_str(),
+                         loaded.error.c_str());
+            return 2;
+        }
+        replay = std::move(loaded.script);
     }
 
     // Stop signals stay blocked except inside the wait, so a stop always ends
@@ -67,6 +81,11 @@ int main(int argc, char** argv) {
     log.line(pty->slavePath());
     if (link) log.line("LINK " + link->path());
 
+    if (replay) {
+        ReplayServer server(std::move(*replay), *pty, log, parsed.options.logTimes);
+        server.run(waitMask, stopRequested);
+        return 0;
+    }
     UnitServer server(parsed.options, *pty, log);
     server.run(waitMask, stopRequested);
     return 0;

@@ -75,7 +75,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             o.*(flag->second) = true;
             continue;
         }
-        const bool takesValue = numberOptions().count(name) || name == "--version";
+        const bool takesValue =
+            numberOptions().count(name) || name == "--version" || name == "--replay";
         if (!takesValue) {
             result.error = "unknown option: " + args[i];
             return result;
@@ -86,6 +87,14 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             value = args[++i];
+        }
+        if (name == "--replay") {
+            if (value->empty()) {
+                result.error = "--replay needs a trace file";
+                return result;
+            }
+            o.replay = *value;
+            continue;
         }
         if (name == "--version") {
             auto text = unescapeText(*value);
@@ -105,7 +114,16 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         }
         number.apply(o, *parsed);
     }
-    if (o.earlyTerminator && o.missingTerminator) {
+    const SimOptions plain;
+    const bool unitOptionGiven =
+        o.silent || o.version != plain.version || o.bangBang || o.earlyTerminator ||
+        o.missingTerminator || o.gluedVersion || o.immediateTerminator || o.noReadyAfter ||
+        o.dropAfter || o.garbage || o.gapMs != plain.gapMs || o.latencyMs != plain.latencyMs ||
+        o.charUs != plain.charUs || o.settleMs != plain.settleMs ||
+        o.storeTimeoutMs != plain.storeTimeoutMs || o.seed;
+    if (!o.replay.empty() && unitOptionGiven) {
+        result.error = "--replay plays the trace as it is: only --com and --log-times go with it";
+    } else if (o.earlyTerminator && o.missingTerminator) {
         result.error = "--early-terminator and --missing-terminator contradict each other";
     } else if (o.gluedVersion && o.immediateTerminator) {
         result.error = "--glued-version and --immediate-terminator contradict each other";
@@ -143,6 +161,10 @@ follows, one per line. Runs until SIGTERM or SIGINT.
   --store-timeout-ms N    give up a store after this long without a byte (5000)
   --log-times             start each event line with "@" and the time of the
                           system's monotonic clock in ms, to see late answers
+  --replay FILE           play the unit's side of a Quarvo line trace instead:
+                          the same chunks at the same times after the PC's
+                          commands; checks that the PC sends what the trace
+                          says and prints the first difference (REPLAY ...)
   --help                  show this text
 )";
 }

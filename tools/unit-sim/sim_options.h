@@ -24,6 +24,7 @@ struct SimOptions {
     int settleMs = 10;
     int storeTimeoutMs = 5000;
     std::optional<unsigned> seed;
+    std::string replay;  // --replay FILE: play a line trace instead of the unit
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "files/history/window_backup.h"
 #include "files/install_log/offer_installation_log.h"
 #include "files/palette/palette_operations.h"
+#include "ui/assembly/line_tracing.h"
 #include "ui/main_window/window_controls.h"
 #include "ui/platform/qt_controls.h"
 #include "ui/port_window/com_select.h"
@@ -58,11 +60,15 @@ void onClick(QtControls& controls, const ControlId& id, std::function<void()> ac
 
 void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers) {
     Context* c = &ctx;
+    auto traced = std::make_shared<LineTracing>(ctx);  // lives as long as the buttons' lambdas
     const std::vector<std::pair<ControlId, std::function<void()>>> operations{
-        {ctl::CmdReadDevice, [c] { BackUpAfterRead(*c, ReadFromDevice(*c)); }},
+        {ctl::CmdReadDevice,
+         [c, traced] { BackUpAfterRead(*c, traced->run("READ", [c] { return ReadFromDevice(*c); })); }},
         {ctl::CmdStoreNextValues,
-         [c] {
-             BackUpAfterStore(*c, StoreIntoDevice(*c, [](Context& done) { OfferInstallationLog(done); }));
+         [c, traced] {
+             BackUpAfterStore(*c, traced->run("STORE", [c] {
+                 return StoreIntoDevice(*c, [](Context& done) { OfferInstallationLog(done); });
+             }));
          }},
         {ctl::CmdVerify, [c] { Verify(*c); }},
         {ctl::CommClearYellowArea, [c] { CancelYellowArea(*c); }},

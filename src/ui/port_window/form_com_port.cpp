@@ -20,6 +20,7 @@
 #include "qt_platform/port_probe.h"
 #include "qt_platform/serial_devices.h"
 #include "ui/accessibility/accessible_widgets.h"
+#include "ui/port_window/line_trace_choice.h"
 #include "ui/port_window/port_texts.h"
 #include "ui/text/window_title.h"
 #include "ui/widgets/text_box.h"
@@ -127,6 +128,8 @@ FormComPort::FormComPort(ModVelmora& state, QWidget* mainWindow)
     options->setRowMinimumHeight(3, 6 * fontMetrics().lineSpacing());
     layout->addLayout(options);
     layout->addStretch();
+    lineTrace_ = new LineTraceChoice(this);
+    layout->addWidget(lineTrace_, 0, Qt::AlignHCenter);
 
     back_ = new QPushButton(QStringLiteral("Back to Main "), this);
     back_->setObjectName(QStringLiteral("CmdComCortBack"));

@@ -13,6 +13,7 @@
 #include "ui/port_window/device_choice.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +36,7 @@ class FormComPort : public QWidget {
     QLabel* stateLabel(int portNumber) const;          // 1..3
     DeviceChoice* deviceChoice(int portNumber) const;  // 1..3
     QPushButton* backButton() const { return back_; }
+    QCheckBox* lineTraceChoice() const { return lineTrace_; }  // "Keep a line trace"
 
     // Shows the main window again and hides this one (it stays loaded).
     void backToMain();
@@ -65,6 +67,7 @@ class FormComPort : public QWidget {
     QList<PortDevice> mapped_;
     QTimer* refreshTimer_ = nullptr;
     QPushButton* back_ = nullptr;
+    QCheckBox* lineTrace_ = nullptr;
 };
 
 }  // namespace quarvo::ui

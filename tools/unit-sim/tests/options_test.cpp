@@ -53,3 +53,18 @@ TEST(SimOptions, RefusesWhatItCannotServe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay plays the trace as it was: options that change the unit's answers
+// would make it another unit.
+TEST(SimOptions, ReplayGoesOnlyWithTheLinkAndTimes) {
+    const OptionsResult r = parseOptions({"--com", "1", "--replay", "field.trace", "--log-times"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.replay, "field.trace");
+    for (const char* other : {"--latency-ms=16", "--silent", "--gap-ms=0", "--drop-after=3"})
+        EXPECT_NE(parseOptions({"--replay", "field.trace", other}).error, "") << other;
+    EXPECT_NE(parseOptions({"--replay="}).error, "");
+}
+
+}  // namespace

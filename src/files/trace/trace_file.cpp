@@ -1,0 +1,66 @@
+#include "files/trace/trace_file.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "files/common/new_file.h"
+#include "files/history/history_folder.h"
+#include "files/history/unit_backup.h"
+#include "files/trace/trace_format.h"
+
+namespace quarvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxCopies = 100;
+
+std::string traceName(const LocalTimeStamp& t, const std::string& operation, int copy) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    std::string name = stamp;
+    if (copy > 1) name += "-" + std::to_string(copy);
+    return name + "_" + SafeNamePart(operation) + ".trace";
+}
+
+}  // namespace
+
+TraceFileResult KeepTraceAs(const TraceRecord& record, const fs::path& file) {
+    const FileResult written = writeNewFile(file, FormatTrace(record), {});
+    if (!written.ok()) return {written, {}};
+    return {written, file};
+}
+
+TraceFileResult KeepTraceIn(const TraceRecord& record, const fs::path& folder,
+                            const std::string& operation,
+                            std::chrono::system_clock::time_point when) {
+    if (folder.empty()) return {FileResult::failed("the system names no data folder"), {}};
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return {FileResult::failed("cannot make the folder (" + error.message() + ")"), {}};
+    const std::string bytes = FormatTrace(record);
+    const LocalTimeStamp stamp = LocalTimeOf(when);
+    for (int copy = 1; copy <= kMaxCopies; ++copy) {
+        const fs::path file = folder / traceName(stamp, operation, copy);
+        if (fs::exists(fs::symlink_status(file, error))) continue;  // never replaced
+        const FileResult written = writeNewFile(file, bytes, {});
+        if (written.ok()) return {written, file};
+        if (fs::exists(fs::symlink_status(file, error))) continue;  // taken meanwhile
+        return {written, {}};
+    }
+    return {FileResult::failed("too many traces in one second"), {}};
+}
+
+fs::path TracesFolder() {
+    const fs::path history = HistoryFolder();
+    return history.empty() ? fs::path() : history / "traces";
+}
+
+std::string TraceFailureMessage(const fs::path& where, const FileResult& result) {
+    return "The line trace could not be kept in " + where.string() + ": " + result.reason() +
+           ". The operation itself is not affected.";
+}
+
+}  // namespace quarvo

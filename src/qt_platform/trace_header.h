@@ -1,0 +1,24 @@
+#pragma once
+// The facts a line trace starts with: the program and its version, the
+// system, the port and the device behind it (name, description, USB
+// VID:PID, driver where the system says), the line settings and the moment.
+
+#include <future>
+#include <string>
+
+#include "core/trace/trace_record.h"
+
+namespace quarvo::qt_platform {
+
+// `program`: "quarvo-cli" or "quarvo"; `operation`: "READ", "STORE".
+TraceRecord TraceHeader(const std::string& program, const std::string& operation, int portNumber,
+                        const std::string& lineSettings);
+
+// The same, gathered on a thread of its own while the operation runs:
+// listing the serial devices takes tens of milliseconds, which a traced
+// operation must not wait for.
+std::future<TraceRecord> TraceHeaderMeanwhile(const std::string& program,
+                                              const std::string& operation, int portNumber,
+                                              const std::string& lineSettings);
+
+}  // namespace quarvo::qt_platform

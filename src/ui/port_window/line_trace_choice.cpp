@@ -1,0 +1,45 @@
+#include "ui/port_window/line_trace_choice.h"
+
+#include <QSettings>
+#include <memory>
+
+#include "files/trace/trace_file.h"
+#include "ui/port_window/plain_tooltip.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+const QString kKey = QStringLiteral("Traces/KeepLineTrace");
+
+// The program's settings, where the port window keeps its other choices.
+std::unique_ptr<QSettings> programSettings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Quarvo"), QStringLiteral("Quarvo"));
+}
+
+}  // namespace
+
+bool keepLineTraces() {
+    return programSettings()->value(kKey, false).toBool();
+}
+
+void setKeepLineTraces(bool keep) {
+    programSettings()->setValue(kKey, keep);
+}
+
+LineTraceChoice::LineTraceChoice(QWidget* parent)
+    : QCheckBox(QStringLiteral("Keep a line trace"), parent) {
+    setObjectName(QStringLiteral("ChkKeepLineTrace"));
+    setChecked(keepLineTraces());
+    const QString folder = QString::fromStdString(TracesFolder().string());
+    // Plain text: the folder comes from the environment.
+    setToolTip(plainToolTip(
+        QStringLiteral("Each READ and STORE keeps what crossed the line, with times, in\n") +
+        (folder.isEmpty() ? QStringLiteral("the traces folder") : folder) +
+        QStringLiteral("\nfor support. A trace holds the unit's settings, phone numbers included:\n"
+                       "it is yours to share. A trace never stops an operation.")));
+    connect(this, &QCheckBox::toggled, this, [](bool on) { setKeepLineTraces(on); });
+}
+
+}  // namespace quarvo::ui
