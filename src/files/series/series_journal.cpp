@@ -85,7 +85,10 @@ FileResult SetJournalAside(const fs::path& journal, const std::string& stamp, fs
     if (FileResult read = ReadWholeFile(journal, content); !read.ok()) return read;
     const fs::path stem = journal.stem();
     for (int n = 1; n < 100; ++n) {
-        std::string name = stem.string() + "-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        // Appended piece by piece: "-" + std::string draws GCC 12's false -Wrestrict.
+        std::string name = stem.string();
+        name.append("-").append(stamp);
+        if (n > 1) name.append("-").append(std::to_string(n));
         keptAs = journal.parent_path() / (name + journal.extension().string());
         if (present(keptAs)) continue;
         if (FileResult written = writeNewFile(keptAs, content, journal); !written.ok())
