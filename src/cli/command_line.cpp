@@ -79,7 +79,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             comGiven = true;
         } else if ((takesCom || kind == CommandKind::Diff) && option == "--quiet") {
             command.quiet = true;
-        } else if ((kind == CommandKind::Read || kind == CommandKind::Store) &&
+        } else if ((kind == CommandKind::Read || kind == CommandKind::Store ||
+                    kind == CommandKind::Series || kind == CommandKind::Diff) &&
                    option == "--trace") {
             if (!text(command.trace)) return usage("--trace needs a file name");
         } else if (kind == CommandKind::Read && option == "--to") {

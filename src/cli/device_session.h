@@ -20,6 +20,11 @@
 
 namespace quarvo::cli {
 
+// The file of the n-th trace of one --trace FILE: FILE itself for the first,
+// then "room214-2.trace", "room214-3.trace", ... beside it (a command that
+// runs several operations, series and diff com:N, keeps one trace each).
+std::string NumberedTraceName(const std::string& file, int n);
+
 class DeviceSession {
   public:
     explicit DeviceSession(const CommandLine& command);
@@ -43,9 +48,10 @@ class DeviceSession {
     std::filesystem::path keepBackup(BackupKind kind);
 
     // Runs one operation ("READ", "STORE"); with --trace FILE, what crossed
-    // the line meanwhile is kept in FILE with the outcome at its end. A trace
-    // that cannot be kept is said once and changes nothing else
-    // (device_session_trace.cpp).
+    // the line meanwhile is kept in FILE with the outcome at its end, and the
+    // session's later operations in FILE's numbered siblings (see
+    // NumberedTraceName). A trace that cannot be kept is said once and
+    // changes nothing else (device_session_trace.cpp).
     OperationOutcome traced(const std::string& operation,
                             const std::function<OperationOutcome()>& run);
 
@@ -58,6 +64,7 @@ class DeviceSession {
   private:
     bool quiet_;
     std::string traceFile_;  // --trace; empty: none
+    int tracesTaken_ = 0;     // operations traced so far
     ModVelmora state_;
     qt_platform::QtClock clock_;
     HeadlessControls controls_;

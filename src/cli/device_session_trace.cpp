@@ -12,10 +12,18 @@
 
 namespace quarvo::cli {
 
+std::string NumberedTraceName(const std::string& file, int n) {
+    if (n <= 1 || file.empty()) return file;
+    const std::filesystem::path path(file);
+    std::string name = path.stem().string();
+    name.append("-").append(std::to_string(n)).append(path.extension().string());
+    return (path.parent_path() / name).string();
+}
+
 OperationOutcome DeviceSession::traced(const std::string& operation,
                                        const std::function<OperationOutcome()>& run) {
     if (traceFile_.empty()) return run();
-    const std::filesystem::path file(traceFile_);
+    const std::filesystem::path file(NumberedTraceName(traceFile_, ++tracesTaken_));
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         // Said before the operation, so the installer knows at once that

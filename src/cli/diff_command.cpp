@@ -24,13 +24,16 @@ struct SourceSlots {
     ParameterSet records{};
 };
 
-SourceSlots readUnit(const CommandLine& command, int com) {
+// The `n`-th source of the diff (1 or 2) read from COM `com`.
+SourceSlots readUnit(const CommandLine& command, int com, int n) {
     CommandLine read = command;
     read.com = com;
+    read.trace = NumberedTraceName(command.trace, n);
     DeviceSession session(read);
     if (!session.portUsable())
         return {OperationOutcome::failed(FailureCause::PortNotOpened), {}};
-    const OperationOutcome outcome = ReadFromDevice(session.context());
+    const OperationOutcome outcome =
+        session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
     if (outcome.isDone()) session.keepBackup(BackupKind::Read);
     return {outcome, session.state().Slots};
@@ -50,7 +53,8 @@ int RunDiff(const CommandLine& command) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string& source = command.sources[i];
         const std::optional<int> com = comSource(source);
-        const SourceSlots taken = com ? readUnit(command, *com) : readFile(source);
+        const SourceSlots taken =
+            com ? readUnit(command, *com, static_cast<int>(i) + 1) : readFile(source);
         if (!taken.outcome.isDone()) return ExitStatusForUnread(taken.outcome);
         records[i] = taken.records;
     }

@@ -26,9 +26,10 @@ const std::string kProgramHelp =
     "  ports                                list COM1..COM3, their devices and state\n"
     "  trace FILE                           summarize a line trace for support\n"
     "\n"
-    "Options for read and store:\n"
+    "Options for read, store, series and diff:\n"
     "  --trace FILE  keep what crossed the line in FILE (a new file; it holds\n"
-    "             the unit's settings, phone numbers included)\n"
+    "             the unit's settings, phone numbers included); a command of\n"
+    "             several operations keeps FILE, then FILE-2, FILE-3, ...\n"
     "  --quiet    no progress on standard error (boxes are still printed)\n"
     "  --help     help for the command\n"
     "\n"
@@ -108,7 +109,7 @@ const std::string kHistoryHelp =
     "Exit status: 0; 2 usage.\n";
 
 const std::string kDiffHelp =
-    "Usage: quarvo-cli diff A B [--quiet]\n"
+    "Usage: quarvo-cli diff A B [--trace FILE] [--quiet]\n"
     "\n"
     "Compares what two units hold, or would hold: A and B are each a palette\n"
     "or backup file, or com:N for the unit on COM N (read as read does).\n"
@@ -116,12 +117,16 @@ const std::string kDiffHelp =
     "field that differs, by the name Verify gives it, with both values quoted\n"
     "as read quotes them.\n"
     "\n"
+    "  --trace FILE  keep a line trace of each unit read: the first in FILE,\n"
+    "                the second beside it as FILE-2 (e.g. a.trace, a-2.trace)\n"
+    "\n"
     "Exit status: 0 the same; 1 different; 2 usage; 3 a port could not be\n"
     "opened; 4 a file or unit could not be read.\n";
 
 const std::string kSeriesHelp =
     "Usage: quarvo-cli series --com N --from FILE --rooms LIST [--yes] [--log]\n"
-    "                         [--auto] [--resume | --restart] [--quiet]\n"
+    "                         [--auto] [--resume | --restart] [--trace FILE]\n"
+    "                         [--quiet]\n"
     "\n"
     "Programs one unit per room with the facility's palette: for each room it\n"
     "asks for the unit, reads it (a backup), stores the palette with the\n"
@@ -144,6 +149,9 @@ const std::string kSeriesHelp =
     "  --auto        start each room when a unit answers, instead of Enter\n"
     "  --resume      skip the rooms whose last journal row says verified\n"
     "  --restart     keep the journal under a new name and start afresh\n"
+    "  --trace FILE  keep a line trace of each READ and STORE: the first in\n"
+    "                FILE, the next as FILE-2, FILE-3, ... (e.g. s.trace,\n"
+    "                s-2.trace), each a new file\n"
     "\n"
     "The journal (quarvo-series.csv in the current folder, beside the\n"
     "installation log; its full path is printed at the start and the end) gets\n"

@@ -77,7 +77,7 @@ char SeriesRoom::askAfterFailure(const RoomEntry& entry, const OperationOutcome&
 
 RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     DeviceSession& s = session_;
-    const OperationOutcome read = ReadFromDevice(s.context());
+    const OperationOutcome read = s.traced("READ", [&] { return ReadFromDevice(s.context()); });
     s.statusLine().finishLine();
     // Nothing was read in this room: the yellow area still shows the last
     // unit, whose serial number is not this one's.
@@ -102,10 +102,12 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     s.controls().setText(ctl::TxtNewRoomNr, entry.room);
     s.controls().setText(ctl::TxtNewSerialNr, serial);
     OperationOutcome logged = OperationOutcome::done();
-    const OperationOutcome stored = StoreIntoDevice(s.context(), [&](Context& done) {
-        if (!command_.log) return;
-        TerminalDialogs::Consent asked(s.dialogs(), kInstallLogQuestion);  // --log asked for it
-        logged = OfferInstallationLog(done);
+    const OperationOutcome stored = s.traced("STORE", [&] {
+        return StoreIntoDevice(s.context(), [&](Context& done) {
+            if (!command_.log) return;
+            TerminalDialogs::Consent asked(s.dialogs(), kInstallLogQuestion);  // --log asked for it
+            logged = OfferInstallationLog(done);
+        });
     });
     s.statusLine().finishLine();
     if (!stored.storeVerified()) return fail(entry, stored, unitSerial, before);

@@ -34,6 +34,22 @@ TEST_F(CliTraceLineTest, AReadKeepsItsTraceWithTheOutcome) {
     EXPECT_EQ(trace.record.events.back().text, "done");
 }
 
+// A command of several operations keeps one trace each, numbered beside FILE.
+TEST_F(CliTraceLineTest, DiffOfTwoUnitsKeepsATraceOfEachRead) {
+    startUnit(1);
+    startUnit(2);
+    const CliRun run = cli({"diff", "com:1", "com:2", "--trace", path("units.trace")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string name : {"units.trace", "units-2.trace"}) {
+        SCOPED_TRACE(name);
+        const TraceParse trace = ParseTrace(readFile(path(name)));
+        ASSERT_TRUE(trace.ok()) << trace.error << " on line " << trace.line;
+        EXPECT_EQ(trace.record.field("operation"), "READ");
+        EXPECT_EQ(trace.record.field("port"), name == "units.trace" ? "COM1" : "COM2");
+        EXPECT_EQ(trace.record.events.back().text, "done");
+    }
+}
+
 TEST_F(CliTraceLineTest, ATraceThatCannotBeKeptIsSaidOnceAndTheReadGoesOn) {
     startUnit(1);
     const std::string files[] = {path("taken.trace"), path("no-such-folder/read.trace")};
