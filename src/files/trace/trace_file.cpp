@@ -20,9 +20,10 @@ std::string traceName(const LocalTimeStamp& t, const std::string& operation, int
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", t.year, t.month, t.day,
                   t.hour, t.minute, t.second);
+    // Appended piece by piece: "-" + std::string draws GCC 12's false -Wrestrict.
     std::string name = stamp;
-    if (copy > 1) name += "-" + std::to_string(copy);
-    return name + "_" + SafeNamePart(operation) + ".trace";
+    if (copy > 1) name.append("-").append(std::to_string(copy));
+    return name.append("_").append(SafeNamePart(operation)).append(".trace");
 }
 
 }  // namespace
