@@ -8,8 +8,10 @@
 #include "cli/terminal.h"
 #include "cli/unit_presence.h"
 #include "core/device/port_open_message.h"
+#include "core/device/store_into_device.h"
 #include "core/link/port_device.h"
 #include "files/history/window_backup.h"
+#include "files/install_log/offer_installation_log.h"
 #include "qt_platform/port_probe.h"
 
 namespace quarvo::cli {
@@ -61,6 +63,17 @@ std::filesystem::path DeviceSession::keepBackup(BackupKind kind) {
     if (!kept.result.ok()) return {};
     if (!quiet_) dialogs_.note("Backup kept: " + kept.file.string());
     return kept.file;
+}
+
+OperationOutcome DeviceSession::store(bool offerLog, OperationOutcome& logged) {
+    logged = OperationOutcome::done();
+    return traced("STORE", [&] {
+        return StoreIntoDevice(context_, [&](Context& done) {
+            if (!offerLog) return;
+            TerminalDialogs::Consent asked(dialogs_, kInstallLogQuestion);  // --log asked for it
+            logged = OfferInstallationLog(done);
+        });
+    });
 }
 
 }  // namespace quarvo::cli

@@ -55,6 +55,11 @@ class DeviceSession {
     OperationOutcome traced(const std::string& operation,
                             const std::function<OperationOutcome()>& run);
 
+    // STORE into Device, traced; with `offerLog` a verified store adds its
+    // row to the installation log, as --log asked for; `logged` says how
+    // that went (Done when nothing was logged).
+    OperationOutcome store(bool offerLog, OperationOutcome& logged);
+
     Context& context() { return context_; }
     ModVelmora& state() { return state_; }
     HeadlessControls& controls() { return controls_; }

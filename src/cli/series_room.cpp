@@ -7,10 +7,8 @@
 #include "cli/series_clock.h"
 #include "cli/unit_presence.h"
 #include "core/device/read_from_device.h"
-#include "core/device/store_into_device.h"
 #include "core/text/text_rules.h"
 #include "files/history/unit_backup.h"
-#include "files/install_log/offer_installation_log.h"
 
 namespace quarvo::cli {
 
@@ -101,14 +99,8 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     const std::string storedSerial(trimTrailingBlanks(serial));
     s.controls().setText(ctl::TxtNewRoomNr, entry.room);
     s.controls().setText(ctl::TxtNewSerialNr, serial);
-    OperationOutcome logged = OperationOutcome::done();
-    const OperationOutcome stored = s.traced("STORE", [&] {
-        return StoreIntoDevice(s.context(), [&](Context& done) {
-            if (!command_.log) return;
-            TerminalDialogs::Consent asked(s.dialogs(), kInstallLogQuestion);  // --log asked for it
-            logged = OfferInstallationLog(done);
-        });
-    });
+    OperationOutcome logged;
+    const OperationOutcome stored = s.store(command_.log, logged);
     s.statusLine().finishLine();
     if (!stored.storeVerified()) return fail(entry, stored, unitSerial, before);
     s.keepBackup(BackupKind::Stored);

@@ -12,8 +12,6 @@
 #include "cli/palette_slots.h"
 #include "cli/slot_comparison.h"
 #include "core/device/read_from_device.h"
-#include "core/device/store_into_device.h"
-#include "files/install_log/offer_installation_log.h"
 #include "files/palette/palette_operations.h"
 
 namespace quarvo::cli {
@@ -48,14 +46,8 @@ int RunStore(const CommandLine& command) {
     if (!session.portUsable()) return kExitPortUnusable;
     if (command.dryRun) return showChanges(session);
 
-    OperationOutcome logged = OperationOutcome::done();
-    const OperationOutcome stored = session.traced("STORE", [&] {
-        return StoreIntoDevice(session.context(), [&](Context& done) {
-            if (!command.log) return;
-            TerminalDialogs::Consent asked(session.dialogs(), kInstallLogQuestion);  // --log asked for it
-            logged = OfferInstallationLog(done);
-        });
-    });
+    OperationOutcome logged;
+    const OperationOutcome stored = session.store(command.log, logged);
     session.statusLine().finishLine();
     if (!stored.storeVerified()) return ExitStatusForStore(stored);
     session.keepBackup(BackupKind::Stored);

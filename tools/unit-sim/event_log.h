@@ -7,8 +7,12 @@
 class EventLog {
   public:
     void line(const std::string& text);
+    // From now on each line starts with "@" and the monotonic time in ms
+    // (--log-times); the start-up lines before it stay bare.
+    void stampLines() { stamped_ = true; }
     bool broken() const { return broken_; }
 
   private:
     bool broken_ = false;
+    bool stamped_ = false;
 };

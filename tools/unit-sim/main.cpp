@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
     EventLog log;
     log.line(pty->slavePath());
     if (link) log.line("LINK " + link->path());
+    if (parsed.options.logTimes) log.stampLines();
 
     if (replay) {
-        ReplayServer server(std::move(*replay), *pty, log, parsed.options.logTimes);
+        ReplayServer server(std::move(*replay), *pty, log);
         server.run(waitMask, stopRequested);
         return 0;
     }

@@ -1,6 +1,9 @@
 #include "pty_line.h"
 
 #include <errno.h>
+#include <algorithm>
+#include <poll.h>
+#include <time.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
@@ -91,4 +94,39 @@ void PtyLine::hangUp() {
     if (master_ >= 0) ::close(master_);
     heldSlave_ = -1;
     master_ = -1;
+}
+
+namespace {
+
+void pause(Nanos duration) {
+    const timespec ts{time_t(duration / (1000 * kMilli)), long(duration % (1000 * kMilli))};
+    nanosleep(&ts, nullptr);
+}
+
+}  // namespace
+
+std::string PtyLine::awaitInput(std::optional<Nanos> due, const sigset_t& waitMask) {
+    timespec timeout{};
+    timespec* timeoutPtr = nullptr;
+    if (due) {
+        const Nanos wait = std::max<Nanos>(0, *due - monotonicNow());
+        timeout = {time_t(wait / (1000 * kMilli)), long(wait % (1000 * kMilli))};
+        timeoutPtr = &timeout;
+    }
+    pollfd fd{master_, POLLIN, 0};
+    const int ready = ppoll(&fd, 1, timeoutPtr, &waitMask);
+    if (ready < 0) {
+        if (errno != EINTR) pause(20 * kMilli);
+        return {};
+    }
+    if (ready == 0) return {};
+    if (!(fd.revents & POLLIN)) {
+        pause(20 * kMilli);  // hang-up without a held slave: nobody is connected
+        return {};
+    }
+    char buf[512];
+    const ssize_t n = ::read(master_, buf, sizeof buf);
+    if (n > 0) return std::string(buf, size_t(n));
+    if (n < 0 && errno != EAGAIN && errno != EINTR) pause(20 * kMilli);  // EIO: PC side closed
+    return {};
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <signal.h>
+
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "monotonic_time.h"
 
 // The unit's end of the serial line: the master side of a pseudo-terminal.
 // The slave side is set up like a raw 9600-baud serial port, and one slave
@@ -22,6 +27,10 @@ class PtyLine {
     // hang-up right after does not swallow the last bytes.
     void waitUntilTaken(int maxMs);
     void hangUp();
+    // Waits until the PC sends (returns its bytes), `due` comes or a stop
+    // signal (one outside `waitMask`) arrives (returns nothing). A PC side
+    // nobody holds open is waited on for 20 ms rather than woken on at once.
+    std::string awaitInput(std::optional<Nanos> due, const sigset_t& waitMask);
 
   private:
     PtyLine() = default;

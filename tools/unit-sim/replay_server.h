@@ -11,17 +11,15 @@
 // one ppoll() on the master that wakes for input or the next chunk due.
 class ReplayServer {
   public:
-    ReplayServer(ReplayScript script, PtyLine& pty, EventLog& log, bool logTimes);
+    ReplayServer(ReplayScript script, PtyLine& pty, EventLog& log);
 
     void run(const sigset_t& waitMask, const volatile sig_atomic_t& stopRequested);
 
   private:
-    void log(const std::string& line);
     void flushLog();
 
     PtyLine& pty_;
     EventLog& log_;
     ReplayPlayer player_;
-    bool logTimes_;
     bool dropped_ = false;
 };

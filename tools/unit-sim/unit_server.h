@@ -26,13 +26,10 @@ class UnitServer : public UnitLine {
     void drop() override;
 
   private:
-    void readLine();
-
     PtyLine& pty_;
     EventLog& log_;
     UsbAdapter adapter_;
     PacedWriter writer_;
     UnitProtocol protocol_;
     bool dropped_ = false;
-    bool logTimes_ = false;
 };
