@@ -3,13 +3,14 @@
 # simulator a pseudo-terminal that wine maps to a COM port:
 #   quarvo-cli.exe: read, store with read-back and Verify, a clone between two
 #     units (byte-equal palettes), read and store through a 16 ms USB adapter,
-#     a silent unit (exit 1, its timeout text), a
-#     line lost in the middle of a read and of a store (said once) and the
-#     adapter plugged in again under the same COM port, a missing port (exit 3); its CPU
-#     while it waits for the silent unit;
+#     a silent unit (exit 1, its timeout text), a line lost in the middle of a
+#     read and of a store (said once) and the adapter plugged in again under
+#     the same COM port, a missing port (exit 3); its CPU while it waits for the
+#     silent unit; file, folder and user names outside the ANSI code page;
 #   quarvo.exe on a virtual display: opens maximised with its title, READ from
 #     the keyboard fills the yellow area, STORE ends in Verify and the log
-#     question (screenshots in <build>/screens);
+#     question, the adapter pulled during a READ and plugged in again
+#     (screenshots in <build>/screens);
 #   the installer: /S installs per user, the installed quarvo-cli.exe runs, the
 #     uninstaller removes what was installed.
 # Prints the figures: each transfer's time on the unit's clock against the
@@ -63,9 +64,9 @@ map_ports() {  # map_ports DEVICE1 DEVICE2 DEVICE3
     sleep 0.5
 }
 cli() {  # cli ARGS...: status in $status, output in $work/out, messages in $work/err,
-    # and "user system wall" seconds of the program in $work/times
+    # and "user system wall" seconds of the program in $work/times; run in $cli_dir
     status=0
-    (cd "$work" && /usr/bin/time -f '%U %S %e' -o "$work/times" \
+    (cd "${cli_dir:-$work}" && /usr/bin/time -f '%U %S %e' -o "$work/times" \
         "$wine" "$portable/quarvo-cli.exe" "$@" >"$work/out" 2>"$work/err") || status=$?
 }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
@@ -142,6 +143,46 @@ cli read --com 3
 check "missing port: exit 3 with the device named" \
     bash -c "[ $status -eq 3 ] && grep -q 'COM3' '$work/err'"
 
+# Names no ANSI code page holds: the user's data folder, the folder the
+# program runs in and every file named on its command line.
+user_folder='Łódź Ωmega ü'
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer'
+local_app_data() {  # local_app_data KEY: the user's data folder as the key holds it
+    "$wine" reg query "$shell_folders\\$1" /v 'Local AppData' | sed -n 's/.*REG_[A-Z_]*SZ *//p' | tr -d '\r'
+}
+set_local_app_data() {  # set_local_app_data FOLDER [EXPANDED]: wine sets %LOCALAPPDATA% from it
+    "$wine" reg add "$shell_folders\\User Shell Folders" /v 'Local AppData' /t REG_EXPAND_SZ /d "$1" /f >/dev/null
+    "$wine" reg add "$shell_folders\\Shell Folders" /v 'Local AppData' /d "${2:-$1}" /f >/dev/null
+}
+local_app_data_before=$(local_app_data 'User Shell Folders')
+local_app_data_expanded=$(local_app_data 'Shell Folders')
+set_local_app_data "C:\\users\\$user_folder\\AppData\\Local"
+map_ports "$(pty_of unitA)" "$(pty_of unitB)" "$(pty_of silent)"
+cli_dir=$work/Łódź
+mkdir -p "$cli_dir"
+history=$WINEPREFIX/drive_c/users/$user_folder/AppData/Local/Quarvo/history
+cli read --com 1 --to 'Łódź Süd.pal'
+check "wide names: read --to 'Łódź Süd.pal' in a folder 'Łódź'" \
+    test "$status" -eq 0 -a -s "$cli_dir/Łódź Süd.pal"
+check "wide names: the backup in the user folder '$user_folder', named so" \
+    bash -c "ls '$history'/*_read.pal >/dev/null 2>&1 && grep -q 'Backup kept: .*$user_folder' '$work/err'"
+cli store --com 2 --from 'Łódź Süd.pal' --yes --keep-date --log --trace 'Ωmega.trace'
+check "wide names: store --from, --log and --trace 'Ωmega.trace'" \
+    bash -c "[ $status -eq 0 ] && grep -q 'VERIFY SUCEEDED !' '$work/err' &&
+             [ -s '$cli_dir/test999a.csv' ] && [ -s '$cli_dir/Ωmega.trace' ]"
+cli trace 'Ωmega.trace'
+check "wide names: trace 'Ωmega.trace' sums it up" test "$status" -eq 0 -a -s "$work/out"
+cli diff 'Łódź Süd.pal' com:2 --quiet
+check "wide names: diff 'Łódź Süd.pal' com:2 finds them the same" test "$status" -eq 0
+cli history
+check "wide names: history lists the backups in '$user_folder'" \
+    bash -c "[ $status -eq 0 ] && [ \$(grep -c '$user_folder' '$work/out') -ge 3 ]"
+cli diff 'Ωmega missing.pal' 'Łódź Süd.pal'
+check "wide names: a missing 'Ωmega missing.pal' is named as typed" \
+    bash -c "[ $status -eq 4 ] && grep -q 'Ωmega missing.pal could not be read' '$work/err'"
+unset cli_dir
+set_local_app_data "$local_app_data_before" "$local_app_data_expanded"
+
 # --- the window on a virtual display with a window manager
 screens=$out/screens
 mkdir -p "$screens"
@@ -154,7 +195,12 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 start_sim window
-map_ports "$(pty_of window)" /dev/nonexistent-quarvo-2 /dev/nonexistent-quarvo-3
+start_sim windowDropping --drop-after 20
+start_sim windowPlugged
+# COM1 is a link, so the window's adapter can be pulled and plugged in again.
+window_adapter=$work/adapter-on-window-com1
+ln -sfn "$(pty_of window)" "$window_adapter"
+map_ports "$window_adapter" /dev/nonexistent-quarvo-2 /dev/nonexistent-quarvo-3
 mkdir -p "$work/desk"
 (cd "$work/desk" && exec "$wine" "$portable/quarvo.exe") >/dev/null 2>&1 &
 disown $!  # ended by the wine server's stop at the end, without a job report
@@ -201,6 +247,31 @@ if [ -n "$window" ]; then
     for _ in $(seq 20); do [ -s "$work/desk/test999a.csv" ] && break; sleep 0.25; done
     check "STORE -> read-back -> VERIFY SUCEEDED ! -> the log row written" \
         test -s "$work/desk/test999a.csv"
+
+    # The adapter pulled in the middle of a READ, then plugged in again: the
+    # same window reads the unit at once, without restarting.
+    ln -sfn "$(pty_of windowDropping)" "$window_adapter"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key Tab Return  # READ from Device, just after STORE
+    lost_box=$(wait_for_window "Quarvo" 20) || lost_box=
+    import -window root "$screens/wine-line-lost.png"
+    check "the window: the adapter pulled during READ is said in a box" \
+        bash -c "[ -n '$lost_box' ] && [ \$(grep -c 'TX RECORD' '$work/windowDropping.log') -ge 1 ]"
+    answer "Quarvo" 1 || true
+    sleep 1
+    check "the window: the loss is said once" \
+        bash -c "! xdotool search --name '^Quarvo\$' >/dev/null 2>&1"
+    ln -sfn "$(pty_of windowPlugged)" "$window_adapter"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key Return  # READ again: the focus went back to it
+    for _ in $(seq 60); do
+        [ "$(grep -c "TX TERMINATOR" "$work/windowPlugged.log")" -ge 2 ] && break
+        sleep 0.25
+    done
+    import -window root "$screens/wine-plugged-again.png"
+    check "the window: plugged in again, the next READ reads all 59 records" \
+        bash -c "[ \$(grep -c 'TX RECORD' '$work/windowPlugged.log') -eq 59 ] &&
+                 ! xdotool search --name '^Quarvo\$' >/dev/null 2>&1"
 fi
 
 # --- the installer, silent, per user

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "files/common/utf8_path.h"
+
 namespace quarvo::cli {
 
 namespace {
@@ -67,6 +69,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             into = *given;
             return true;
         };
+        auto file = [&](std::filesystem::path& into) -> bool {
+            std::string name;
+            if (!text(name)) return false;
+            into = PathFromUtf8(name);
+            return true;
+        };
         if (option == "--help" || option == "-h") {
             CommandLine help;
             help.helpFor = name;
@@ -82,11 +90,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if ((kind == CommandKind::Read || kind == CommandKind::Store ||
                     kind == CommandKind::Series || kind == CommandKind::Diff) &&
                    option == "--trace") {
-            if (!text(command.trace)) return usage("--trace needs a file name");
+            if (!file(command.trace)) return usage("--trace needs a file name");
         } else if (kind == CommandKind::Read && option == "--to") {
-            if (!text(command.to)) return usage("--to needs a file name");
+            if (!file(command.to)) return usage("--to needs a file name");
         } else if (programs && option == "--from") {
-            if (!text(command.from)) return usage("--from needs a file name");
+            if (!file(command.from)) return usage("--from needs a file name");
         } else if (programs && option == "--yes") {
             command.yes = true;
         } else if (programs && option == "--log") {

@@ -2,6 +2,7 @@
 // quarvo-cli's command line: which command, with which options, or why the
 // line is not understood.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,17 +15,17 @@ struct CommandLine {
     CommandKind kind = CommandKind::Help;
     std::string helpFor;  // the command whose --help was asked; empty for the program's
     int com = 0;          // 1..3
-    std::string to;       // read --to
-    std::string from;     // store, series --from
+    std::filesystem::path to;    // read --to
+    std::filesystem::path from;  // store, series --from
     bool yes = false;
     bool log = false;
     bool keepDate = false;  // store: the file's installation date instead of today's
     bool dryRun = false;    // store: compare only, send nothing after the read
     bool quiet = false;
-    std::string trace;   // read, store --trace: the line trace's file
+    std::filesystem::path trace;  // read, store, series, diff --trace: the line trace's file
     std::string room;    // history --room
     std::string serial;  // history --serial
-    std::vector<std::string> sources;  // diff: A and B; trace: the file
+    std::vector<std::string> sources;  // diff: A and B (file or com:N); trace: the file; UTF-8
     std::string rooms;                 // series --rooms
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume
@@ -39,6 +40,7 @@ struct ParsedCommandLine {
 inline constexpr int kFirstCom = 1;
 inline constexpr int kLastCom = 3;
 
+// `arguments` in UTF-8, without the program's name (see ProgramArguments).
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The --help text of the program (empty name) or of one command.

@@ -13,6 +13,7 @@
 #include "files/history/window_backup.h"
 #include "files/install_log/offer_installation_log.h"
 #include "qt_platform/port_probe.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 
@@ -61,7 +62,7 @@ bool DeviceSession::portUsableOrAwaited() {
 std::filesystem::path DeviceSession::keepBackup(BackupKind kind) {
     const BackupResult kept = BackUpUnit(context_, kind);  // a failure is said there
     if (!kept.result.ok()) return {};
-    if (!quiet_) dialogs_.note("Backup kept: " + kept.file.string());
+    if (!quiet_) dialogs_.note("Backup kept: " + Utf8FromPath(kept.file));
     return kept.file;
 }
 

@@ -23,7 +23,7 @@ namespace quarvo::cli {
 // The file of the n-th trace of one --trace FILE: FILE itself for the first,
 // then "room214-2.trace", "room214-3.trace", ... beside it (a command that
 // runs several operations, series and diff com:N, keeps one trace each).
-std::string NumberedTraceName(const std::string& file, int n);
+std::filesystem::path NumberedTraceName(const std::filesystem::path& file, int n);
 
 class DeviceSession {
   public:
@@ -68,7 +68,7 @@ class DeviceSession {
 
   private:
     bool quiet_;
-    std::string traceFile_;  // --trace; empty: none
+    std::filesystem::path traceFile_;  // --trace; empty: none
     int tracesTaken_ = 0;     // operations traced so far
     ModVelmora state_;
     qt_platform::QtClock clock_;

@@ -7,23 +7,25 @@
 #include "cli/device_session.h"
 #include "core/link/serial_link.h"
 #include "core/trace/line_trace.h"
+#include "files/common/utf8_path.h"
 #include "files/trace/trace_file.h"
 #include "qt_platform/trace_header.h"
 
 namespace quarvo::cli {
 
-std::string NumberedTraceName(const std::string& file, int n) {
+std::filesystem::path NumberedTraceName(const std::filesystem::path& file, int n) {
     if (n <= 1 || file.empty()) return file;
-    const std::filesystem::path path(file);
-    std::string name = path.stem().string();
-    name.append("-").append(std::to_string(n)).append(path.extension().string());
-    return (path.parent_path() / name).string();
+    std::filesystem::path name = file.stem();
+    name += "-";  // piece by piece: "-" + std::string draws GCC 12's false -Wrestrict
+    name += std::to_string(n);
+    name += file.extension();
+    return file.parent_path() / name;
 }
 
 OperationOutcome DeviceSession::traced(const std::string& operation,
                                        const std::function<OperationOutcome()>& run) {
     if (traceFile_.empty()) return run();
-    const std::filesystem::path file(NumberedTraceName(traceFile_, ++tracesTaken_));
+    const std::filesystem::path file = NumberedTraceName(traceFile_, ++tracesTaken_);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         // Said before the operation, so the installer knows at once that
@@ -45,7 +47,7 @@ OperationOutcome DeviceSession::traced(const std::string& operation,
     if (!kept.result.ok())
         dialogs_.message(TraceFailureMessage(file, kept.result));
     else if (!quiet_)
-        dialogs_.note("Line trace kept: " + kept.file.string());
+        dialogs_.note("Line trace kept: " + Utf8FromPath(kept.file));
     return outcome;
 }
 

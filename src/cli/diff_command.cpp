@@ -13,6 +13,7 @@
 #include "cli/slot_comparison.h"
 #include "cli/terminal.h"
 #include "core/device/read_from_device.h"
+#include "files/common/utf8_path.h"
 #include "qt_platform/qt_clock.h"
 
 namespace quarvo::cli {
@@ -42,7 +43,7 @@ SourceSlots readUnit(const CommandLine& command, int com, int n) {
 SourceSlots readFile(const std::string& file) {
     TerminalDialogs dialogs(false, stdin, stderr, IsTerminal(stdin));
     qt_platform::QtClock clock;
-    const PaletteSlots packed = PackedPaletteSlots(file, dialogs, clock, /*keepDate=*/true);
+    const PaletteSlots packed = PackedPaletteSlots(PathFromUtf8(file), dialogs, clock, /*keepDate=*/true);
     return {packed.outcome, packed.records};
 }
 

@@ -8,6 +8,7 @@
 #include "cli/exit_status.h"
 #include "files/history/history_folder.h"
 #include "files/history/history_list.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 
@@ -16,7 +17,7 @@ int RunHistory(const CommandLine& command) {
         std::printf("%s  room %-8s  serial %-12s  %-6s  %s\n", ShownBackupTime(entry).c_str(),
                     entry.name.room.c_str(), entry.name.serial.c_str(),
                     std::string(BackupKindWord(entry.name.kind)).c_str(),
-                    entry.file.string().c_str());
+                    Utf8FromPath(entry.file).c_str());
     }
     return kExitDone;
 }

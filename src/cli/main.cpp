@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/program_arguments.h"
 #include "qt_platform/port_assignment.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("quarvo-cli");
     quarvo::qt_platform::usePortSettings();  // COMn may be assigned another port (Windows)
 
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    UseUtf8Console();
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.command) {
         std::fprintf(stderr, "%s\n", parsed.usageError.c_str());

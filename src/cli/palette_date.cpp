@@ -12,6 +12,7 @@
 #include "files/palette/palette_fields.h"
 #include "files/palette/palette_operations.h"
 #include "files/palette/palette_record.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 
@@ -39,7 +40,7 @@ std::optional<int> position(const std::string& field, int last) {
 
 bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
     auto refuse = [&](const std::string& reason) {
-        dialogs.message("The installation date in " + file.string() + " cannot be used: " + reason +
+        dialogs.message("The installation date in " + Utf8FromPath(file) + " cannot be used: " + reason +
                             ".\nNothing was stored.",
                         kReadPaletteTitle);
         return false;

@@ -13,7 +13,7 @@ ParameterSet PackedGreenArea(const Controls& controls) {
     return packed.Slots;
 }
 
-PaletteSlots PackedPaletteSlots(const std::string& file, TerminalDialogs& dialogs,
+PaletteSlots PackedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
                                 const Clock& clock, bool keepDate) {
     ModVelmora state;
     HeadlessControls controls(state, clock);

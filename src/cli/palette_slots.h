@@ -2,7 +2,7 @@
 // A palette file as the 59 records a store would send: loaded into a
 // headless green area as READ from Palette loads it, then packed.
 
-#include <string>
+#include <filesystem>
 
 #include "cli/terminal_dialogs.h"
 #include "core/device/operation_outcome.h"
@@ -19,7 +19,7 @@ struct PaletteSlots {
 
 // `keepDate`: the installation date the file holds; else today's, as a
 // freshly started window has it.
-PaletteSlots PackedPaletteSlots(const std::string& file, TerminalDialogs& dialogs,
+PaletteSlots PackedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
                                 const Clock& clock, bool keepDate);
 
 // The green area `controls` holds, packed as the store packs it.

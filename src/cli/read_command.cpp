@@ -17,7 +17,7 @@ namespace quarvo::cli {
 
 namespace {
 
-OperationOutcome writePalette(DeviceSession& session, const std::string& file) {
+OperationOutcome writePalette(DeviceSession& session, const std::filesystem::path& file) {
     CopyYellowToGreen(session.state(), session.controls());
     TerminalDialogs::Consent asked(session.dialogs(), kStorePaletteQuestion);  // --to asked for it
     return StorePalette(session.controls(), session.dialogs(), file);

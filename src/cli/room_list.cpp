@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "files/common/utf8_path.h"
 #include "files/series/room_rules.h"
 
 namespace quarvo::cli {
@@ -101,11 +102,12 @@ std::string duplicates(const std::vector<RoomEntry>& rooms, const std::string& f
 RoomList ParseRoomList(const std::string& text) {
     RoomList list;
     std::error_code error;
-    const bool isFile = std::filesystem::is_regular_file(text, error);
+    const std::filesystem::path file = PathFromUtf8(text);
+    const bool isFile = std::filesystem::is_regular_file(file, error);
     if (!isFile && !looksLikeFileName(text)) {
         list = typedRooms(text);
     } else {
-        RoomListFile read = ReadRoomListFile(text);
+        RoomListFile read = ReadRoomListFile(file);
         list = {std::move(read.rooms), std::move(read.error), std::move(read.notes)};
         if (!isFile && !list.error.empty())
             list.error += " (--rooms takes a room list file, or room numbers such as "

@@ -5,10 +5,11 @@
 #include "cli/palette_slots.h"
 #include "core/params/slot_table.h"
 #include "files/common/content_digest.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 
-SeriesIdentity IdentityOfSeries(const std::string& paletteFile, const Controls& green,
+SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
                                 const RoomList& rooms) {
     const ParameterSet packed = PackedGreenArea(green);
     std::vector<std::string> records;
@@ -22,7 +23,7 @@ SeriesIdentity IdentityOfSeries(const std::string& paletteFile, const Controls& 
         list.push_back(entry.room);
         list.push_back(entry.serial);
     }
-    return {paletteFile, ContentDigest(records), ContentDigest(list)};
+    return {Utf8FromPath(paletteFile), ContentDigest(records), ContentDigest(list)};
 }
 
 }  // namespace quarvo::cli

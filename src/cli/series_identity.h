@@ -2,6 +2,7 @@
 // What a series programs, as its journal records it: the palette (its name
 // and a digest of the records it packs to) and a digest of the room list.
 
+#include <filesystem>
 #include <string>
 
 #include "cli/room_list.h"
@@ -13,7 +14,7 @@ namespace quarvo::cli {
 // `green`: the green area with the palette loaded. The installation date is
 // left out of the palette's digest: a series stores the day's date, so the
 // same palette is the same on another day.
-SeriesIdentity IdentityOfSeries(const std::string& paletteFile, const Controls& green,
+SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
                                 const RoomList& rooms);
 
 }  // namespace quarvo::cli

@@ -3,18 +3,19 @@
 #include <filesystem>
 
 #include "cli/series_clock.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 
 std::string JournalPlaceLine() {
     std::error_code error;
     const std::filesystem::path place = std::filesystem::absolute(kSeriesJournalFile, error);
-    return "Series journal: " + (error ? kSeriesJournalFile : place).string();
+    return "Series journal: " + Utf8FromPath(error ? kSeriesJournalFile : place);
 }
 
 JournalStart StartJournal(const CommandLine& command, const SeriesIdentity& identity,
                           TerminalDialogs& dialogs) {
-    const std::string name = kSeriesJournalFile.string();
+    const std::string name = Utf8FromPath(kSeriesJournalFile);
     const JournalState journal = ReadJournal(kSeriesJournalFile, identity);
     if (!journal.exists) {
         if (command.resume) dialogs.note("There is no journal to resume from: every room is programmed.");
@@ -28,7 +29,7 @@ JournalStart StartJournal(const CommandLine& command, const SeriesIdentity& iden
                          ". Nothing was programmed.");
             return {kExitFailed, {}};
         }
-        dialogs.note("The earlier journal is kept as " + keptAs.string() + "; this series starts afresh.");
+        dialogs.note("The earlier journal is kept as " + Utf8FromPath(keptAs) + "; this series starts afresh.");
         return {};
     }
     if (!journal.read.ok()) {

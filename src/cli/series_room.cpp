@@ -9,6 +9,7 @@
 #include "core/device/read_from_device.h"
 #include "core/text/text_rules.h"
 #include "files/history/unit_backup.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 
@@ -92,7 +93,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
                                 ". Nothing was stored.";
         return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
     }
-    const std::string before = s.keepBackup(BackupKind::Read).string();
+    const std::string before = Utf8FromPath(s.keepBackup(BackupKind::Read));
 
     const std::string serial = entry.serial.empty() ? s.controls().text(ctl::TxtSerialNr)
                                                     : entry.serial;
@@ -121,7 +122,7 @@ void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
     const JournalRow row{JournalTimeNow(), entry.room, serial, result, backup, identity_};
     if (const FileResult written = AppendJournalRow(kSeriesJournalFile, row); !written.ok()) {
         journalFailed_ = true;
-        session_.dialogs().note("The series journal " + kSeriesJournalFile.string() +
+        session_.dialogs().note("The series journal " + Utf8FromPath(kSeriesJournalFile) +
                                 " was NOT written: " + written.reason() + ".");
     }
 }

@@ -18,7 +18,7 @@ namespace quarvo::cli {
 
 namespace {
 
-OperationOutcome loadPalette(DeviceSession& session, const std::string& file) {
+OperationOutcome loadPalette(DeviceSession& session, const std::filesystem::path& file) {
     TerminalDialogs::Consent asked(session.dialogs(), kReadPaletteQuestion);  // --from asked for it
     return ReadPalette(session.controls(), session.dialogs(), file);
 }

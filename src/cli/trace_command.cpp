@@ -5,6 +5,8 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "files/common/utf8_path.h"
+#include "files/common/whole_file.h"
 #include "files/trace/trace_format.h"
 #include "files/trace/trace_summary.h"
 
@@ -12,18 +14,9 @@ namespace quarvo::cli {
 
 int RunTrace(const CommandLine& command) {
     const std::string& file = command.sources.front();
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
-        std::fprintf(stderr, "quarvo-cli: cannot read %s\n", file.c_str());
-        return kExitFailed;
-    }
     std::string text;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
-    const bool readError = std::ferror(in) != 0;
-    std::fclose(in);
-    if (readError) {
-        std::fprintf(stderr, "quarvo-cli: cannot read %s\n", file.c_str());
+    if (const FileResult read = ReadWholeFile(PathFromUtf8(file), text); !read.ok()) {
+        std::fprintf(stderr, "quarvo-cli: cannot read %s: %s\n", file.c_str(), read.reason().c_str());
         return kExitFailed;
     }
     const TraceParse parse = ParseTrace(text);

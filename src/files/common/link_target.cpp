@@ -1,4 +1,5 @@
 #include "files/common/link_target.h"
+#include "files/common/utf8_path.h"
 
 #include <system_error>
 
@@ -18,23 +19,23 @@ LinkTarget finalLinkTarget(const fs::path& file) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(current, error);
         if (status.type() == fs::file_type::none) {
-            return {current, FileResult::failed("cannot look at " + current.string() + " (" +
+            return {current, FileResult::failed("cannot look at " + Utf8FromPath(current) + " (" +
                                                 error.message() + ")")};
         }
         if (!fs::is_symlink(status)) {
             if (hop > 0 && status.type() == fs::file_type::not_found)
-                return {current, FileResult::failed(file.string() + " is a link to " +
-                                                    current.string() + ", which does not exist")};
+                return {current, FileResult::failed(Utf8FromPath(file) + " is a link to " +
+                                                    Utf8FromPath(current) + ", which does not exist")};
             return {current, FileResult::done()};
         }
         const fs::path next = fs::read_symlink(current, error);
         if (error) {
-            return {current, FileResult::failed("cannot follow the link " + current.string() +
+            return {current, FileResult::failed("cannot follow the link " + Utf8FromPath(current) +
                                                 " (" + error.message() + ")")};
         }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    return {current, FileResult::failed(file.string() + " is a chain of too many links")};
+    return {current, FileResult::failed(Utf8FromPath(file) + " is a chain of too many links")};
 }
 
 }  // namespace quarvo

@@ -5,6 +5,7 @@
 #include "files/common/link_target.h"
 #include "files/common/new_file.h"
 #include "files/common/rename_over.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -37,12 +38,12 @@ FileResult replaceFileContents(const fs::path& file, std::string_view bytes) {
     removeLeftover(temporary);
 
     if (const FileResult written = writeNewFile(temporary, bytes, target.path); !written.ok()) {
-        return FileResult::failed("cannot write " + temporary.string() + " (" + written.reason() +
+        return FileResult::failed("cannot write " + Utf8FromPath(temporary) + " (" + written.reason() +
                                   ")");
     }
     if (const FileResult renamed = renameOver(temporary, target.path); !renamed.ok()) {
         removeOwnTemporary(temporary);
-        return FileResult::failed("cannot replace " + target.path.string() + " (" +
+        return FileResult::failed("cannot replace " + Utf8FromPath(target.path) + " (" +
                                   renamed.reason() + ")");
     }
     return FileResult::done();

@@ -7,7 +7,8 @@
 namespace quarvo {
 
 // Linux and other systems: $XDG_DATA_HOME/quarvo/history, by default
-// ~/.local/share/quarvo/history. Windows: %LOCALAPPDATA%\Quarvo\history.
+// ~/.local/share/quarvo/history. Windows: %LOCALAPPDATA%\Quarvo\history, the
+// system's local application data folder when the variable is unset.
 // Empty when the system names no such folder (no home).
 std::filesystem::path HistoryFolder();
 

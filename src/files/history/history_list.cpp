@@ -1,4 +1,5 @@
 #include "files/history/history_list.h"
+#include "files/common/utf8_path.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +29,7 @@ std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string&
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
         const std::optional<HistoryName> name =
-            ParseHistoryFileName(it->path().filename().string());
+            ParseHistoryFileName(Utf8FromPath(it->path().filename()));
         if (!name) continue;
         if (!room.empty() && name->room != SafeNamePart(room)) continue;
         if (!serial.empty() && name->serial != SafeNamePart(serial)) continue;
@@ -39,7 +40,7 @@ std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string&
         const std::string& stamp = entry.name.stamp;
         const std::size_t dash = stamp.find('-', kStampLength);
         const int copy = dash == std::string::npos ? 1 : std::atoi(stamp.c_str() + dash + 1);
-        return std::make_tuple(stamp.substr(0, kStampLength), copy, entry.file.filename().string());
+        return std::make_tuple(stamp.substr(0, kStampLength), copy, Utf8FromPath(entry.file.filename()));
     };
     std::sort(entries.begin(), entries.end(),
               [&](const HistoryEntry& a, const HistoryEntry& b) { return key(a) > key(b); });

@@ -5,6 +5,7 @@
 
 #include "files/common/new_file.h"
 #include "files/palette/unit_palette.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -54,7 +55,7 @@ BackupResult KeepUnitBackup(const ModVelmora& state, const std::string& pcSoftVe
 }
 
 std::string BackupFailureMessage(const fs::path& folder, const FileResult& result) {
-    return "The backup of the unit could not be kept in " + folder.string() + ": " +
+    return "The backup of the unit could not be kept in " + Utf8FromPath(folder) + ": " +
            result.reason() + ". The operation itself is not affected.";
 }
 

@@ -8,6 +8,7 @@
 #include "files/common/replace_file.h"
 #include "files/palette/palette_fields.h"
 #include "files/palette/palette_record.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -66,7 +67,7 @@ OperationOutcome fileProblem(Dialogs& dialogs, const std::string& box, const std
 OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
                                     const std::string& reason) {
     return fileProblem(dialogs,
-                       "The palette could not be stored in " + file.string() + ": " + reason +
+                       "The palette could not be stored in " + Utf8FromPath(file) + ": " + reason +
                            ".\nThe previous palette is unchanged.",
                        kStorePaletteTitle);
 }
@@ -74,7 +75,7 @@ OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::pat
 OperationOutcome reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
                                    const std::string& reason) {
     return fileProblem(dialogs,
-                       "The palette " + file.string() + " could not be read: " + reason +
+                       "The palette " + Utf8FromPath(file) + " could not be read: " + reason +
                            ".\nThe green area is unchanged.",
                        kReadPaletteTitle);
 }

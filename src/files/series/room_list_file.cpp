@@ -7,6 +7,7 @@
 #include "files/common/text_encoding.h"
 #include "files/common/whole_file.h"
 #include "files/series/room_rules.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -70,7 +71,7 @@ bool IsSerialHeading(const std::string& cell) {
 }
 
 RoomListFile ReadRoomListFile(const std::filesystem::path& file) {
-    const std::string name = file.string();
+    const std::string name = Utf8FromPath(file);
     std::string bytes;
     if (const FileResult read = ReadWholeFile(file, bytes, kLargestRoomList); !read.ok())
         return {{}, "the room list " + name + " cannot be read: " + read.reason(), {}};

@@ -7,6 +7,7 @@
 #include "files/common/new_file.h"
 #include "files/common/replace_file.h"
 #include "files/common/whole_file.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -83,20 +84,24 @@ JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity
 FileResult SetJournalAside(const fs::path& journal, const std::string& stamp, fs::path& keptAs) {
     std::string content;
     if (FileResult read = ReadWholeFile(journal, content); !read.ok()) return read;
-    const fs::path stem = journal.stem();
     for (int n = 1; n < 100; ++n) {
         // Appended piece by piece: "-" + std::string draws GCC 12's false -Wrestrict.
-        std::string name = stem.string();
-        name.append("-").append(stamp);
-        if (n > 1) name.append("-").append(std::to_string(n));
-        keptAs = journal.parent_path() / (name + journal.extension().string());
+        fs::path name = journal.stem();
+        name += "-";
+        name += stamp;
+        if (n > 1) {
+            name += "-";
+            name += std::to_string(n);
+        }
+        name += journal.extension();
+        keptAs = journal.parent_path() / name;
         if (present(keptAs)) continue;
         if (FileResult written = writeNewFile(keptAs, content, journal); !written.ok())
             return written;
         std::error_code error;
         if (!fs::remove(journal, error))
             return FileResult::failed("it could not be removed after it was kept as " +
-                                      keptAs.string() + ": " + error.message());
+                                      Utf8FromPath(keptAs) + ": " + error.message());
         return FileResult::done();
     }
     return FileResult::failed("no free name beside it to keep it under");

@@ -7,6 +7,7 @@
 #include "files/history/history_folder.h"
 #include "files/history/unit_backup.h"
 #include "files/trace/trace_format.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -60,7 +61,7 @@ fs::path TracesFolder() {
 }
 
 std::string TraceFailureMessage(const fs::path& where, const FileResult& result) {
-    return "The line trace could not be kept in " + where.string() + ": " + result.reason() +
+    return "The line trace could not be kept in " + Utf8FromPath(where) + ": " + result.reason() +
            ". The operation itself is not affected.";
 }
 

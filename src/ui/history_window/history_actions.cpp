@@ -7,6 +7,7 @@
 #include "files/history/backup_comparison.h"
 #include "files/palette/palette_operations.h"
 #include "ui/platform/qt_controls.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::ui {
 
@@ -38,7 +39,7 @@ OperationOutcome LoadBackupIntoGreenArea(QtControls& controls, Dialogs& dialogs,
 int CompareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const HistoryEntry& backup) {
     const BackupComparison comparison = CompareBackupWithGreenArea(backup.file, controls);
     if (!comparison.result.ok()) {
-        dialogs.message("The backup " + backup.file.string() + " could not be read: " +
+        dialogs.message("The backup " + Utf8FromPath(backup.file) + " could not be read: " +
                             comparison.result.reason() + ".\nNothing was marked.",
                         kCompareBackupTitle);
         return -1;
@@ -62,7 +63,7 @@ void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
     const QString path = QDir::fromNativeSeparators(QString::fromStdWString(folder.wstring()));
     if (error || !open(QUrl::fromLocalFile(path)))
         dialogs.message(
-            "The history folder " + folder.string() + " could not be opened in the file manager.",
+            "The history folder " + Utf8FromPath(folder) + " could not be opened in the file manager.",
             kHistoryFolderTitle);
 }
 

@@ -5,6 +5,7 @@
 
 #include "files/trace/trace_file.h"
 #include "ui/port_window/plain_tooltip.h"
+#include "files/common/utf8_path.h"
 
 namespace quarvo::ui {
 
@@ -32,7 +33,7 @@ LineTraceChoice::LineTraceChoice(QWidget* parent)
     : QCheckBox(QStringLiteral("Keep a line trace"), parent) {
     setObjectName(QStringLiteral("ChkKeepLineTrace"));
     setChecked(keepLineTraces());
-    const QString folder = QString::fromStdString(TracesFolder().string());
+    const QString folder = QString::fromStdString(Utf8FromPath(TracesFolder()));
     // Plain text: the folder comes from the environment.
     setToolTip(plainToolTip(
         QStringLiteral("Each READ and STORE keeps what crossed the line, with times, in\n") +
