@@ -214,6 +214,13 @@ wait_for_window() {  # wait_for_window NAME SECONDS: its id on stdout
     done
     return 1
 }
+answer() {  # answer BOX-TITLE SECONDS: Enter on the box's default button
+    local box
+    box=$(wait_for_window "$1" "$2") || return 1
+    sleep 0.5  # mapped is not yet focused
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key Return
+}
 window=$(wait_for_window "Quarvo 5.34" 60) || window=
 check "quarvo.exe opens a window titled \"Quarvo 5.34\"" test -n "$window"
 if [ -n "$window" ]; then
@@ -232,13 +239,6 @@ if [ -n "$window" ]; then
     import -window root "$screens/wine-after-read.png"
     check "READ from the keyboard read all 59 records" \
         bash -c "[ \$(grep -c 'TX RECORD' '$work/window.log') -eq 59 ]"
-    answer() {  # answer BOX-TITLE SECONDS: Enter on the box's default button
-        local box
-        box=$(wait_for_window "$1" "$2") || return 1
-        sleep 0.5  # mapped is not yet focused
-        xdotool windowactivate --sync "$box" 2>/dev/null || true
-        xdotool key Return
-    }
     xdotool key shift+Tab Return  # STORE into Device, just before READ
     answer "Store in Device" 20 || true
     wait_for_window "Quarvo" 40 >/dev/null && import -window root "$screens/wine-verify.png"
@@ -248,22 +248,37 @@ if [ -n "$window" ]; then
     check "STORE -> read-back -> VERIFY SUCEEDED ! -> the log row written" \
         test -s "$work/desk/test999a.csv"
 
-    # The adapter pulled in the middle of a READ, then plugged in again: the
-    # same window reads the unit at once, without restarting.
-    ln -sfn "$(pty_of windowDropping)" "$window_adapter"
+fi
+
+# The adapter pulled in the middle of a READ, then plugged in again: the same
+# run of the window reads the unit at once. A fresh window, so that READ has
+# the focus and no earlier box shares the name of the one looked for.
+pkill -f 'quarvo\.exe' 2>/dev/null || true
+for _ in $(seq 40); do pgrep -f 'quarvo\.exe' >/dev/null || break; sleep 0.25; done
+ln -sfn "$(pty_of windowDropping)" "$window_adapter"
+(cd "$work/desk" && exec "$wine" "$portable/quarvo.exe") >/dev/null 2>&1 &
+disown $!
+window=$(wait_for_window "Quarvo 5.34" 60) || window=
+check "quarvo.exe starts again with its adapter on COM1" test -n "$window"
+if [ -n "$window" ]; then
+    sleep 2
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool key Tab Return  # READ from Device, just after STORE
+    xdotool key Return  # READ from Device
     lost_box=$(wait_for_window "Quarvo" 20) || lost_box=
+    sleep 0.5
     import -window root "$screens/wine-line-lost.png"
     check "the window: the adapter pulled during READ is said in a box" \
-        bash -c "[ -n '$lost_box' ] && [ \$(grep -c 'TX RECORD' '$work/windowDropping.log') -ge 1 ]"
+        bash -c "[ -n '$lost_box' ] && grep -q 'LINE DROPPED' '$work/windowDropping.log'"
     answer "Quarvo" 1 || true
     sleep 1
     check "the window: the loss is said once" \
         bash -c "! xdotool search --name '^Quarvo\$' >/dev/null 2>&1"
     ln -sfn "$(pty_of windowPlugged)" "$window_adapter"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool key Return  # READ again: the focus went back to it
+    # READ again: the focus went back to it. Space, not Enter: under wine the
+    # Enter that closed the box can leave its key down in the window's eyes,
+    # so the next Enter reads as held down, which a button ignores.
+    xdotool key space
     for _ in $(seq 60); do
         [ "$(grep -c "TX TERMINATOR" "$work/windowPlugged.log")" -ge 2 ] && break
         sleep 0.25
