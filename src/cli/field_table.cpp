@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/params/slot_table.h"
+#include "core/text/quoted_bytes.h"
 #include "files/palette/palette_fields.h"
 
 namespace quarvo::cli {
@@ -22,36 +23,7 @@ std::string greenControlLabel(const ControlId& control) {
 }  // namespace
 
 std::string quotedExactly(const std::string& bytes) {
-    std::string shown = "\"";
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                shown += "\\\"";
-                break;
-            case '\\':
-                shown += "\\\\";
-                break;
-            case '\r':
-                shown += "\\r";
-                break;
-            case '\n':
-                shown += "\\n";
-                break;
-            case '\t':
-                shown += "\\t";
-                break;
-            default:
-                if (byte >= 0x20 && byte < 0x7f) {
-                    shown += c;
-                } else {
-                    char hex[5];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-                    shown += hex;
-                }
-        }
-    }
-    return shown + "\"";
+    return quoteBytes(bytes);
 }
 
 std::string slotFieldName(int slot) {

@@ -10,7 +10,8 @@ namespace quarvo::cli {
 
 // The bytes between double quotes: printable ASCII as is; \" \\ \r \n \t
 // and \xHH for every other byte, so nothing the unit sent is hidden or
-// interpreted by the terminal.
+// interpreted by the terminal. The same form as a line trace's quoted texts
+// (quoteBytes in core/text).
 std::string quotedExactly(const std::string& bytes);
 
 // "RED button redial 1", "facility name (characters 1-10)", ...

@@ -32,7 +32,7 @@ class LineInbox {
         {
             std::lock_guard lock(mutex_);
             buffer_.arrive(at, bytes);
-            if (recorder_) recorder_->record(LineEvent::Received, at, bytes);
+            if (recorder_) recorder_->record(TraceEvent::Kind::Received, at, bytes);
         }
         wakeWindow();
     }
@@ -46,7 +46,8 @@ class LineInbox {
             std::lock_guard lock(mutex_);
             buffer_.clear();
             open_ = false;
-            if (loss && recorder_) recorder_->record(LineEvent::Lost, Clock::now(), loss->reason);
+            if (loss && recorder_)
+                recorder_->record(TraceEvent::Kind::Lost, Clock::now(), loss->reason);
             if (loss) loss_ = std::move(loss);
         }
         wakeWindow();

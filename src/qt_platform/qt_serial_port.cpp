@@ -34,16 +34,17 @@ void QtSerialPort::open() {
     lastOpenError_ = driver_->open(device, settings_);
     if (!recorder_) return;
     if (lastOpenError_.kind == PortOpenError::Kind::None)
-        recorder_->record(LineEvent::Opened, LineRecorder::Clock::now(), device);
+        recorder_->record(TraceEvent::Kind::Opened, LineRecorder::Clock::now(), device);
     else
-        recorder_->record(LineEvent::OpenFailed, LineRecorder::Clock::now(),
+        recorder_->record(TraceEvent::Kind::OpenFailed, LineRecorder::Clock::now(),
                           device + ": " + lastOpenError_.reason);
 }
 
 void QtSerialPort::close() {
     const bool wasOpen = isOpen();
     driver_->close();
-    if (recorder_ && wasOpen) recorder_->record(LineEvent::Closed, LineRecorder::Clock::now(), {});
+    if (recorder_ && wasOpen)
+        recorder_->record(TraceEvent::Kind::Closed, LineRecorder::Clock::now(), {});
 }
 
 void QtSerialPort::setRecorder(LineRecorder* recorder) {
@@ -80,7 +81,7 @@ std::string QtSerialPort::readAll() {
 
 void QtSerialPort::write(const std::string& bytes) {
     if (!isOpen()) return;
-    if (recorder_) recorder_->record(LineEvent::Sent, LineRecorder::Clock::now(), bytes);
+    if (recorder_) recorder_->record(TraceEvent::Kind::Sent, LineRecorder::Clock::now(), bytes);
     driver_->write(bytes);
 }
 

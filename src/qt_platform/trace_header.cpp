@@ -49,6 +49,15 @@ void addDeviceDetails(const QString& device, const Add& add) {
 
 }  // namespace
 
+QString TraceStartedText(const QDateTime& at) {
+    const int offset = at.offsetFromUtc();
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    return at.toString("yyyy-MM-dd'T'HH:mm:ss") + (offset < 0 ? '-' : '+') +
+           QString("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 TraceRecord TraceHeader(const std::string& program, const std::string& operation, int portNumber,
                         const std::string& lineSettings) {
     TraceRecord record;
@@ -64,7 +73,7 @@ TraceRecord TraceHeader(const std::string& program, const std::string& operation
     add("device", device);
     addDeviceDetails(device, add);
     add("settings", QString::fromStdString(lineSettings));
-    add("started", QDateTime::currentDateTime().toString(Qt::ISODate));
+    add("started", TraceStartedText(QDateTime::currentDateTime()));
     return record;
 }
 

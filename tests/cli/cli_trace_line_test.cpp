@@ -2,6 +2,7 @@
 // exchange and the outcome, and a trace that cannot be kept is said once and
 // changes nothing else (exit status, output, the file in the way).
 
+#include <regex>
 #include <string>
 
 #include "cli_line_fixture.h"
@@ -62,6 +63,47 @@ TEST_F(CliTraceLineTest, ATraceThatCannotBeKeptIsSaidOnceAndTheReadGoesOn) {
         EXPECT_EQ(linesWith(run.err, "The line trace could not be kept in " + file), 1) << run.err;
     }
     EXPECT_EQ(readFile(path("taken.trace")), "the installer's own file");
+}
+
+// The moment a trace started carries its offset from UTC; quarvo-cli trace
+// shows it as written, and the simulated unit replays such a trace.
+TEST_F(CliTraceLineTest, ATraceStartsAtALocalTimeWithItsUtcOffset) {
+    startUnit(1);
+    ASSERT_EQ(cli({"read", "--com", "1", "--quiet", "--trace", path("read.trace")}).status, 0);
+    const TraceParse trace = ParseTrace(readFile(path("read.trace")));
+    ASSERT_TRUE(trace.ok()) << trace.error << " on line " << trace.line;
+    const std::string started = trace.record.field("started");
+    EXPECT_TRUE(
+        std::regex_match(started, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
+        << started;
+
+    const CliRun summary = cli({"trace", path("read.trace")});
+    EXPECT_EQ(summary.status, 0) << summary.err;
+    EXPECT_NE(summary.out.find("READ by " + trace.record.field("program") + ", started " + started +
+                               ", on "),
+              std::string::npos)
+        << summary.out;
+
+    UnitSimProcess replaying(home_, 2, {"--replay", path("read.trace")});
+    ASSERT_TRUE(replaying.running());
+    EXPECT_EQ(cli({"read", "--com", "2", "--quiet"}).status, 0);
+    std::string replayed;
+    for (const std::string& line : replaying.lines())
+        if (line.rfind("REPLAY", 0) == 0) replayed += line + "\n";
+    EXPECT_EQ(linesWith(replayed, "REPLAY DIFFERENCE"), 0) << replayed;
+    EXPECT_EQ(linesWith(replayed, "REPLAY COMPLETE"), 1) << replayed;
+}
+
+// Traces written before the offset was kept (those in tests/traces, which
+// the simulated unit replays in trace_replay_line_test) are summed up as
+// they stand.
+TEST_F(CliTraceLineTest, ATraceWithoutAnOffsetIsSummedUpAsWritten) {
+    const CliRun summary =
+        cli({"trace", std::string(QUARVO_SOURCE_DIR) + "/tests/traces/adapter-16ms.trace"});
+    EXPECT_EQ(summary.status, 0) << summary.err;
+    EXPECT_EQ(summary.out.rfind("READ by quarvo-cli 5.34, started 2026-12-13T18:13:25, on ", 0), 0u)
+        << summary.out;
+    EXPECT_NE(summary.out.find(": done\n"), std::string::npos) << summary.out;
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ TraceRecord sampleTrace() {
     header.header = {{"program", "quarvo-cli 5.34"}, {"device", "/dev/serial/by-id/usb \"FT\"\\x"}};
     const Clock::time_point start = Clock::now();
     LineTrace trace(start);
-    trace.record(LineEvent::Opened, start + microseconds(10), "/dev/ttyUSB0");
-    trace.record(LineEvent::Sent, start + microseconds(20), "?");
-    trace.record(LineEvent::Received, start + microseconds(18'500), "!");
-    trace.record(LineEvent::Received, start + microseconds(40'000), everyByte());
-    trace.record(LineEvent::Received, start + microseconds(50'000), "Release\r\n ");
-    trace.record(LineEvent::Lost, start + microseconds(60'000), "the device was removed");
+    trace.record(TraceEvent::Kind::Opened, start + microseconds(10), "/dev/ttyUSB0");
+    trace.record(TraceEvent::Kind::Sent, start + microseconds(20), "?");
+    trace.record(TraceEvent::Kind::Received, start + microseconds(18'500), "!");
+    trace.record(TraceEvent::Kind::Received, start + microseconds(40'000), everyByte());
+    trace.record(TraceEvent::Kind::Received, start + microseconds(50'000), "Release\r\n ");
+    trace.record(TraceEvent::Kind::Lost, start + microseconds(60'000), "the device was removed");
     return trace.finished(
         header, OperationOutcome::failed(FailureCause::LineLost, "Check Serial Connection"),
         start + microseconds(61'000));
@@ -59,9 +59,9 @@ TEST(TraceFormat, RoundTripKeepsEveryEventAndByte) {
 TEST(TraceFormat, EventsAreInTheOrderOfTheirTimes) {
     const Clock::time_point start = Clock::now();
     LineTrace trace(start);
-    trace.record(LineEvent::Sent, start + microseconds(300), ">");
+    trace.record(TraceEvent::Kind::Sent, start + microseconds(300), ">");
     // Stamped by the reader thread before the command, recorded after it.
-    trace.record(LineEvent::Received, start + microseconds(200), "!");
+    trace.record(TraceEvent::Kind::Received, start + microseconds(200), "!");
     const TraceRecord done = trace.finished({}, OperationOutcome::done(), start);
     ASSERT_EQ(done.events.size(), 3u);
     EXPECT_EQ(done.events[0].text, "!");
@@ -74,8 +74,8 @@ TEST(TraceFormat, StopsRecordingAtTheLimitAndSaysSo) {
     const Clock::time_point start = Clock::now();
     LineTrace trace(start, /*byteLimit=*/25);
     for (int i = 0; i < 5; ++i)
-        trace.record(LineEvent::Received, start + microseconds(i), "0123456789");
-    trace.record(LineEvent::Lost, start + microseconds(9), "gone");
+        trace.record(TraceEvent::Kind::Received, start + microseconds(i), "0123456789");
+    trace.record(TraceEvent::Kind::Lost, start + microseconds(9), "gone");
     const TraceRecord done = trace.finished({}, OperationOutcome::done(), start + microseconds(10));
     ASSERT_EQ(done.events.size(), 4u);  // two chunks, the stop, the outcome
     EXPECT_EQ(done.events[2].kind, TraceEvent::Kind::Truncated);

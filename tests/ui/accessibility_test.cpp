@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -492,6 +493,57 @@ TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
         QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), row) << column;
+    }
+}
+
+// Beside the filter, how many backups it shows; a screen reader hears each
+// change as the label's new name and as the filter's new description.
+TEST_F(ScreenReader, TheHistoryWindowSaysHowManyBackupsTheFilterShows) {
+    OwnDataFolder data;
+    Program program;
+    for (const auto& [room, serial] :
+         {std::pair{"0101", "QV-1"}, {"0214", "QV-2"}, {"1214", "AB-9"}}) {
+        ModVelmora unit;
+        PackNewValues(unit, program.app->controls());
+        for (const SlotBinding& binding : kSlotTable) {
+            if (binding.green == ctl::TxtNewRoomNr) unit.Slots[binding.slot] = room;
+            if (binding.green == ctl::TxtNewSerialNr) unit.Slots[binding.slot] = serial;
+        }
+        ASSERT_TRUE(KeepUnitBackup(unit, "V", BackupKind::Read, HistoryFolder()).result.ok());
+    }
+    program.widget<QAbstractButton>(ctl_ui::CmdHistory)->click();
+    HistoryWindow* window = program.app->history().window();
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* filter = QAccessible::queryAccessibleInterface(window->filter());
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(window->count());
+    EXPECT_EQ(count->role(), QAccessible::StaticText);
+
+    QString shown = window->count()->text();
+    EXPECT_EQ(shown, "3 of 3 backups");
+
+    const struct {
+        const char* typed;
+        const char* count;  // nullptr: as before, and nothing is said
+    } cases[] = {
+        {"214", "2 of 3 backups"}, {"0214", "1 of 3 backups"}, {"021", nullptr},
+        {"0999", "0 of 3 backups"}, {"09", nullptr},           {"qv", "2 of 3 backups"},
+        {"", "3 of 3 backups"},
+    };
+    for (const auto& c : cases) {
+        announcements().clear();
+        window->filter()->setText(c.typed);
+        if (c.count != nullptr) shown = c.count;
+        EXPECT_EQ(window->count()->text(), shown) << c.typed;
+        EXPECT_EQ(count->text(QAccessible::Name), shown) << c.typed;
+        EXPECT_EQ(filter->text(QAccessible::Description), shown) << c.typed;
+        int labelHeard = 0, filterHeard = 0;
+        for (const Announcement& a : announcements()) {
+            labelHeard += a.type == QAccessible::NameChanged && a.name == shown;
+            filterHeard += a.type == QAccessible::DescriptionChanged &&
+                           a.name == "Filter by room or serial number";
+        }
+        EXPECT_EQ(labelHeard, c.count != nullptr ? 1 : 0) << c.typed;
+        EXPECT_EQ(filterHeard, c.count != nullptr ? 1 : 0) << c.typed;
     }
 }
 

@@ -7,24 +7,6 @@ namespace quarvo {
 
 namespace {
 
-TraceEvent::Kind kindOf(LineEvent event) {
-    switch (event) {
-        case LineEvent::Opened:
-            return TraceEvent::Kind::Opened;
-        case LineEvent::OpenFailed:
-            return TraceEvent::Kind::OpenFailed;
-        case LineEvent::Sent:
-            return TraceEvent::Kind::Sent;
-        case LineEvent::Received:
-            return TraceEvent::Kind::Received;
-        case LineEvent::Closed:
-            return TraceEvent::Kind::Closed;
-        case LineEvent::Lost:
-            return TraceEvent::Kind::Lost;
-    }
-    return TraceEvent::Kind::Lost;
-}
-
 const char* causeWords(FailureCause cause) {
     switch (cause) {
         case FailureCause::None:
@@ -60,10 +42,10 @@ std::int64_t LineTrace::microsecondsAt(Clock::time_point at) const {
     return std::chrono::duration_cast<std::chrono::microseconds>(at - start_).count();
 }
 
-void LineTrace::record(LineEvent event, Clock::time_point at, std::string_view text) {
+void LineTrace::record(TraceEvent::Kind event, Clock::time_point at, std::string_view text) {
     std::lock_guard lock(mutex_);
     if (truncated_) return;
-    const bool chunk = event == LineEvent::Sent || event == LineEvent::Received;
+    const bool chunk = event == TraceEvent::Kind::Sent || event == TraceEvent::Kind::Received;
     if (chunk && bytes_ + text.size() > byteLimit_) {
         truncated_ = true;
         events_.push_back({microsecondsAt(at), TraceEvent::Kind::Truncated,
@@ -72,7 +54,7 @@ void LineTrace::record(LineEvent event, Clock::time_point at, std::string_view t
         return;
     }
     if (chunk) bytes_ += text.size();
-    events_.push_back({microsecondsAt(at), kindOf(event), std::string(text)});
+    events_.push_back({microsecondsAt(at), event, std::string(text)});
 }
 
 TraceRecord LineTrace::finished(TraceRecord header, const OperationOutcome& outcome,

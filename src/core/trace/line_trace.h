@@ -24,7 +24,7 @@ class LineTrace : public LineRecorder {
   public:
     explicit LineTrace(Clock::time_point start, std::size_t byteLimit = kTraceByteLimit);
 
-    void record(LineEvent event, Clock::time_point at, std::string_view text) override;
+    void record(TraceEvent::Kind event, Clock::time_point at, std::string_view text) override;
 
     // The trace as it stands: `header` (gathered by the caller while the
     // operation ran) and the bound, then the events in the order of their

@@ -4,19 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/text/quoted_bytes.h"
+
 namespace quarvo {
 
 namespace {
 
 constexpr std::string_view kEventsLine = "events";
-constexpr char kHex[] = "0123456789ABCDEF";
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 std::string_view nextWord(std::string_view& rest) {
     const std::size_t start = rest.find_first_not_of(' ');
@@ -41,85 +35,6 @@ bool isWord(std::string_view word) {
 
 }  // namespace
 
-std::string QuoteTraceBytes(std::string_view bytes) {
-    std::string out = "\"";
-    out.reserve(bytes.size() + 2);
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            default:
-                if (u >= 0x20 && u <= 0x7E) {
-                    out += c;
-                } else {
-                    out += "\\x";
-                    out += kHex[u >> 4];
-                    out += kHex[u & 0xF];
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
-
-bool UnquoteTraceBytes(std::string_view quoted, std::string& bytes) {
-    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
-    quoted = quoted.substr(1, quoted.size() - 2);
-    bytes.clear();
-    for (std::size_t i = 0; i < quoted.size(); ++i) {
-        const char c = quoted[i];
-        if (c == '"') return false;
-        if (c != '\\') {
-            bytes += c;
-            continue;
-        }
-        if (++i >= quoted.size()) return false;
-        switch (quoted[i]) {
-            case 'r':
-                bytes += '\r';
-                break;
-            case 'n':
-                bytes += '\n';
-                break;
-            case 't':
-                bytes += '\t';
-                break;
-            case '\\':
-                bytes += '\\';
-                break;
-            case '"':
-                bytes += '"';
-                break;
-            case 'x': {
-                if (i + 2 >= quoted.size()) return false;
-                const int high = hexValue(quoted[i + 1]);
-                const int low = hexValue(quoted[i + 2]);
-                if (high < 0 || low < 0) return false;
-                bytes += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                return false;
-        }
-    }
-    return true;
-}
-
 std::string FormatTrace(const TraceRecord& record) {
     std::string out;
     out.reserve(256 + record.events.size() * 32);
@@ -128,7 +43,7 @@ std::string FormatTrace(const TraceRecord& record) {
     for (const auto& [name, value] : record.header) {
         out += name;
         out += ' ';
-        out += QuoteTraceBytes(value);
+        out += quoteBytes(value);
         out += '\n';
     }
     out += kEventsLine;
@@ -139,7 +54,7 @@ std::string FormatTrace(const TraceRecord& record) {
         out += time;
         out += TraceKindWord(event.kind);
         out += ' ';
-        out += QuoteTraceBytes(event.text);
+        out += quoteBytes(event.text);
         out += '\n';
     }
     return out;
@@ -174,8 +89,7 @@ TraceParse ParseTrace(std::string_view text) {
         if (!inEvents) {
             if (!isWord(first)) return fail("a header line must start with a word");
             std::string value;
-            if (!UnquoteTraceBytes(rest, value))
-                return fail("a header value must be one quoted text");
+            if (!unquoteBytes(rest, value)) return fail("a header value must be one quoted text");
             parse.record.header.emplace_back(std::string(first), std::move(value));
             continue;
         }
@@ -186,7 +100,7 @@ TraceParse ParseTrace(std::string_view text) {
             return fail("an event must start with its time in microseconds");
         if (!TraceKindFromWord(std::string(nextWord(rest)), event.kind))
             return fail("unknown event");
-        if (!UnquoteTraceBytes(rest, event.text))
+        if (!unquoteBytes(rest, event.text))
             return fail("an event's bytes must be one quoted text");
         parse.record.events.push_back(std::move(event));
     }

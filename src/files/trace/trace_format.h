@@ -11,8 +11,9 @@
 //       ...
 //       652310 outcome "done"
 //
-// Quoted texts keep every byte: printable ASCII as is, \r \n \t \\ \" and
-// \xHH (two upper-case hex digits) for any other byte.
+// Quoted texts keep every byte, in the form of core/text/quoted_bytes.h:
+// printable ASCII as is, \r \n \t \\ \" and \xHH (two upper-case hex
+// digits) for any other byte.
 
 #include <cstddef>
 #include <string>
@@ -33,9 +34,5 @@ struct TraceParse {
     bool ok() const { return error.empty(); }
 };
 TraceParse ParseTrace(std::string_view text);
-
-std::string QuoteTraceBytes(std::string_view bytes);
-// The bytes of a quoted text (quotes included in `quoted`); false when it is not one.
-bool UnquoteTraceBytes(std::string_view quoted, std::string& bytes);
 
 }  // namespace quarvo

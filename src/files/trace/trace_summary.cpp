@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/text/quoted_bytes.h"
 #include "files/trace/trace_format.h"
 
 namespace quarvo {
@@ -80,13 +81,13 @@ std::string handshakeLines(const std::vector<TraceEvent>& events) {
         for (std::size_t j = i + 1; j < events.size(); ++j) {
             const TraceEvent& next = events[j];
             if (next.kind == Kind::Received) {
-                out += "  \"?\" at " + ms(askedAt) + ": answered " + QuoteTraceBytes(next.text) +
+                out += "  \"?\" at " + ms(askedAt) + ": answered " + quoteBytes(next.text) +
                        " after " + ms(next.atUs - askedAt) + "\n";
                 break;
             }
             if (next.kind == Kind::Sent) {
                 std::string line = "  \"?\" at " + ms(askedAt) + ": no answer, sent " +
-                                   QuoteTraceBytes(next.text) + " after " + ms(next.atUs - askedAt);
+                                   quoteBytes(next.text) + " after " + ms(next.atUs - askedAt);
                 if (next.text == "?" && j + 1 < events.size() &&
                     events[j + 1].kind == Kind::Received && events[j + 1].atUs - next.atUs < 5000)
                     line += "; an answer came " + ms(events[j + 1].atUs - next.atUs) +
@@ -129,7 +130,7 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
         if (count == 0 && records.empty()) {
             out += "nothing came";
         } else if (version) {
-            out += count > 0 ? QuoteTraceBytes(records[0]) + " at " + ms(ends[0]) : "no record";
+            out += count > 0 ? quoteBytes(records[0]) + " at " + ms(ends[0]) : "no record";
         } else {
             out += std::to_string(count) + " records";
             if (count > 0)

@@ -14,6 +14,19 @@
 
 namespace quarvo::ui {
 
+namespace {
+
+// "3 of 12 backups": shown by the filter of all listed.
+QString countText(int shown, int listed) {
+    if (listed == 0) return QStringLiteral("No backups");
+    return QStringLiteral("%1 of %2 %3")
+        .arg(shown)
+        .arg(listed)
+        .arg(listed == 1 ? QStringLiteral("backup") : QStringLiteral("backups"));
+}
+
+}  // namespace
+
 HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       controls_(controls),
@@ -30,6 +43,10 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     filter_->setAccessibleName(QStringLiteral("Filter by room or serial number"));
     filter_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filter_);
+
+    count_ = new QLabel(this);
+    count_->setObjectName("LblHistoryCount");
+    count_->setTextFormat(Qt::PlainText);
 
     list_ = new BackupList(this);
     list_->setObjectName("ListHistory");
@@ -55,6 +72,7 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(filter_, 1);
+    filterRow->addWidget(count_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(load_);
     buttons->addWidget(compare_);
@@ -129,6 +147,19 @@ void HistoryWindow::refreshState() {
         summary = shown == 1 ? QStringLiteral("1 backup") : QStringLiteral("%1 backups").arg(shown);
     }
     summary_->setText(summary);
+    refreshCount();
+}
+
+void HistoryWindow::refreshCount() {
+    const QString count = countText(list_->shownCount(), list_->listedCount());
+    if (count == count_->text()) return;  // a keystroke that changes nothing stays quiet
+    count_->setText(count);
+    // Qt 6.4 has no announcement: the label's new name (NameChanged) and the
+    // filter's new description (DescriptionChanged, on the control being
+    // typed in) are what a screen reader hears. Both setters send their
+    // event; the label's own text change sends none.
+    count_->setAccessibleName(count);
+    filter_->setAccessibleDescription(count);
 }
 
 void HistoryWindow::loadChosen() {

@@ -4,7 +4,9 @@
 // chosen one can be loaded into the green area, compared with it, and the
 // folder opened in the file manager. Driven from the keyboard alone: the
 // list has the focus, Enter loads the chosen backup (after the question),
-// Alt+R goes to the filter, Esc closes the window.
+// Alt+R goes to the filter, Esc closes the window. Beside the filter, how
+// many of the backups it shows ("3 of 12 backups"); a screen reader is told
+// each time that changes, and reads it as the filter's description.
 
 #include <QDialog>
 #include <filesystem>
@@ -45,6 +47,7 @@ class HistoryWindow : public QDialog {
     QPushButton* compareButton() const { return compare_; }
     QPushButton* folderButton() const { return folderButton_; }
     QLabel* summary() const { return summary_; }
+    QLabel* count() const { return count_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -52,6 +55,7 @@ class HistoryWindow : public QDialog {
   private:
     void reload();
     void refreshState();
+    void refreshCount();
     void loadChosen();
     void compareChosen();
     void comeBack();
@@ -63,6 +67,7 @@ class HistoryWindow : public QDialog {
     bool greenAreaFree_ = true;
 
     QLineEdit* filter_;
+    QLabel* count_;
     BackupList* list_;
     QLabel* summary_;
     QPushButton* load_;
