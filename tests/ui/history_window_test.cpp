@@ -94,7 +94,8 @@ TEST_F(HistoryTest, ListsTheBackupsNewestFirstAsTheCommandLineDoes) {
     EXPECT_EQ(rows(window, 3), (std::vector<QString>{"stored", "read", "read"}));
     EXPECT_EQ(rows(window, 1), (std::vector<QString>{"0214", "0214", "0101"}));
     EXPECT_EQ(window.list()->chosen()->file, listed[0].file);  // the newest is chosen
-    EXPECT_EQ(window.summary()->text(), "3 backups");
+    EXPECT_EQ(window.count()->text(), "3 of 3 backups");
+    EXPECT_TRUE(window.summary()->text().isEmpty());
 
     // A backup kept while the window was open is there when it is opened again.
     keep("0300", "QV-3", BackupKind::Read, 0);

@@ -142,11 +142,10 @@ void HistoryWindow::refreshState() {
     } else if (list_->shownCount() == 0) {
         summary = QStringLiteral("No backup of a room or serial number holding \"%1\".")
                       .arg(filter_->text());
-    } else {
-        const int shown = list_->shownCount();
-        summary = shown == 1 ? QStringLiteral("1 backup") : QStringLiteral("%1 backups").arg(shown);
     }
+    // Rows shown: the count beside the filter says how many; nothing more to say.
     summary_->setText(summary);
+    summary_->setVisible(!summary.isEmpty());
     refreshCount();
 }
 
