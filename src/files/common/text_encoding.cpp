@@ -1,26 +1,16 @@
 #include "files/common/text_encoding.h"
 
-#include <array>
 #include <cstdint>
+
+#include "core/text/windows1252.h"
 
 namespace quarvo {
 
 namespace {
 
-// The characters of bytes 0x80..0x9F; the five unassigned bytes stand for
-// themselves, as the window maps them.
-constexpr std::array<char32_t, 32> kHighBytes{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
-};
-
 char windows1252Byte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
-    for (std::size_t i = 0; i < kHighBytes.size(); ++i)
-        if (kHighBytes[i] == code) return static_cast<char>(0x80 + i);
-    return kNoWindows1252Byte;
+    const int byte = windows1252ByteOf(code);
+    return byte < 0 ? kNoWindows1252Byte : static_cast<char>(byte);
 }
 
 // The length of the UTF-8 sequence at `at` and its character; 0 when it is

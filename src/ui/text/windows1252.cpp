@@ -1,25 +1,13 @@
 #include "ui/text/windows1252.h"
 
-#include <array>
+#include "core/text/windows1252.h"
 
 namespace quarvo::ui {
 
 namespace {
 
-// Unicode of bytes 0x80..0x9F; the unassigned ones map to themselves.
-constexpr std::array<char16_t, 32> kHighControls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
-};
-
 int byteOf(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == u) return static_cast<int>(0x80 + i);
-    return -1;
+    return windows1252ByteOf(c.unicode());
 }
 
 }  // namespace
@@ -28,8 +16,8 @@ QString fromWindows1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80]) : QChar(byte));
+        // Every Windows-1252 character lies in the Basic Multilingual Plane.
+        text.append(QChar(static_cast<char16_t>(windows1252Character(static_cast<unsigned char>(b)))));
     }
     return text;
 }
