@@ -10,10 +10,10 @@
 #include "core/device/port_open_message.h"
 #include "core/device/store_into_device.h"
 #include "core/link/port_device.h"
+#include "files/common/utf8_path.h"
 #include "files/history/window_backup.h"
 #include "files/install_log/offer_installation_log.h"
 #include "qt_platform/port_probe.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 

@@ -6,9 +6,9 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
 #include "files/history/history_list.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 

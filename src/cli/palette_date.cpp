@@ -9,10 +9,10 @@
 
 #include "core/state/date_lists.h"
 #include "files/common/file_byte_source.h"
+#include "files/common/utf8_path.h"
 #include "files/palette/palette_fields.h"
 #include "files/palette/palette_operations.h"
 #include "files/palette/palette_record.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo::cli {
 

@@ -8,8 +8,8 @@
 #include "cli/unit_presence.h"
 #include "core/device/read_from_device.h"
 #include "core/text/text_rules.h"
-#include "files/history/unit_backup.h"
 #include "files/common/utf8_path.h"
+#include "files/history/unit_backup.h"
 
 namespace quarvo::cli {
 

@@ -1,5 +1,5 @@
-#include "files/history/history_list.h"
 #include "files/common/utf8_path.h"
+#include "files/history/history_list.h"
 
 #include <algorithm>
 #include <cctype>

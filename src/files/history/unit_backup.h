@@ -10,14 +10,12 @@
 
 #include "core/state/mod_velmora.h"
 #include "files/common/file_result.h"
+#include "files/common/numbered_new_file.h"
 #include "files/history/history_name.h"
 
 namespace quarvo {
 
-struct BackupResult {
-    FileResult result = FileResult::done();
-    std::filesystem::path file;  // the backup kept, when done
-};
+using BackupResult = KeptFile;  // `file`: the backup kept, when done
 
 // Writes slots 1 to 59 as a palette (see UnitPaletteRecord) into a new file
 // in `folder` (made when missing), named by the time, the unit's room and

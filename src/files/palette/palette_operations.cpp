@@ -6,9 +6,9 @@
 #include "core/device/shown_failure.h"
 #include "files/common/file_byte_source.h"
 #include "files/common/replace_file.h"
+#include "files/common/utf8_path.h"
 #include "files/palette/palette_fields.h"
 #include "files/palette/palette_record.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo {
 

@@ -5,9 +5,9 @@
 
 #include "files/common/csv_rows.h"
 #include "files/common/text_encoding.h"
+#include "files/common/utf8_path.h"
 #include "files/common/whole_file.h"
 #include "files/series/room_rules.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo {
 

@@ -6,8 +6,8 @@
 #include "files/common/csv_rows.h"
 #include "files/common/new_file.h"
 #include "files/common/replace_file.h"
-#include "files/common/whole_file.h"
 #include "files/common/utf8_path.h"
+#include "files/common/whole_file.h"
 
 namespace quarvo {
 

@@ -1,21 +1,19 @@
 #include "files/trace/trace_file.h"
 
 #include <cstdio>
-#include <system_error>
 
 #include "files/common/new_file.h"
+#include "files/common/numbered_new_file.h"
+#include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
 #include "files/history/unit_backup.h"
 #include "files/trace/trace_format.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kMaxCopies = 100;
 
 std::string traceName(const LocalTimeStamp& t, const std::string& operation, int copy) {
     char stamp[64];
@@ -38,21 +36,10 @@ TraceFileResult KeepTraceAs(const TraceRecord& record, const fs::path& file) {
 TraceFileResult KeepTraceIn(const TraceRecord& record, const fs::path& folder,
                             const std::string& operation,
                             std::chrono::system_clock::time_point when) {
-    if (folder.empty()) return {FileResult::failed("the system names no data folder"), {}};
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return {FileResult::failed("cannot make the folder (" + error.message() + ")"), {}};
-    const std::string bytes = FormatTrace(record);
     const LocalTimeStamp stamp = LocalTimeOf(when);
-    for (int copy = 1; copy <= kMaxCopies; ++copy) {
-        const fs::path file = folder / traceName(stamp, operation, copy);
-        if (fs::exists(fs::symlink_status(file, error))) continue;  // never replaced
-        const FileResult written = writeNewFile(file, bytes, {});
-        if (written.ok()) return {written, file};
-        if (fs::exists(fs::symlink_status(file, error))) continue;  // taken meanwhile
-        return {written, {}};
-    }
-    return {FileResult::failed("too many traces in one second"), {}};
+    return KeepNumberedNewFile(
+        folder, [&](int copy) { return traceName(stamp, operation, copy); }, FormatTrace(record),
+        "too many traces in one second");
 }
 
 fs::path TracesFolder() {

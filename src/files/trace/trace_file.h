@@ -10,13 +10,11 @@
 
 #include "core/trace/trace_record.h"
 #include "files/common/file_result.h"
+#include "files/common/numbered_new_file.h"
 
 namespace quarvo {
 
-struct TraceFileResult {
-    FileResult result = FileResult::done();
-    std::filesystem::path file;  // the trace kept, when done
-};
+using TraceFileResult = KeptFile;  // `file`: the trace kept, when done
 
 // Into `file` as named; a name that is taken is refused.
 TraceFileResult KeepTraceAs(const TraceRecord& record, const std::filesystem::path& file);

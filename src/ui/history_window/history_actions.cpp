@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "files/common/utf8_path.h"
 #include "files/history/backup_comparison.h"
 #include "files/palette/palette_operations.h"
 #include "ui/platform/qt_controls.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo::ui {
 

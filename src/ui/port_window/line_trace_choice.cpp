@@ -3,9 +3,9 @@
 #include <QSettings>
 #include <memory>
 
+#include "files/common/utf8_path.h"
 #include "files/trace/trace_file.h"
 #include "ui/port_window/plain_tooltip.h"
-#include "files/common/utf8_path.h"
 
 namespace quarvo::ui {
 
