@@ -5,11 +5,9 @@
 #include <system_error>
 
 #include "cli/device_session.h"
-#include "core/link/serial_link.h"
-#include "core/trace/line_trace.h"
 #include "files/common/utf8_path.h"
 #include "files/trace/trace_file.h"
-#include "qt_platform/trace_header.h"
+#include "qt_platform/traced_operation.h"
 
 namespace quarvo::cli {
 
@@ -34,21 +32,15 @@ OperationOutcome DeviceSession::traced(const std::string& operation,
         return run();
     }
 
-    LineTrace trace(LineRecorder::Clock::now());
-    auto header = qt_platform::TraceHeaderMeanwhile("quarvo-cli", operation, state_.PortNumber,
-                                                    kLineSettings);
-    port_.setRecorder(&trace);
-    const OperationOutcome outcome = run();
-    port_.setRecorder(nullptr);
-    const auto end = LineRecorder::Clock::now();
-
-    const TraceFileResult kept = KeepTraceAs(trace.finished(header.get(), outcome, end), file);
+    const qt_platform::TracedOperation traced =
+        qt_platform::RunTraced(port_, "quarvo-cli", operation, state_.PortNumber, run);
+    const TraceFileResult kept = KeepTraceAs(traced.trace, file);
     statusLine_.finishLine();
     if (!kept.result.ok())
         dialogs_.message(TraceFailureMessage(file, kept.result));
     else if (!quiet_)
         dialogs_.note("Line trace kept: " + Utf8FromPath(kept.file));
-    return outcome;
+    return traced.outcome;
 }
 
 }  // namespace quarvo::cli
