@@ -11,6 +11,7 @@
 #include <chrono>
 #include <utility>
 
+#include "qt_platform/opening_failures.h"
 #include "qt_platform/output_drain.h"
 #include "qt_platform/port_open_reasons.h"
 #include "qt_platform/posix/port_lock.h"
@@ -106,18 +107,12 @@ PortOpenError PosixSerialLine::open(const std::string& device, const LineSetting
             lock.unlock();
             wakeReader();
             inbox_.closed();
-            return {PortOpenError::Kind::Other, device,
-                    "the program's reader of the line did not start within " +
-                        std::to_string(handOverLimit_.count()) + " ms"};
+            return ReaderDidNotStart(device, handOverLimit_);
         }
     }
     if (handOver_.published() == opened) return {};
-    // The reader lost the line before the open was done (an adapter pulled
-    // as the port opened): the open fails with that reason, said once, here.
     lock.unlock();
-    PortOpenError lost{PortOpenError::Kind::NotFound, device, kHungUp};
-    if (const std::optional<LineLoss> loss = inbox_.takeLoss()) lost.reason = loss->reason;
-    return lost;
+    return LostWhileOpening(inbox_, device, kHungUp);
 }
 
 ReaderHandOver::Outcome PosixSerialLine::handOver(std::unique_lock<std::mutex>& lock) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qt_platform/opening_failures.h"
 #include "qt_platform/output_drain.h"
 #include "qt_platform/port_open_reasons.h"
 #include "qt_platform/windows/com_port_file.h"
@@ -161,17 +162,11 @@ PortOpenError WindowsSerialLine::open(const std::string& device, const LineSetti
             lock.unlock();
             ::SetEvent(wake_);
             inbox_.closed();
-            return {PortOpenError::Kind::Other, device,
-                    "the program's reader of the line did not start within " +
-                        std::to_string(ReaderHandOver::kLimit.count()) + " ms"};
+            return ReaderDidNotStart(device, ReaderHandOver::kLimit);
     }
     if (handOver_.published() == opened) return {};
-    // The reader lost the line before the open was done (an adapter pulled
-    // as the port opened): the open fails with that reason, said once, here.
     lock.unlock();
-    PortOpenError lost{PortOpenError::Kind::NotFound, device, kRemoved};
-    if (const std::optional<LineLoss> loss = inbox_.takeLoss()) lost.reason = loss->reason;
-    return lost;
+    return LostWhileOpening(inbox_, device, kRemoved);
 }
 
 PortOpenError WindowsSerialLine::configure(HANDLE port, const std::string& device,
