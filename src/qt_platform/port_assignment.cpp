@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/link/port_device.h"
+#include "qt_platform/program_settings.h"
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -22,11 +23,6 @@ namespace {
 
 [[maybe_unused]] QString settingsKey(int portNumber) {
     return QStringLiteral("ComPorts/COM%1").arg(portNumber);
-}
-
-[[maybe_unused]] std::unique_ptr<QSettings> portSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Quarvo"), QStringLiteral("Quarvo"));
 }
 
 #ifndef Q_OS_WIN
@@ -57,7 +53,7 @@ QString writeLink(const std::string& link, const std::string& target) {
 QString assignPortDevice(int portNumber, const QString& device) {
     if (device.isEmpty()) return clearPortAssignment(portNumber);
 #ifdef Q_OS_WIN
-    const auto settings = portSettings();
+    const auto settings = ProgramSettings();
     settings->setValue(settingsKey(portNumber), device);
     settings->sync();
     return settings->status() == QSettings::NoError
@@ -73,7 +69,7 @@ QString assignPortDevice(int portNumber, const QString& device) {
 
 QString clearPortAssignment(int portNumber) {
 #ifdef Q_OS_WIN
-    portSettings()->remove(settingsKey(portNumber));
+    ProgramSettings()->remove(settingsKey(portNumber));
     return {};
 #else
     const std::string link = portLinkPath(portNumber);
@@ -95,7 +91,7 @@ void usePortSettings() {
 #ifdef Q_OS_WIN
     setPortSettingsReader([] {
         std::map<int, std::string> assigned;
-        const auto settings = portSettings();
+        const auto settings = ProgramSettings();
         for (int n = 1; n <= 3; ++n) {
             const QString port = settings->value(settingsKey(n)).toString().trimmed();
             if (!port.isEmpty()) assigned[n] = port.toStdString();

@@ -1,10 +1,8 @@
 #include "ui/port_window/line_trace_choice.h"
 
-#include <QSettings>
-#include <memory>
-
 #include "files/common/utf8_path.h"
 #include "files/trace/trace_file.h"
+#include "qt_platform/program_settings.h"
 #include "ui/port_window/plain_tooltip.h"
 
 namespace quarvo::ui {
@@ -13,20 +11,14 @@ namespace {
 
 const QString kKey = QStringLiteral("Traces/KeepLineTrace");
 
-// The program's settings, where the port window keeps its other choices.
-std::unique_ptr<QSettings> programSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Quarvo"), QStringLiteral("Quarvo"));
-}
-
 }  // namespace
 
 bool keepLineTraces() {
-    return programSettings()->value(kKey, false).toBool();
+    return qt_platform::ProgramSettings()->value(kKey, false).toBool();
 }
 
 void setKeepLineTraces(bool keep) {
-    programSettings()->setValue(kKey, keep);
+    qt_platform::ProgramSettings()->setValue(kKey, keep);
 }
 
 LineTraceChoice::LineTraceChoice(QWidget* parent)

@@ -1,0 +1,10 @@
+#include "qt_platform/program_settings.h"
+
+namespace quarvo::qt_platform {
+
+std::unique_ptr<QSettings> ProgramSettings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Quarvo"), QStringLiteral("Quarvo"));
+}
+
+}  // namespace quarvo::qt_platform
