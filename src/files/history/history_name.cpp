@@ -29,8 +29,7 @@ std::string SafeNamePart(std::string_view text) {
     return part.empty() ? "none" : part;
 }
 
-std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
-                            std::string_view serial, BackupKind kind, int copy) {
+std::string StampNamePart(const LocalTimeStamp& when, int copy) {
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
@@ -40,6 +39,12 @@ std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
         name += '-';
         name += std::to_string(copy);
     }
+    return name;
+}
+
+std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
+                            std::string_view serial, BackupKind kind, int copy) {
+    std::string name = StampNamePart(when, copy);
     name += kRoomTag;
     name += SafeNamePart(room);
     name += kSerialTag;

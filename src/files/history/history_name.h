@@ -24,6 +24,10 @@ struct LocalTimeStamp {
 // most 32 characters. An empty part is "none".
 std::string SafeNamePart(std::string_view text);
 
+// The time a file name starts with, "2026-03-15_104233"; `copy` above 1 marks
+// a further file of the same kind in the same second ("2026-03-15_104233-2").
+std::string StampNamePart(const LocalTimeStamp& when, int copy);
+
 // `copy` above 1 marks a further backup of the same unit in the same second
 // ("..._104233-2_room-...").
 std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,

@@ -1,7 +1,5 @@
 #include "files/trace/trace_file.h"
 
-#include <cstdio>
-
 #include "files/common/new_file.h"
 #include "files/common/numbered_new_file.h"
 #include "files/common/utf8_path.h"
@@ -15,14 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string traceName(const LocalTimeStamp& t, const std::string& operation, int copy) {
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    // Appended piece by piece: "-" + std::string draws GCC 12's false -Wrestrict.
-    std::string name = stamp;
-    if (copy > 1) name.append("-").append(std::to_string(copy));
-    return name.append("_").append(SafeNamePart(operation)).append(".trace");
+std::string traceName(const LocalTimeStamp& when, const std::string& operation, int copy) {
+    return StampNamePart(when, copy).append("_").append(SafeNamePart(operation)).append(".trace");
 }
 
 }  // namespace
