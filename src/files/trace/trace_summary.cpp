@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
+#include "core/link/serial_link.h"
 #include "core/text/quoted_bytes.h"
-#include "files/trace/trace_format.h"
 
 namespace quarvo {
 
@@ -15,7 +14,7 @@ namespace {
 
 using Kind = TraceEvent::Kind;
 
-constexpr std::size_t kRecordLength = 10;  // every record the unit sends
+constexpr std::size_t kRecordBytes = kRecordLength;  // a record's length, as a size
 
 std::string ms(std::int64_t us) {
     char text[32];
@@ -76,7 +75,7 @@ std::string batchingLines(const std::vector<const TraceEvent*>& received) {
 std::string handshakeLines(const std::vector<TraceEvent>& events) {
     std::string out;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind != Kind::Sent || events[i].text != "?") continue;
+        if (events[i].kind != Kind::Sent || events[i].text != kConnectRequest) continue;
         const std::int64_t askedAt = events[i].atUs;
         for (std::size_t j = i + 1; j < events.size(); ++j) {
             const TraceEvent& next = events[j];
@@ -88,7 +87,7 @@ std::string handshakeLines(const std::vector<TraceEvent>& events) {
             if (next.kind == Kind::Sent) {
                 std::string line = "  \"?\" at " + ms(askedAt) + ": no answer, sent " +
                                    quoteBytes(next.text) + " after " + ms(next.atUs - askedAt);
-                if (next.text == "?" && j + 1 < events.size() &&
+                if (next.text == kConnectRequest && j + 1 < events.size() &&
                     events[j + 1].kind == Kind::Received && events[j + 1].atUs - next.atUs < 5000)
                     line += "; an answer came " + ms(events[j + 1].atUs - next.atUs) +
                             " later: the PC resent too early";
@@ -106,9 +105,9 @@ std::string handshakeLines(const std::vector<TraceEvent>& events) {
 std::string recordLines(const std::vector<TraceEvent>& events) {
     std::string out;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind != Kind::Sent || (events[i].text != "^" && events[i].text != ">"))
+        if (events[i].kind != Kind::Sent || (events[i].text != kVersionRequest && events[i].text != kParametersRequest))
             continue;
-        const bool version = events[i].text == "^";
+        const bool version = events[i].text == kVersionRequest;
         std::string pending;
         std::vector<std::int64_t> ends;  // when each record was complete
         std::vector<std::string> records;
@@ -116,14 +115,14 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
         for (; j < events.size() && events[j].kind != Kind::Sent; ++j) {
             if (events[j].kind != Kind::Received) continue;
             pending += events[j].text;
-            while (pending.size() >= kRecordLength) {
-                records.push_back(pending.substr(0, kRecordLength));
+            while (pending.size() >= kRecordBytes) {
+                records.push_back(pending.substr(0, kRecordBytes));
                 ends.push_back(events[j].atUs);
-                pending.erase(0, kRecordLength);
+                pending.erase(0, kRecordBytes);
             }
         }
         const auto terminator =
-            std::find(records.begin(), records.end(), std::string(kRecordLength, '-'));
+            std::find(records.begin(), records.end(), kTerminatorRecord);
         const std::size_t count = static_cast<std::size_t>(terminator - records.begin());
         out += version ? "Version (\"^\" at " : "Records (\">\" at ";
         out += ms(events[i].atUs) + "): ";
@@ -162,13 +161,13 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
 std::string storeLines(const std::vector<TraceEvent>& events) {
     std::string out;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind != Kind::Sent || events[i].text != "<") continue;
+        if (events[i].kind != Kind::Sent || events[i].text != kParametersFollow) continue;
         std::size_t asked = 0, sentBytes = 0;
         std::int64_t lastAsk = events[i].atUs;
         std::size_t j = i + 1;
         for (; j < events.size(); ++j) {
             const TraceEvent& e = events[j];
-            if (e.kind == Kind::Sent && e.text == "?") break;  // the read-back begins
+            if (e.kind == Kind::Sent && e.text == kConnectRequest) break;  // the read-back begins
             if (e.kind == Kind::Lost || e.kind == Kind::Closed) break;
             if (e.kind == Kind::Sent) sentBytes += e.text.size();
             if (e.kind == Kind::Received) {
