@@ -107,8 +107,7 @@ RoomList ParseRoomList(const std::string& text) {
     if (!isFile && !looksLikeFileName(text)) {
         list = typedRooms(text);
     } else {
-        RoomListFile read = ReadRoomListFile(file);
-        list = {std::move(read.rooms), std::move(read.error), std::move(read.notes)};
+        list = ReadRoomListFile(file);
         if (!isFile && !list.error.empty())
             list.error += " (--rooms takes a room list file, or room numbers such as "
                           "0101-0160 or 12,14,15)";

@@ -13,12 +13,7 @@
 namespace quarvo::cli {
 
 using quarvo::RoomEntry;
-
-struct RoomList {
-    std::vector<RoomEntry> rooms;
-    std::string error;               // why the list cannot be used; empty when it can
-    std::vector<std::string> notes;  // to be said before the series starts
-};
+using quarvo::RoomList;  // typed or read from a file, the same three parts
 
 RoomList ParseRoomList(const std::string& list);
 

@@ -65,7 +65,7 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
     for (const ListCase& c : cases) {
         const auto file = dir_ / "rooms.csv";
         test::writeBytes(file, c.bytes);
-        const RoomListFile list = ReadRoomListFile(file);
+        const RoomList list = ReadRoomListFile(file);
         std::vector<std::pair<std::string, std::string>> rooms;
         for (const RoomEntry& entry : list.rooms) rooms.emplace_back(entry.room, entry.serial);
         EXPECT_EQ(rooms, c.rooms) << c.what;
@@ -79,12 +79,12 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
 }
 
 TEST_F(RoomListFileTest, AMissingFileAndASecondColumnWithoutHeadingAreSaid) {
-    const RoomListFile missing = ReadRoomListFile(dir_ / "nowhere.csv");
+    const RoomList missing = ReadRoomListFile(dir_ / "nowhere.csv");
     EXPECT_TRUE(missing.rooms.empty());
     EXPECT_NE(missing.error.find("nowhere.csv cannot be read: "), std::string::npos) << missing.error;
 
     test::writeBytes(dir_ / "rooms.csv", "0101;SN-1\n0102;SN-2\n");
-    const RoomListFile headless = ReadRoomListFile(dir_ / "rooms.csv");
+    const RoomList headless = ReadRoomListFile(dir_ / "rooms.csv");
     ASSERT_EQ(headless.notes.size(), 1u);
     EXPECT_NE(headless.notes[0].find("only its first column is read"), std::string::npos);
     EXPECT_EQ(headless.rooms[1].line, 2u);

@@ -70,7 +70,7 @@ bool IsSerialHeading(const std::string& cell) {
                                     "seriennummer", "seriennr"});
 }
 
-RoomListFile ReadRoomListFile(const std::filesystem::path& file) {
+RoomList ReadRoomListFile(const std::filesystem::path& file) {
     const std::string name = Utf8FromPath(file);
     std::string bytes;
     if (const FileResult read = ReadWholeFile(file, bytes, kLargestRoomList); !read.ok())
@@ -78,10 +78,10 @@ RoomListFile ReadRoomListFile(const std::filesystem::path& file) {
     const std::string text = asWindows1252(bytes);
     const std::vector<CsvRow> rows = csvRowsWithLines(text, csvSeparatorOf(text));
     auto at = [&](const CsvRow& row, const std::string& problem) {
-        return RoomListFile{{}, name + ", line " + std::to_string(row.line) + ": " + problem, {}};
+        return RoomList{{}, name + ", line " + std::to_string(row.line) + ": " + problem, {}};
     };
 
-    RoomListFile list;
+    RoomList list;
     Columns columns;
     bool headingFound = false;
     bool firstRow = true;

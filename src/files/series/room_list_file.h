@@ -17,7 +17,7 @@ struct RoomEntry {
     std::size_t line = 0;  // in the room list file; 0 for a room given on the command line
 };
 
-struct RoomListFile {
+struct RoomList {
     std::vector<RoomEntry> rooms;
     std::string error;               // "rooms.csv, line 3: ..."; empty when the list can be used
     std::vector<std::string> notes;  // what the installer should know about how it was read
@@ -27,7 +27,7 @@ struct RoomListFile {
 // fields (room_rules.h); the first that breaks one is the error, naming the
 // file, the line and the value. A first line that is neither a heading with a
 // room column nor a room number is an error, not a room.
-RoomListFile ReadRoomListFile(const std::filesystem::path& file);
+RoomList ReadRoomListFile(const std::filesystem::path& file);
 
 // Whether a heading cell names the room or the serial column ("Room",
 // "Room number", "Zimmer"; "serial", "Serial number"), in any case.
