@@ -22,10 +22,6 @@ std::string greenControlLabel(const ControlId& control) {
 
 }  // namespace
 
-std::string quotedExactly(const std::string& bytes) {
-    return quoteBytes(bytes);
-}
-
 std::string slotFieldName(int slot) {
     if (slot == kVersionSlot) return "unit software version";
     const SlotBinding& binding = kSlotTable[static_cast<std::size_t>(slot - 1)];
@@ -42,7 +38,7 @@ std::string fieldTable(const ParameterSet& slots) {
         std::snprintf(number, sizeof number, "%2d  ", slot);
         std::string name = slotFieldName(slot);
         if (name.size() < kNameColumn) name.resize(kNameColumn, ' ');
-        table += number + name + "  " + quotedExactly(slots[static_cast<std::size_t>(slot)]) + "\n";
+        table += number + name + "  " + quoteBytes(slots[static_cast<std::size_t>(slot)]) + "\n";
     };
     for (int slot = 1; slot <= kParameterSlots; ++slot) line(slot);
     line(kVersionSlot);

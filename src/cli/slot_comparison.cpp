@@ -6,6 +6,7 @@
 #include "cli/field_table.h"
 #include "core/device/verify_checks.h"
 #include "core/params/slot_table.h"
+#include "core/text/quoted_bytes.h"
 
 namespace quarvo::cli {
 
@@ -37,8 +38,8 @@ std::string FormatDifferences(const std::vector<SlotDifference>& differences) {
     for (const SlotDifference& difference : differences) {
         std::string label = difference.label;
         if (label.size() < kLabelColumn) label.resize(kLabelColumn, ' ');
-        text += label + "  " + quotedExactly(difference.first) + "  " +
-                quotedExactly(difference.second) + "\n";
+        text += label + "  " + quoteBytes(difference.first) + "  " +
+                quoteBytes(difference.second) + "\n";
     }
     return text;
 }

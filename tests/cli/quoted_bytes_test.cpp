@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/field_table.h"
+#include "core/text/quoted_bytes.h"
 
 namespace quarvo::cli {
 namespace {
@@ -41,7 +41,7 @@ TEST(QuotedExactly, PrintsEachByteAsTheTableSays) {
         {"----------", R"("----------")"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(quotedExactly(c.bytes), c.printed) << "bytes of size " << c.bytes.size();
+        EXPECT_EQ(quoteBytes(c.bytes), c.printed) << "bytes of size " << c.bytes.size();
     }
 }
 
@@ -78,7 +78,7 @@ std::optional<std::string> unquote(const std::string& printed) {
 TEST(QuotedExactly, EveryByteValuePrintsAsPlainAsciiAndReadsBack) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    const std::string printed = quotedExactly(all);
+    const std::string printed = quoteBytes(all);
     for (const char c : printed) {
         const auto byte = static_cast<unsigned char>(c);
         ASSERT_TRUE(byte >= 0x20 && byte < 0x7F) << "byte " << int(byte) << " printed raw";
