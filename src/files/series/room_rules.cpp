@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/text/windows1252.h"
+
 namespace quarvo {
 
 bool IsRoomNumber(std::string_view text) {
@@ -19,9 +21,10 @@ std::string RoomNumberProblem(std::string_view room) {
 std::string SerialNumberProblem(std::string_view serial) {
     if (serial.size() > kSerialFieldLength) return "has more than 10 characters";
     for (const char c : serial) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-            byte == 0x90 || byte == 0x9D)
+        // A control character: below blank, DEL, and the five bytes Windows-1252
+        // leaves unassigned, which stand for C1 control characters.
+        const char32_t character = windows1252Character(static_cast<unsigned char>(c));
+        if (character < 0x20 || (character >= 0x7F && character <= 0x9F))
             return "holds a control character or one the unit cannot hold";
         if (c == '"') return "holds a double quote";
     }
