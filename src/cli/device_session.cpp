@@ -44,9 +44,7 @@ bool DeviceSession::portUsableOrAwaited() {
     PortOpenError error;
     for (int probe = 1;; ++probe) {
         error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
-        const bool refused = error.kind == PortOpenError::Kind::Busy ||
-                             error.kind == PortOpenError::Kind::PermissionDenied;
-        if (!refused || probe == kRefusalsForUnusable || StopRequested()) break;
+        if (!RefusedForGood(error) || probe == kRefusalsForUnusable || StopRequested()) break;
         std::this_thread::sleep_for(kPresenceInterval);
     }
     if (error.kind == PortOpenError::Kind::None) return true;

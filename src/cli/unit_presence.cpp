@@ -17,19 +17,18 @@ void restOf(Context& ctx, Clock::time_point start, std::chrono::milliseconds wai
         ctx.pump.waitForActivity(wait - (now - start));
 }
 
-// A port that is there but refused: waiting does not mend it.
-bool refusedForGood(const PortOpenError& error) {
+}  // namespace
+
+bool RefusedForGood(const PortOpenError& error) {
     return error.kind == PortOpenError::Kind::Busy ||
            error.kind == PortOpenError::Kind::PermissionDenied;
 }
-
-}  // namespace
 
 Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait) {
     const Clock::time_point start = Clock::now();
     OpenPort(ctx, OpenAttempts::Once);
     if (!ctx.port.isOpen()) {
-        if (refusedForGood(ctx.port.lastOpenError())) return Presence::PortUnusable;
+        if (RefusedForGood(ctx.port.lastOpenError())) return Presence::PortUnusable;
         // Nothing to ask; a missing link makes no event to wake on.
         std::this_thread::sleep_for(wait);
         return StopRequested() ? Presence::Stopped : Presence::NoAnswer;

@@ -20,6 +20,10 @@ inline constexpr int kUnansweredAsksForGone = 4;
 // holds it for a moment (a port list, another tool's probe) is waited out.
 inline constexpr int kRefusalsForUnusable = 4;
 
+// A port that is there but refused (in use, no permission): unlike a missing
+// one, it is not mended by waiting for a moment.
+bool RefusedForGood(const PortOpenError& error);
+
 enum class Presence {
     Answers,       // a unit answered "!"
     NoAnswer,      // nothing answered, or the port is not there (yet)
