@@ -2,7 +2,6 @@
 // each unit disconnected before the next room starts, and a summary.
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 

@@ -9,7 +9,6 @@
 #include "core/device/read_from_device.h"
 #include "core/text/text_rules.h"
 #include "files/common/utf8_path.h"
-#include "files/history/unit_backup.h"
 
 namespace quarvo::cli {
 
@@ -121,7 +120,6 @@ void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
                          const std::string& result, const std::string& backup) {
     const JournalRow row{JournalTimeNow(), entry.room, serial, result, backup, identity_};
     if (const FileResult written = AppendJournalRow(kSeriesJournalFile, row); !written.ok()) {
-        journalFailed_ = true;
         session_.dialogs().note("The series journal " + Utf8FromPath(kSeriesJournalFile) +
                                 " was NOT written: " + written.reason() + ".");
     }

@@ -43,9 +43,6 @@ class SeriesRoom {
     // one the series stops.
     char askAfterFailure(const RoomEntry& entry, const OperationOutcome& outcome);
 
-    // A journal row that could not be written (said each time).
-    bool journalFailed() const { return journalFailed_; }
-
   private:
     Presence waitForConnection();
     RoomRun readAndStore(const RoomEntry& entry);
@@ -58,7 +55,6 @@ class SeriesRoom {
     DeviceSession& session_;
     const SeriesIdentity identity_;
     std::map<std::string, std::string> roomOfSerial_;  // verified in this run
-    bool journalFailed_ = false;
 };
 
 }  // namespace quarvo::cli

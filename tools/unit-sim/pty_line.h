@@ -19,7 +19,6 @@ class PtyLine {
     PtyLine(const PtyLine&) = delete;
     PtyLine& operator=(const PtyLine&) = delete;
 
-    int masterFd() const { return master_; }
     const std::string& slavePath() const { return slavePath_; }
     bool isOpen() const { return master_ >= 0; }
     void write(const char* data, size_t size);

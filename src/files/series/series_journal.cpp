@@ -69,10 +69,7 @@ JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity
         } else if (row.fields[kRoomListDigest] != identity.roomListDigest) {
             state.otherSeries = "another room list";
         }
-        if (!state.otherSeries.empty()) {
-            state.verifiedRooms.clear();
-            return state;
-        }
+        if (!state.otherSeries.empty()) return state;
         lastRowVerified[plainTextCell(row.fields[kRoom])] =
             plainTextCell(row.fields[kResult]) == kJournalVerified;
     }
