@@ -60,7 +60,7 @@ void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const QString path = QDir::fromNativeSeparators(QString::fromStdWString(folder.wstring()));
+    const QString path = QDir::fromNativeSeparators(QString::fromStdString(Utf8FromPath(folder)));
     if (error || !open(QUrl::fromLocalFile(path)))
         dialogs.message(
             "The history folder " + Utf8FromPath(folder) + " could not be opened in the file manager.",

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
 #include "ui/history_window/backup_list.h"
 #include "ui/text/window_title.h"
@@ -138,7 +139,7 @@ void HistoryWindow::refreshState() {
         summary = QStringLiteral("The system names no data folder, so no backups are kept.");
     } else if (list_->listedCount() == 0) {
         summary = QStringLiteral("No backups are kept yet in %1.")
-                      .arg(QString::fromStdWString(folder_.wstring()));
+                      .arg(QString::fromStdString(Utf8FromPath(folder_)));
     } else if (list_->shownCount() == 0) {
         summary = QStringLiteral("No backup of a room or serial number holding \"%1\".")
                       .arg(filter_->text());
