@@ -94,8 +94,8 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     }
     const std::string before = Utf8FromPath(s.keepBackup(BackupKind::Read));
 
-    const std::string serial = entry.serial.empty() ? s.controls().text(ctl::TxtSerialNr)
-                                                    : entry.serial;
+    const std::string serial =
+        entry.serial.empty() ? s.controls().text(ctl::TxtSerialNr) : entry.serial;
     const std::string storedSerial(trimTrailingBlanks(serial));
     s.controls().setText(ctl::TxtNewRoomNr, entry.room);
     s.controls().setText(ctl::TxtNewSerialNr, serial);
@@ -118,7 +118,8 @@ RoomRun SeriesRoom::fail(const RoomEntry& entry, const OperationOutcome& outcome
 
 void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
                          const std::string& result, const std::string& backup) {
-    const JournalRow row{JournalTimeNow(), entry.room, serial, result, backup, identity_};
+    const JournalRow row{JournalTimeNow(), entry.room, serial, result, backup,
+                         identity_,        "",         "",     "",     ""};
     if (const FileResult written = AppendJournalRow(kSeriesJournalFile, row); !written.ok()) {
         session_.dialogs().note("The series journal " + Utf8FromPath(kSeriesJournalFile) +
                                 " was NOT written: " + written.reason() + ".");

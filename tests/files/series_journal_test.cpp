@@ -18,7 +18,7 @@ using SeriesJournal = test::ScratchFolder;
 
 JournalRow row(const std::string& room, const std::string& result,
                const SeriesIdentity& series = kFacilityA) {
-    return {"2026-03-15 10:42:33", room, "QV-" + room, result, "", series};
+    return {"2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", ""};
 }
 
 TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
@@ -37,9 +37,55 @@ TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
     EXPECT_EQ(state.verifiedRooms, (std::set<std::string>{"0101", "0102"}));
     EXPECT_EQ(test::readBytes(journal).rfind(
                   "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
-              "\"Palette Digest\",\"Room List Digest\"\r\n\"2026-03-15 10:42:33\",\"0101\"",
+                  "\"Palette Digest\",\"Room List Digest\",\"Backup Digest\",\"Port\",\"Device\","
+                  "\"Program\"\r\n\"2026-03-15 10:42:33\",\"0101\"",
                   0),
               0u);
+}
+
+TEST_F(SeriesJournal, EveryRowReadsBackWithItsPortDeviceAndBackupDigest) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    JournalRow first = row("0101", kJournalVerified);
+    first.backup = "/h/2026-03-15_104233_read.pal";
+    first.backupDigest = "0123456789abcdef";
+    first.port = "COM1";
+    first.device = "/dev/ttyUSB0 (FT232R USB UART)";
+    first.program = "quarvo 1.4.0";
+    first.serial = "=1+1";  // a formula to a spreadsheet: kept as text, read back as written
+    ASSERT_TRUE(AppendJournalRow(journal, first).ok());
+    ASSERT_TRUE(AppendJournalRow(journal, row("0102", "failed: TIMEOUT")).ok());
+
+    const JournalRows read = ReadJournalRows(journal);
+    ASSERT_TRUE(read.read.ok()) << read.read.reason();
+    ASSERT_EQ(read.rows.size(), 2u);
+    const JournalRow& back = read.rows[0];
+    EXPECT_EQ(back.serial, "=1+1");
+    EXPECT_EQ(back.backup, first.backup);
+    EXPECT_EQ(back.backupDigest, first.backupDigest);
+    EXPECT_EQ(back.port, "COM1");
+    EXPECT_EQ(back.device, first.device);
+    EXPECT_EQ(back.program, "quarvo 1.4.0");
+    EXPECT_EQ(back.series.paletteDigest, kFacilityA.paletteDigest);
+    EXPECT_EQ(read.rows[1].result, "failed: TIMEOUT");
+}
+
+TEST_F(SeriesJournal, RowsOfAnOlderJournalReadWithoutTheLaterColumnsAndOtherFilesAreRefused) {
+    const auto older = dir_ / "older.csv";
+    test::writeBytes(
+        older,
+        "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
+        "\"Palette Digest\",\"Room List Digest\"\r\n"
+        "\"2026-03-15 10:42:33\",\"0101\",\"QV-1\",\"verified\",\"\",\"a.pal\",\"aa\",\"11\"\r\n");
+    const JournalRows read = ReadJournalRows(older);
+    ASSERT_TRUE(read.read.ok());
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].room, "0101");
+    EXPECT_EQ(read.rows[0].port, "");
+
+    const auto other = dir_ / "test999a.csv";
+    test::writeBytes(other, "\"Date\",\"Room\",\"Serial\"\r\n\"2026-03-15\",\"0101\",\"QV-1\"\r\n");
+    EXPECT_FALSE(ReadJournalRows(other).read.ok());
+    EXPECT_FALSE(ReadJournalRows(dir_ / "missing.csv").read.ok());
 }
 
 struct OtherCase {

@@ -15,7 +15,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Column : std::size_t { kTime, kRoom, kSerial, kResult, kBackup, kPalette, kPaletteDigest, kRoomListDigest, kColumns };
+// The first kColumns are in every journal; the rest came later and may be missing.
+enum Column : std::size_t {
+    kTime,
+    kRoom,
+    kSerial,
+    kResult,
+    kBackup,
+    kPalette,
+    kPaletteDigest,
+    kRoomListDigest,
+    kColumns,
+    kBackupDigest = kColumns,
+    kPort,
+    kDevice,
+    kProgram,
+    kAllColumns
+};
 
 bool present(const fs::path& file) {
     std::error_code error;
@@ -31,12 +47,13 @@ FileResult AppendJournalRow(const fs::path& journal, const JournalRow& row) {
     }
     if (content.empty())
         content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
-                          "Palette Digest", "Room List Digest"});
+                          "Palette Digest", "Room List Digest", "Backup Digest", "Port", "Device",
+                          "Program"});
     else if (content.back() != '\n')
         content += "\r\n";
     content += csvRow({row.time, row.room, row.serial, row.result, row.backup,
-                       row.series.paletteFile, row.series.paletteDigest,
-                       row.series.roomListDigest});
+                       row.series.paletteFile, row.series.paletteDigest, row.series.roomListDigest,
+                       row.backupDigest, row.port, row.device, row.program});
     return replaceFileContents(journal, content);
 }
 
@@ -76,6 +93,45 @@ JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity
     for (const auto& [room, verified] : lastRowVerified)
         if (verified) state.verifiedRooms.insert(room);
     return state;
+}
+
+JournalRows ReadJournalRows(const fs::path& journal) {
+    JournalRows result;
+    std::string content;
+    result.read = ReadWholeFile(journal, content);
+    if (!result.read.ok()) return result;
+    bool heading = true;
+    for (const CsvRow& row : csvRowsWithLines(content)) {
+        if (row.fields.empty()) continue;
+        if (heading) {
+            heading = false;
+            if (row.fields.size() < kColumns || plainTextCell(row.fields[kTime]) != "Time" ||
+                plainTextCell(row.fields[kRoom]) != "Room") {
+                result.read = FileResult::failed("it is not a series journal");
+                return result;
+            }
+            continue;
+        }
+        if (!row.complete || row.fields.size() < kColumns) {
+            result.incompleteLines.push_back(row.line);
+            continue;
+        }
+        std::vector<std::string> cells(kAllColumns);
+        for (std::size_t i = 0; i < kAllColumns && i < row.fields.size(); ++i)
+            cells[i] = plainTextCell(row.fields[i]);
+        result.rows.push_back({cells[kTime],
+                               cells[kRoom],
+                               cells[kSerial],
+                               cells[kResult],
+                               cells[kBackup],
+                               {cells[kPalette], cells[kPaletteDigest], cells[kRoomListDigest]},
+                               cells[kBackupDigest],
+                               cells[kPort],
+                               cells[kDevice],
+                               cells[kProgram]});
+    }
+    if (heading) result.read = FileResult::failed("it is empty");
+    return result;
 }
 
 FileResult SetJournalAside(const fs::path& journal, const std::string& stamp, fs::path& keptAs) {

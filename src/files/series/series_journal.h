@@ -32,6 +32,11 @@ struct JournalRow {
     std::string result;  // "verified", or "failed: " and the box that said why
     std::string backup;  // the backup of what the unit held before; may be empty
     SeriesIdentity series;
+    // Written since the handover report: empty in older journals.
+    std::string backupDigest;  // of the backup file as it was kept, to tell a later change
+    std::string port;          // "COM1"
+    std::string device;        // the device COMn stood for, with its adapter where known
+    std::string program;       // this program's name and version
 };
 
 // Appends the row (after a heading row in a new journal). On any failure the
@@ -52,6 +57,15 @@ struct JournalState {
 };
 
 JournalState ReadJournal(const std::filesystem::path& journal, const SeriesIdentity& identity);
+
+// Every complete row of a journal, in order, for a report of the series.
+struct JournalRows {
+    FileResult read = FileResult::done();  // failed: missing, unreadable or not a journal
+    std::vector<JournalRow> rows;
+    std::vector<std::size_t> incompleteLines;  // rows cut short, as in JournalState
+};
+
+JournalRows ReadJournalRows(const std::filesystem::path& journal);
 
 // Keeps the journal under a new name beside it ("quarvo-series-<stamp>.csv",
 // never replacing a file) and removes it, so the next row starts a new one.
