@@ -39,9 +39,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return {command, {}};
     }
     const std::pair<const char*, CommandKind> commands[] = {
-        {"read", CommandKind::Read},       {"store", CommandKind::Store},
-        {"ports", CommandKind::Ports},     {"history", CommandKind::History},
-        {"diff", CommandKind::Diff},       {"series", CommandKind::Series},
+        {"read", CommandKind::Read},   {"store", CommandKind::Store},
+        {"ports", CommandKind::Ports}, {"history", CommandKind::History},
+        {"diff", CommandKind::Diff},   {"series", CommandKind::Series},
         {"trace", CommandKind::Trace},
     };
     bool known = false;
@@ -54,8 +54,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (!known) return usage("unknown command '" + name + "'");
 
     const CommandKind kind = command.kind;
-    const bool takesCom = kind == CommandKind::Read || kind == CommandKind::Store ||
-                          kind == CommandKind::Series;
+    const bool takesCom =
+        kind == CommandKind::Read || kind == CommandKind::Store || kind == CommandKind::Series;
     const bool programs = kind == CommandKind::Store || kind == CommandKind::Series;
     bool comGiven = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {

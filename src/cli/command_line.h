@@ -13,8 +13,8 @@ enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series, Trace 
 
 struct CommandLine {
     CommandKind kind = CommandKind::Help;
-    std::string helpFor;  // the command whose --help was asked; empty for the program's
-    int com = 0;          // 1..3
+    std::string helpFor;         // the command whose --help was asked; empty for the program's
+    int com = 0;                 // 1..3
     std::filesystem::path to;    // read --to
     std::filesystem::path from;  // store, series --from
     bool yes = false;
@@ -22,9 +22,9 @@ struct CommandLine {
     bool keepDate = false;  // store: the file's installation date instead of today's
     bool dryRun = false;    // store: compare only, send nothing after the read
     bool quiet = false;
-    std::filesystem::path trace;  // read, store, series, diff --trace: the line trace's file
-    std::string room;    // history --room
-    std::string serial;  // history --serial
+    std::filesystem::path trace;       // read, store, series, diff --trace: the line trace's file
+    std::string room;                  // history --room
+    std::string serial;                // history --serial
     std::vector<std::string> sources;  // diff: A and B (file or com:N); trace: the file; UTF-8
     std::string rooms;                 // series --rooms
     bool autoConnect = false;          // series --auto

@@ -32,7 +32,8 @@ DeviceSession::DeviceSession(const CommandLine& command)
 }
 
 bool DeviceSession::portUsable() {
-    const PortOpenError error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
+    const PortOpenError error =
+        qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
     if (error.kind == PortOpenError::Kind::None) return true;
     dialogs_.message(PortOpenMessage(state_.PortNumber, error));
     return false;

@@ -69,7 +69,7 @@ class DeviceSession {
   private:
     bool quiet_;
     std::filesystem::path traceFile_;  // --trace; empty: none
-    int tracesTaken_ = 0;     // operations traced so far
+    int tracesTaken_ = 0;              // operations traced so far
     ModVelmora state_;
     qt_platform::QtClock clock_;
     HeadlessControls controls_;

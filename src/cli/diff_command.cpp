@@ -31,8 +31,7 @@ SourceSlots readUnit(const CommandLine& command, int com, int n) {
     read.com = com;
     read.trace = NumberedTraceName(command.trace, n);
     DeviceSession session(read);
-    if (!session.portUsable())
-        return {OperationOutcome::failed(FailureCause::PortNotOpened), {}};
+    if (!session.portUsable()) return {OperationOutcome::failed(FailureCause::PortNotOpened), {}};
     const OperationOutcome outcome =
         session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
@@ -43,7 +42,8 @@ SourceSlots readUnit(const CommandLine& command, int com, int n) {
 SourceSlots readFile(const std::string& file) {
     TerminalDialogs dialogs(false, stdin, stderr, IsTerminal(stdin));
     qt_platform::QtClock clock;
-    const PaletteSlots packed = PackedPaletteSlots(PathFromUtf8(file), dialogs, clock, /*keepDate=*/true);
+    const PaletteSlots packed =
+        PackedPaletteSlots(PathFromUtf8(file), dialogs, clock, /*keepDate=*/true);
     return {packed.outcome, packed.records};
 }
 

@@ -40,8 +40,8 @@ std::optional<int> position(const std::string& field, int last) {
 
 bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
     auto refuse = [&](const std::string& reason) {
-        dialogs.message("The installation date in " + Utf8FromPath(file) + " cannot be used: " + reason +
-                            ".\nNothing was stored.",
+        dialogs.message("The installation date in " + Utf8FromPath(file) +
+                            " cannot be used: " + reason + ".\nNothing was stored.",
                         kReadPaletteTitle);
         return false;
     };

@@ -17,7 +17,8 @@ PaletteSlots PackedPaletteSlots(const std::filesystem::path& file, TerminalDialo
                                 const Clock& clock, bool keepDate) {
     ModVelmora state;
     HeadlessControls controls(state, clock);
-    TerminalDialogs::Consent asked(dialogs, kReadPaletteQuestion);  // the command line named the file
+    TerminalDialogs::Consent asked(dialogs,
+                                   kReadPaletteQuestion);  // the command line named the file
     PaletteSlots result;
     result.outcome = ReadPalette(controls, dialogs, file);
     if (!result.outcome.isDone()) return result;

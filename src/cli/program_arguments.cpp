@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// windows.h first: the shell headers use its types
+
 #include <shellapi.h>
 
 #include <QString>
@@ -18,7 +20,8 @@ std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
     LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
     ::LocalFree(wide);
     return arguments;
 }

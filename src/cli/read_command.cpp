@@ -9,9 +9,9 @@
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/field_table.h"
-#include "files/palette/unit_palette.h"
 #include "core/device/read_from_device.h"
 #include "files/palette/palette_operations.h"
+#include "files/palette/unit_palette.h"
 
 namespace quarvo::cli {
 

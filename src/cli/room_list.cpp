@@ -67,8 +67,8 @@ RoomList typedRooms(const std::string& text) {
             if (const std::string problem = RoomNumberProblem(item); !problem.empty())
                 return {{}, badRoom(item, problem), {}};
             list.rooms.push_back({item, {}, 0});
-        } else if (const std::string problem =
-                       addRange(trimmed(item.substr(0, dash)), trimmed(item.substr(dash + 1)), list.rooms);
+        } else if (const std::string problem = addRange(trimmed(item.substr(0, dash)),
+                                                        trimmed(item.substr(dash + 1)), list.rooms);
                    !problem.empty()) {
             return {{}, problem, {}};
         }
@@ -109,12 +109,14 @@ RoomList ParseRoomList(const std::string& text) {
     } else {
         list = ReadRoomListFile(file);
         if (!isFile && !list.error.empty())
-            list.error += " (--rooms takes a room list file, or room numbers such as "
-                          "0101-0160 or 12,14,15)";
+            list.error +=
+                " (--rooms takes a room list file, or room numbers such as "
+                "0101-0160 or 12,14,15)";
     }
     if (!list.error.empty()) return {{}, list.error, {}};
     if (list.rooms.empty()) return {{}, "--rooms names no room", {}};
-    if (std::string problem = duplicates(list.rooms, isFile ? text : std::string()); !problem.empty())
+    if (std::string problem = duplicates(list.rooms, isFile ? text : std::string());
+        !problem.empty())
         return {{}, std::move(problem), {}};
     return list;
 }

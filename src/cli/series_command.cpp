@@ -37,12 +37,15 @@ int RunSeries(const CommandLine& command) {
     DeviceSession session(command);
     for (const std::string& note : list.notes) session.dialogs().note(note);
     {
-        TerminalDialogs::Consent asked(session.dialogs(), kReadPaletteQuestion);  // --from asked for it
-        const OperationOutcome loaded = ReadPalette(session.controls(), session.dialogs(), command.from);
+        TerminalDialogs::Consent asked(session.dialogs(),
+                                       kReadPaletteQuestion);  // --from asked for it
+        const OperationOutcome loaded =
+            ReadPalette(session.controls(), session.dialogs(), command.from);
         if (!loaded.isDone()) return ExitStatusFor(loaded);
     }
     const SeriesIdentity identity = IdentityOfSeries(command.from, session.controls(), list);
-    const bool portReady = command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
+    const bool portReady =
+        command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
     if (!portReady) return kExitPortUnusable;
     session.dialogs().note(JournalPlaceLine());
     const JournalStart journal = StartJournal(command, identity, session.dialogs());
@@ -77,11 +80,13 @@ int RunSeries(const CommandLine& command) {
         }
         if (run.end == RoomEnd::PortUnusable) status = kExitPortUnusable;
         if (run.end == RoomEnd::Stopped || run.end == RoomEnd::PortUnusable || next == 't') {
-            summary.add(entry.room, run.end == RoomEnd::Failed ? RoomTally::Failed : RoomTally::NotReached);
+            summary.add(entry.room,
+                        run.end == RoomEnd::Failed ? RoomTally::Failed : RoomTally::NotReached);
             notReached(summary, list, i + 1);
             break;
         }
-        summary.add(entry.room, run.end == RoomEnd::Verified ? RoomTally::Programmed : RoomTally::Skipped);
+        summary.add(entry.room,
+                    run.end == RoomEnd::Verified ? RoomTally::Programmed : RoomTally::Skipped);
         if (run.logFailed) {  // as store --log does: the unit is done, the log is not
             session.dialogs().note("The series stops: the installation log could not be written.");
             status = kExitFailed;

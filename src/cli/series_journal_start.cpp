@@ -18,18 +18,20 @@ JournalStart StartJournal(const CommandLine& command, const SeriesIdentity& iden
     const std::string name = Utf8FromPath(kSeriesJournalFile);
     const JournalState journal = ReadJournal(kSeriesJournalFile, identity);
     if (!journal.exists) {
-        if (command.resume) dialogs.note("There is no journal to resume from: every room is programmed.");
+        if (command.resume)
+            dialogs.note("There is no journal to resume from: every room is programmed.");
         return {};
     }
     if (command.restart) {
         std::filesystem::path keptAs;
         if (const FileResult aside = SetJournalAside(kSeriesJournalFile, FileStampNow(), keptAs);
             !aside.ok()) {
-            dialogs.note("The series journal " + name + " could not be set aside: " + aside.reason() +
-                         ". Nothing was programmed.");
+            dialogs.note("The series journal " + name + " could not be set aside: " +
+                         aside.reason() + ". Nothing was programmed.");
             return {kExitFailed, {}};
         }
-        dialogs.note("The earlier journal is kept as " + Utf8FromPath(keptAs) + "; this series starts afresh.");
+        dialogs.note("The earlier journal is kept as " + Utf8FromPath(keptAs) +
+                     "; this series starts afresh.");
         return {};
     }
     if (!journal.read.ok()) {
@@ -39,7 +41,8 @@ JournalStart StartJournal(const CommandLine& command, const SeriesIdentity& iden
     }
     if (!journal.otherSeries.empty()) {
         dialogs.note("The series journal " + name + " was written for " + journal.otherSeries +
-                     ", not for " + identity.paletteFile + " with this room list: it cannot say "
+                     ", not for " + identity.paletteFile +
+                     " with this room list: it cannot say "
                      "which of these rooms are done. Nothing was programmed. Give --restart to "
                      "keep it under a new name and start afresh, or run the series in another "
                      "folder.");

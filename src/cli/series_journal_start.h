@@ -18,7 +18,7 @@ namespace quarvo::cli {
 std::string JournalPlaceLine();
 
 struct JournalStart {
-    std::optional<ExitStatus> refused;   // the series must not start (said why)
+    std::optional<ExitStatus> refused;    // the series must not start (said why)
     std::set<std::string> verifiedRooms;  // with --resume: the rooms to skip
 };
 

@@ -38,8 +38,8 @@ std::string FormatDifferences(const std::vector<SlotDifference>& differences) {
     for (const SlotDifference& difference : differences) {
         std::string label = difference.label;
         if (label.size() < kLabelColumn) label.resize(kLabelColumn, ' ');
-        text += label + "  " + quoteBytes(difference.first) + "  " +
-                quoteBytes(difference.second) + "\n";
+        text += label + "  " + quoteBytes(difference.first) + "  " + quoteBytes(difference.second) +
+                "\n";
     }
     return text;
 }

@@ -16,7 +16,8 @@ int RunTrace(const CommandLine& command) {
     const std::string& file = command.sources.front();
     std::string text;
     if (const FileResult read = ReadWholeFile(PathFromUtf8(file), text); !read.ok()) {
-        std::fprintf(stderr, "quarvo-cli: cannot read %s: %s\n", file.c_str(), read.reason().c_str());
+        std::fprintf(stderr, "quarvo-cli: cannot read %s: %s\n", file.c_str(),
+                     read.reason().c_str());
         return kExitFailed;
     }
     const TraceParse parse = ParseTrace(text);

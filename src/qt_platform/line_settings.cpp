@@ -35,8 +35,8 @@ int numberOr(const std::string& text, int fallback) {
 
 LineSettings::Parity parityOf(const std::string& letter) {
     const std::string p = trimmed(letter);
-    const char c = p.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])))
-                                 : 'N';
+    const char c =
+        p.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))) : 'N';
     switch (c) {
         case 'E':
             return LineSettings::Parity::Even;

@@ -14,7 +14,8 @@ void letOutputLeave(const std::function<std::size_t()>& queued, const LineSettin
     };
     const std::size_t bytes = queued();
     if (bytes > 0) {
-        const auto deadline = steady_clock::now() + lineTime(bytes) + std::chrono::milliseconds(100);
+        const auto deadline =
+            steady_clock::now() + lineTime(bytes) + std::chrono::milliseconds(100);
         while (queued() > 0 && steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -20,7 +20,8 @@ class AdapterSeriesLineTest : public CliLineTest,
                               public ::testing::WithParamInterface<AdapterCase> {};
 
 TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
-    writeFile(path("facility.pal"), withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
+    writeFile(path("facility.pal"),
+              withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
     // The simulated units share one serial number: each room gets its own
     // from the list, so no unit is taken for the one before put back.
     writeFile(path("rooms.csv"), "room,serial\n0101,SN-0101\n0102,SN-0102\n0103,SN-0103\n");
@@ -40,10 +41,8 @@ TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
     EXPECT_EQ(run.out, "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Adapters, AdapterSeriesLineTest,
-    ::testing::ValuesIn(test::kAdapterCases),
-    [](const auto& info) { return test::AdapterCaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Adapters, AdapterSeriesLineTest, ::testing::ValuesIn(test::kAdapterCases),
+                         [](const auto& info) { return test::AdapterCaseName(info.param); });
 
 }  // namespace
 }  // namespace quarvo::cli_test

@@ -20,7 +20,8 @@ TEST_F(CliLineTest, ReadAndVerifiedStoreKeepBackupsAndAnUnusableFolderIsSaidOnce
 
     std::filesystem::remove(path(".local/share/quarvo/history"));
     ASSERT_EQ(cli({"read", "--com", "1", "--quiet"}).status, 0);
-    ASSERT_EQ(cli({"store", "--com", "1", "--from", path("unit.pal"), "--yes", "--quiet"}).status, 0);
+    ASSERT_EQ(cli({"store", "--com", "1", "--from", path("unit.pal"), "--yes", "--quiet"}).status,
+              0);
     const CliRun history = cli({"history", "--room", "214"});
     EXPECT_EQ(history.status, 0);
     ASSERT_EQ(linesWith(history.out, "room 214"), 2) << history.out;
@@ -53,7 +54,10 @@ TEST_F(CliLineTest, DiffNamesEveryDifferingFieldAsVerifyDoes) {
     const std::vector<DiffCase> cases{
         {path("unit.pal"), path("unit.pal"), 0, {}},
         {path("unit.pal"), path("room.pal"), 1, {"TxtRoomNr"}},
-        {path("unit.pal"), path("moved.pal"), 1, {"TxtFacilityName", "TxtFacilityName", "TxtRoomNr"}},
+        {path("unit.pal"),
+         path("moved.pal"),
+         1,
+         {"TxtFacilityName", "TxtFacilityName", "TxtRoomNr"}},
         {"com:1", path("unit.pal"), 0, {}},
         {"com:1", path("room.pal"), 1, {"TxtRoomNr"}},
         // Could not read: neither "same" nor "different".
@@ -66,7 +70,8 @@ TEST_F(CliLineTest, DiffNamesEveryDifferingFieldAsVerifyDoes) {
         EXPECT_EQ(run.status, c.status) << run.err;
         std::vector<std::string> labels;
         std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);) labels.push_back(line.substr(0, line.find(' ')));
+        for (std::string line; std::getline(lines, line);)
+            labels.push_back(line.substr(0, line.find(' ')));
         EXPECT_EQ(labels, c.labels) << run.out;
     }
     const CliRun room = cli({"diff", path("unit.pal"), path("room.pal")});
@@ -79,13 +84,14 @@ TEST_F(CliLineTest, DryRunReadsTheUnitAndSendsNothingAfter) {
     writeFile(path("room.pal"), withField(readFile(path("unit.pal")), kRoomField, "215"));
     const std::size_t before = unit.received().size();
 
-    const CliRun run =
-        cli({"store", "--com", "1", "--from", path("room.pal"), "--keep-date", "--dry-run", "--quiet"});
+    const CliRun run = cli(
+        {"store", "--com", "1", "--from", path("room.pal"), "--keep-date", "--dry-run", "--quiet"});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out, "TxtRoomNr               \"214       \"  \"215       \"\n");
     const std::vector<std::string> received = unit.received();
-    EXPECT_EQ(std::vector<std::string>(received.begin() + static_cast<long>(before), received.end()),
-              (std::vector<std::string>{"RX ?", "RX ^", "RX ?", "RX >"}));
+    EXPECT_EQ(
+        std::vector<std::string>(received.begin() + static_cast<long>(before), received.end()),
+        (std::vector<std::string>{"RX ?", "RX ^", "RX ?", "RX >"}));
 
     const CliRun unreadable =
         cli({"store", "--com", "1", "--from", path("missing.pal"), "--dry-run", "--quiet"});

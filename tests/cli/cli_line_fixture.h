@@ -77,7 +77,8 @@ class CliLineTest : public ::testing::Test {
 };
 
 // Replaces one quoted palette field's text (0-based index).
-inline std::string withField(const std::string& palette, std::size_t index, const std::string& text) {
+inline std::string withField(const std::string& palette, std::size_t index,
+                             const std::string& text) {
     const PaletteParse parse = parsePaletteRecord(palette);
     EXPECT_TRUE(parse.ok());
     PaletteRecord record = parse.record;
@@ -110,7 +111,8 @@ inline int slotOf(const ControlId& green) {
 inline int linesWith(const std::string& text, const std::string& part) {
     int count = 0;
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(part) != std::string::npos;
     return count;
 }
 

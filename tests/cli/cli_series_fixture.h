@@ -24,13 +24,15 @@ class SeriesLineTest : public CliLineTest {
   protected:
     std::vector<std::string> seriesArguments(const std::string& rooms,
                                              std::vector<std::string> more = {}) {
-        std::vector<std::string> arguments{"series", "--com",   "1",   "--from", path("facility.pal"),
-                                           "--rooms", rooms,    "--auto", "--yes"};
+        std::vector<std::string> arguments{
+            "series",  "--com", "1",      "--from", path("facility.pal"),
+            "--rooms", rooms,   "--auto", "--yes"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
     void writeFacilityPalette() {
-        writeFile(path("facility.pal"), withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
+        writeFile(path("facility.pal"),
+                  withField(freshPalette("fresh.pal"), kSerialField, "FROM-FILE"));
     }
 };
 

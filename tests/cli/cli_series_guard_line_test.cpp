@@ -57,7 +57,8 @@ TEST_F(SeriesLineTest, ARoomListThatBreaksTheFieldRulesTouchesNoUnit) {
 // the first one's journal.
 TEST_F(SeriesLineTest, AJournalOfAnotherPaletteIsRefusedUntilRestart) {
     writeFacilityPalette();
-    writeFile(path("other.pal"), withField(readFile(path("facility.pal")), kFacilityField, "Haus Linde"));
+    writeFile(path("other.pal"),
+              withField(readFile(path("facility.pal")), kFacilityField, "Haus Linde"));
     UnitSimProcess& unit = startUnit(1);
     const std::string journalLine = "Series journal: " + path("quarvo-series.csv");
 
@@ -120,10 +121,11 @@ TEST_F(SeriesLineTest, AUnitPutBackForTheNextRoomIsRefusedNamingBothRooms) {
     {
         UnitSimProcess putBack(home_, 1, unitArguments());
         ASSERT_TRUE(series.waitForError("Disconnect it.", 60s)) << series.err();
-        EXPECT_NE(series.err().find("This unit (serial number QV-004217) was programmed as room 0101 "
-                                    "in this series: it is not the unit of room 0102. Nothing was "
-                                    "stored."),
-                  std::string::npos)
+        EXPECT_NE(
+            series.err().find("This unit (serial number QV-004217) was programmed as room 0101 "
+                              "in this series: it is not the unit of room 0102. Nothing was "
+                              "stored."),
+            std::string::npos)
             << series.err();
         EXPECT_EQ(storesReceived(putBack), 0);
     }
@@ -143,7 +145,8 @@ TEST_F(SeriesLineTest, ALogThatCannotBeWrittenStopsTheSeriesAfterThatRoom) {
     startUnit(1);
     const CliRun run = cli(seriesArguments("0101,0102", {"--log"}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("The installation log test999a.csv was NOT written: "), std::string::npos)
+    EXPECT_NE(run.err.find("The installation log test999a.csv was NOT written: "),
+              std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("The series stops: the installation log could not be written."),
               std::string::npos);

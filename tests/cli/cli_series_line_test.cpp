@@ -28,7 +28,6 @@ double roomLineSeconds() {
     return read + version + transfer + readBack;
 }
 
-
 // Every simulated unit starts with the same serial number, which a series
 // takes for one unit put back: here the room list gives each its own.
 TEST_F(SeriesLineTest, ThreeUnitsInTurnGetTheirRoomsAndTheListsSerials) {
@@ -53,7 +52,8 @@ TEST_F(SeriesLineTest, ThreeUnitsInTurnGetTheirRoomsAndTheListsSerials) {
             EXPECT_EQ(linesWith(series.err(), "Connect the unit for room 0102"), 0);
         }
         EXPECT_EQ(heldRecord(unit, ctl::TxtNewRoomNr), room + "      ");
-        EXPECT_EQ(heldRecord(unit, ctl::TxtNewSerialNr), "SN-" + room + "   ");  // the list's, not the palette's
+        EXPECT_EQ(heldRecord(unit, ctl::TxtNewSerialNr),
+                  "SN-" + room + "   ");  // the list's, not the palette's
     }
     const CliRun run = series.finish(30s);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -82,12 +82,14 @@ TEST_F(SeriesLineTest, AnotherVersionStopsTheSeriesAndResumeGoesOnFromTheJournal
             ASSERT_TRUE(series.waitForError("Room 0201 done", 60s)) << series.err();
         }
         ASSERT_TRUE(series.waitForError("Connect the unit for room 0202", 30s));
-        UnitSimProcess other(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs), "--version", "VER_ORIR-4"});
+        UnitSimProcess other(home_, 1,
+                             {"--gap-ms", std::to_string(kUnitGapMs), "--version", "VER_ORIR-4"});
         const CliRun run = series.finish(60s);
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("\nNOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!\n"
-                               "Room 0202 failed: NOT COMPATIBLE !"),
-                  std::string::npos)
+        EXPECT_NE(
+            run.err.find("\nNOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!\n"
+                         "Room 0202 failed: NOT COMPATIBLE !"),
+            std::string::npos)
             << run.err;
         EXPECT_EQ(run.out, "Programmed 1: 0201\nSkipped 0:\nFailed 1: 0202\n");
         EXPECT_EQ(storesReceived(other), 0);
@@ -108,7 +110,8 @@ TEST_F(SeriesLineTest, AFailedRoomCanBeSkippedFromTheTerminal) {
     const std::string answers = "s\n";
     CliProcess series(home_, seriesArguments("0301,0302"), &answers);
     {
-        UnitSimProcess other(home_, 1, {"--gap-ms", std::to_string(kUnitGapMs), "--version", "VER_ORIR-4"});
+        UnitSimProcess other(home_, 1,
+                             {"--gap-ms", std::to_string(kUnitGapMs), "--version", "VER_ORIR-4"});
         ASSERT_TRUE(series.waitForError("Disconnect the unit of room 0301", 60s)) << series.err();
     }
     ASSERT_TRUE(series.waitForError("Connect the unit for room 0302", 30s));
@@ -126,7 +129,8 @@ TEST_F(SeriesLineTest, WithoutAutoEnterStartsTheRoom) {
     const std::string enter = "\n";
     const CliRun run = CliProcess(home_, arguments, &enter).finish(60s);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("Connect the unit for room 0501 (1 of 1)\nPress Enter when it is connected.\n"),
+    EXPECT_NE(run.err.find(
+                  "Connect the unit for room 0501 (1 of 1)\nPress Enter when it is connected.\n"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(heldRecord(unit, ctl::TxtNewRoomNr), "0501      ");
@@ -150,7 +154,8 @@ TEST_F(SeriesLineTest, CtrlCSaysWhichRoomWasLeftUnverified) {
     series.interrupt();
     const CliRun run = series.finish(10s);
     EXPECT_EQ(run.status, 130);
-    EXPECT_NE(run.err.find("Interrupted: room 0401 was left unverified."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Interrupted: room 0401 was left unverified."), std::string::npos)
+        << run.err;
 }
 
 // The figure for a whole facility: 60 rooms, each its own simulated unit in
@@ -180,8 +185,10 @@ TEST_F(SeriesLineTest, DISABLED_SixtyRoomsAllVerifiedWithFlatMemory) {
     EXPECT_EQ(linesWith(readFile(path("test999a.csv")), "SN-01"), 60);
     EXPECT_GT(earlyKiB, 0);
     EXPECT_LT(lateKiB, earlyKiB + 1024);
-    std::printf("[ figures  ] 60 rooms in %.0f s; resident memory after room 5: %ld KiB, after room 59: %ld KiB\n",
-                run.wall.count(), earlyKiB, lateKiB);
+    std::printf(
+        "[ figures  ] 60 rooms in %.0f s; resident memory after room 5: %ld KiB, after room 59: "
+        "%ld KiB\n",
+        run.wall.count(), earlyKiB, lateKiB);
 }
 
 }  // namespace

@@ -34,12 +34,14 @@ TEST(ExitStatusFor, AStoreIsVerifiedByItsReadBackWhateverTheLineDidAfter) {
     OperationOutcome lostAfterVerify = OperationOutcome::failed(FailureCause::LineLost, "lost");
     lostAfterVerify.verified = true;
     EXPECT_EQ(ExitStatusForStore(lostAfterVerify), kExitDone);
-    EXPECT_EQ(ExitStatusForStore(OperationOutcome::failed(FailureCause::LineLost, "lost")), kExitFailed);
+    EXPECT_EQ(ExitStatusForStore(OperationOutcome::failed(FailureCause::LineLost, "lost")),
+              kExitFailed);
     EXPECT_EQ(ExitStatusForStore(OperationOutcome::declined()), kExitFailed);
 }
 
 TEST(ExitStatusFor, AComparisonThatCouldNotReadIsNeitherSameNorDifferent) {
-    EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(FailureCause::PortNotOpened)), kExitPortUnusable);
+    EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(FailureCause::PortNotOpened)),
+              kExitPortUnusable);
     for (const FailureCause cause : {FailureCause::FileProblem, FailureCause::TimedOut,
                                      FailureCause::LineLost, FailureCause::Incompatible})
         EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(cause, "why")), kExitUnreadable);

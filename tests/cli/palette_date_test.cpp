@@ -101,9 +101,9 @@ TEST_F(PaletteDate, APositionOutsideItsListIsRefusedAndNothingChanges) {
         expectUnchanged();
         ASSERT_EQ(dialogs_.shown.size(), 1u);
         EXPECT_EQ(dialogs_.shown[0].title, kReadPaletteTitle);
-        EXPECT_EQ(dialogs_.shown[0].text, "The installation date in " + file_.string() +
-                                              " cannot be used: " + c.refused +
-                                              " is not a position of its list.\nNothing was stored.");
+        EXPECT_EQ(dialogs_.shown[0].text,
+                  "The installation date in " + file_.string() + " cannot be used: " + c.refused +
+                      " is not a position of its list.\nNothing was stored.");
     }
 }
 
@@ -131,7 +131,8 @@ TEST_F(PaletteDate, AFileThatIsNoPaletteOrIsMissingIsRefused) {
         expectUnchanged();
         ASSERT_EQ(dialogs_.shown.size(), 1u);
         const std::string& text = dialogs_.shown[0].text;
-        const std::string start = "The installation date in " + file_.string() + " cannot be used: ";
+        const std::string start =
+            "The installation date in " + file_.string() + " cannot be used: ";
         EXPECT_EQ(text.substr(0, start.size()), start) << text;
         const std::string end = ".\nNothing was stored.";
         ASSERT_GT(text.size(), start.size() + end.size()) << text;  // a reason in between

@@ -2,13 +2,13 @@
 // the unit may send has exactly one printed form, and the printed text reads
 // back to the same bytes.
 
+#include "core/text/quoted_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <optional>
 #include <string>
-
-#include "core/text/quoted_bytes.h"
 
 namespace quarvo::cli {
 namespace {
@@ -59,17 +59,28 @@ std::optional<std::string> unquote(const std::string& printed) {
         }
         if (++i + 1 >= printed.size()) return std::nullopt;
         switch (printed[i]) {
-            case '\\': bytes += '\\'; break;
-            case '"': bytes += '"'; break;
-            case 'r': bytes += '\r'; break;
-            case 'n': bytes += '\n'; break;
-            case 't': bytes += '\t'; break;
+            case '\\':
+                bytes += '\\';
+                break;
+            case '"':
+                bytes += '"';
+                break;
+            case 'r':
+                bytes += '\r';
+                break;
+            case 'n':
+                bytes += '\n';
+                break;
+            case 't':
+                bytes += '\t';
+                break;
             case 'x':
                 if (i + 3 >= printed.size()) return std::nullopt;
                 bytes += static_cast<char>(std::stoi(printed.substr(i + 1, 2), nullptr, 16));
                 i += 2;
                 break;
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
     return bytes;

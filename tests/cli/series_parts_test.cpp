@@ -48,7 +48,8 @@ TEST(RoomList, RangesListsAndRefusals) {
 
 TEST(RoomList, ACsvFileGivesRoomsAndSerials) {
     const auto file = std::filesystem::temp_directory_path() / "quarvo-room-list-test.csv";
-    std::ofstream(file, std::ios::binary) << "Room;Serial\r\n0101\r\n\"0102\";\"SN-2\"\r\n# later\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "Room;Serial\r\n0101\r\n\"0102\";\"SN-2\"\r\n# later\r\n";
     const RoomList parsed = ParseRoomList(file.string());
     std::filesystem::remove(file);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
@@ -71,7 +72,8 @@ TEST(RoomList, NoSerialNumberForTwoRooms) {
 }
 
 TEST(StatusLine, CountsRecordsInPlaceOnATerminalAndKeepsLinesElsewhere) {
-    EXPECT_EQ(StatusLine::withCount("Uploading Parameter = 7"), "Uploading Parameter = 7  (7 of 59)");
+    EXPECT_EQ(StatusLine::withCount("Uploading Parameter = 7"),
+              "Uploading Parameter = 7  (7 of 59)");
     EXPECT_EQ(StatusLine::withCount("Downloading ParameterNumber = 59"),
               "Downloading ParameterNumber = 59  (59 of 59)");
     EXPECT_EQ(StatusLine::withCount("Trying to Connect! "), "Trying to Connect! ");
@@ -87,9 +89,11 @@ TEST(StatusLine, CountsRecordsInPlaceOnATerminalAndKeepsLinesElsewhere) {
         char buffer[256] = {};
         const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
         std::fclose(out);
-        EXPECT_EQ(std::string(buffer, n),
-                  inPlace ? "\rRoom 0102: Uploading Data..\rRoom 0102: Uploading Parameter = 1  (1 of 59)\n"
-                          : "Uploading Data..\nUploading Parameter = 1\n");
+        EXPECT_EQ(
+            std::string(buffer, n),
+            inPlace
+                ? "\rRoom 0102: Uploading Data..\rRoom 0102: Uploading Parameter = 1  (1 of 59)\n"
+                : "Uploading Data..\nUploading Parameter = 1\n");
     }
 }
 

@@ -21,7 +21,7 @@ TimePoint at(std::chrono::milliseconds ms) {
 
 struct RecordsCase {
     const char* name;
-    std::vector<std::string> bursts;  // as the line handed them over
+    std::vector<std::string> bursts;   // as the line handed them over
     std::vector<std::string> records;  // taken 10 at a time while 10 wait
     std::string left;                  // still waiting after that
 };
@@ -36,7 +36,8 @@ TEST_P(RecordsByCount, EachRecordIsTheNextTenCharacters) {
     const RecordsCase& c = GetParam();
     ArrivalBuffer line;
     int ms = 1;
-    for (const std::string& burst : c.bursts) line.arrive(at(std::chrono::milliseconds(ms++)), burst);
+    for (const std::string& burst : c.bursts)
+        line.arrive(at(std::chrono::milliseconds(ms++)), burst);
 
     std::vector<std::string> records;
     while (line.look() >= 10) records.push_back(line.take(10));
@@ -44,28 +45,28 @@ TEST_P(RecordsByCount, EachRecordIsTheNextTenCharacters) {
     EXPECT_EQ(line.takeAll(), c.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Batches, RecordsByCount,
-    ::testing::Values(
-        // An FTDI chip's 16 ms batch holds the end of one record and the
-        // start of the next.
-        RecordsCase{"adapterBatchesAcrossRecords",
-                    {"Record 1  Rec", "ord 2  ----", "------"},
-                    {"Record 1  ", "Record 2  ", "----------"},
-                    ""},
-        RecordsCase{"twelveWaitingAreARecordAndTheStartOfTheNext",
-                    {"ABCDEFGHIJ\r\n"},
-                    {"ABCDEFGHIJ"},
-                    "\r\n"},
-        RecordsCase{"versionAndTerminatorGlued",
-                    {"VER_ORIR-3----------"},
-                    {"VER_ORIR-3", "----------"},
-                    ""},
-        RecordsCase{"oneCharacterABurst", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "X"},
-                    {"1234567890"},
-                    "X"},
-        RecordsCase{"nineAreNoRecord", {"123456789"}, {}, "123456789"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Batches, RecordsByCount,
+                         ::testing::Values(
+                             // An FTDI chip's 16 ms batch holds the end of one record and the
+                             // start of the next.
+                             RecordsCase{"adapterBatchesAcrossRecords",
+                                         {"Record 1  Rec", "ord 2  ----", "------"},
+                                         {"Record 1  ", "Record 2  ", "----------"},
+                                         ""},
+                             RecordsCase{"twelveWaitingAreARecordAndTheStartOfTheNext",
+                                         {"ABCDEFGHIJ\r\n"},
+                                         {"ABCDEFGHIJ"},
+                                         "\r\n"},
+                             RecordsCase{"versionAndTerminatorGlued",
+                                         {"VER_ORIR-3----------"},
+                                         {"VER_ORIR-3", "----------"},
+                                         ""},
+                             RecordsCase{"oneCharacterABurst",
+                                         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "X"},
+                                         {"1234567890"},
+                                         "X"},
+                             RecordsCase{"nineAreNoRecord", {"123456789"}, {}, "123456789"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArrivalBuffer, AFlushDropsWhatArrivedByThenEvenWhenHandedOverAfterIt) {
     ArrivalBuffer line;

@@ -40,7 +40,8 @@ TEST(SafeNamePart, KeepsNoSeparatorDotOrControlCharacter) {
 }
 
 TEST(HistoryFileName, IsTakenApartAgain) {
-    const std::string name = HistoryFileName({2026, 3, 15, 10, 42, 33}, "0102", "../sn", BackupKind::Stored, 2);
+    const std::string name =
+        HistoryFileName({2026, 3, 15, 10, 42, 33}, "0102", "../sn", BackupKind::Stored, 2);
     EXPECT_EQ(name, "2026-03-15_104233-2_room-0102_serial-___sn_stored.pal");
     const std::optional<HistoryName> parsed = ParseHistoryFileName(name);
     ASSERT_TRUE(parsed);
@@ -72,7 +73,8 @@ TEST_F(UnitBackup, NeverReplacesAFileAndListsNewestFirst) {
     ASSERT_TRUE(first.result.ok() && second.result.ok()) << first.result.reason();
     EXPECT_NE(first.file, second.file);
     EXPECT_EQ(first.file.parent_path(), dir_);
-    EXPECT_NE(first.file.filename().string().find("_room-0102_serial-QV_1_read.pal"), std::string::npos);
+    EXPECT_NE(first.file.filename().string().find("_room-0102_serial-QV_1_read.pal"),
+              std::string::npos);
 
     // A backup is a palette of what the unit held.
     const PaletteParse parse = parsePaletteRecord(test::readBytes(first.file));
@@ -105,9 +107,9 @@ TEST(HistoryEntry, IsShownAndFoundByRoomOrSerialNumber) {
         std::string typed;
         bool matches;
     };
-    for (const Case& c : {Case{"", true}, Case{"   ", true}, Case{"0214", true}, Case{" 21 ", true},
-                          Case{"qv-0042", true}, Case{"QV/004217", false}, Case{"0215", false},
-                          Case{"QV_", false}})
+    for (const Case& c :
+         {Case{"", true}, Case{"   ", true}, Case{"0214", true}, Case{" 21 ", true},
+          Case{"qv-0042", true}, Case{"QV/004217", false}, Case{"0215", false}, Case{"QV_", false}})
         EXPECT_EQ(BackupMatches(entry, c.typed), c.matches) << '"' << c.typed << '"';
 }
 

@@ -26,37 +26,65 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
     const ListCase cases[] = {
         // What a European spreadsheet writes as "CSV UTF-8": the heading is
         // a heading, and "Floor" gives no serial number.
-        {"BOM, semicolons, other column", kBom + "Room;Floor\r\n0101;1\r\n0102;1\r\n",
-         {{"0101", ""}, {"0102", ""}}, ""},
-        {"semicolons, serial", "Room;Serial\r\n0101;SN-1\r\n\"0102\";\"SN-2\"\r\n",
-         {{"0101", "SN-1"}, {"0102", "SN-2"}}, ""},
-        {"tabs, columns the other way round", "Serial number\tRoom number\nSN-1\t0101\n",
-         {{"0101", "SN-1"}}, ""},
-        {"commas, German words, extra columns", "Etage,Seriennummer,Zimmer\n1,SN-1,0101\n2,,0102\n",
-         {{"0101", "SN-1"}, {"0102", ""}}, ""},
+        {"BOM, semicolons, other column",
+         kBom + "Room;Floor\r\n0101;1\r\n0102;1\r\n",
+         {{"0101", ""}, {"0102", ""}},
+         ""},
+        {"semicolons, serial",
+         "Room;Serial\r\n0101;SN-1\r\n\"0102\";\"SN-2\"\r\n",
+         {{"0101", "SN-1"}, {"0102", "SN-2"}},
+         ""},
+        {"tabs, columns the other way round",
+         "Serial number\tRoom number\nSN-1\t0101\n",
+         {{"0101", "SN-1"}},
+         ""},
+        {"commas, German words, extra columns",
+         "Etage,Seriennummer,Zimmer\n1,SN-1,0101\n2,,0102\n",
+         {{"0101", "SN-1"}, {"0102", ""}},
+         ""},
         {"quoted cells with separators inside",
          "\"Name, first\";\"ROOM\";\"serial\"\n\"Smith; J\";\"0101\";\"S;N 1\"\n",
-         {{"0101", "S;N 1"}}, ""},
-        {"a serial with a double quote", "room;serial\n0101;\"S\"\"1\"\n", {},
+         {{"0101", "S;N 1"}},
+         ""},
+        {"a serial with a double quote",
+         "room;serial\n0101;\"S\"\"1\"\n",
+         {},
          "line 2: serial number \"S\"1\" holds a double quote"},
-        {"UTF-8 serial becomes the unit's bytes", kBom + "room,serial\n0101,Sü-1\n",
-         {{"0101", "S\xFC-1"}}, ""},
+        {"UTF-8 serial becomes the unit's bytes",
+         kBom + "room,serial\n0101,Sü-1\n",
+         {{"0101", "S\xFC-1"}},
+         ""},
         {"blank lines and comments", "room;x\n\n# wing B\n0101\n;\n", {{"0101", ""}}, ""},
         {"no heading: first column only", "0101,SN-1\n0102\n", {{"0101", ""}, {"0102", ""}}, ""},
         {"a heading only", "room;serial\r\n", {}, "names no room"},
-        {"a heading that names no room column", "Floor;Serial\n1;SN-1\n", {},
+        {"a heading that names no room column",
+         "Floor;Serial\n1;SN-1\n",
+         {},
          "line 1: \"Floor\" is neither a room number nor a heading"},
-        {"a first line that is not a room", "Zimmernummer Etage\n0101\n", {},
+        {"a first line that is not a room",
+         "Zimmernummer Etage\n0101\n",
+         {},
          "line 1: \"Zimmernummer Etage\" is neither"},
-        {"a room with a letter", "room\n0101\n01A2\n", {},
+        {"a room with a letter",
+         "room\n0101\n01A2\n",
+         {},
          "line 3: room \"01A2\" has a character other than the digits 0-9"},
-        {"an 11-digit room", "room\n12345678901\n", {}, "line 2: room \"12345678901\" has more than 10 digits"},
+        {"an 11-digit room",
+         "room\n12345678901\n",
+         {},
+         "line 2: room \"12345678901\" has more than 10 digits"},
         {"a row without its room", "room,serial\n,SN-1\n", {}, "line 2: room \"\" is empty"},
-        {"a serial too long", "room,serial\n0101,SN-12345678\n", {},
+        {"a serial too long",
+         "room,serial\n0101,SN-12345678\n",
+         {},
          "line 2: serial number \"SN-12345678\" has more than 10 characters"},
-        {"a serial with a control character", "room\tserial\n0101\t\"SN\r1\"\n", {},
+        {"a serial with a control character",
+         "room\tserial\n0101\t\"SN\r1\"\n",
+         {},
          "line 2: serial number \"SN\\x0D1\" holds a control character"},
-        {"a serial with no byte in the unit's set", kBom + "room,serial\n0101,SN€✓\n", {},
+        {"a serial with no byte in the unit's set",
+         kBom + "room,serial\n0101,SN€✓\n",
+         {},
          "line 2: serial number \"SN\\x80\\x1A\" holds a control character"},
         {"a quote left open", "room\n\"0101\n", {}, "line 2: a double quote is not closed"},
         {"an empty file", "", {}, "names no room"},
@@ -72,7 +100,8 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
         if (c.error.empty()) {
             EXPECT_EQ(list.error, "") << c.what;
         } else {
-            EXPECT_NE(list.error.find(file.string()), std::string::npos) << c.what << ": " << list.error;
+            EXPECT_NE(list.error.find(file.string()), std::string::npos)
+                << c.what << ": " << list.error;
             EXPECT_NE(list.error.find(c.error), std::string::npos) << c.what << ": " << list.error;
         }
     }
@@ -81,7 +110,8 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
 TEST_F(RoomListFileTest, AMissingFileAndASecondColumnWithoutHeadingAreSaid) {
     const RoomList missing = ReadRoomListFile(dir_ / "nowhere.csv");
     EXPECT_TRUE(missing.rooms.empty());
-    EXPECT_NE(missing.error.find("nowhere.csv cannot be read: "), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("nowhere.csv cannot be read: "), std::string::npos)
+        << missing.error;
 
     test::writeBytes(dir_ / "rooms.csv", "0101;SN-1\n0102;SN-2\n");
     const RoomList headless = ReadRoomListFile(dir_ / "rooms.csv");
@@ -97,9 +127,8 @@ struct SeparatorCase {
 
 TEST(CsvSeparator, IsTheOneTheFirstLineUsesOutsideQuotes) {
     const SeparatorCase cases[] = {
-        {"a,b,c\n", ','},          {"a;b;c\n", ';'},        {"a\tb\n", '\t'},
-        {"\"a,b\";c\n", ';'},      {"\n\na;b\n", ';'},      {"0101\n0102;x\n", ','},
-        {"", ','},                 {"a;b,c;d\n", ';'},
+        {"a,b,c\n", ','},   {"a;b;c\n", ';'},        {"a\tb\n", '\t'}, {"\"a,b\";c\n", ';'},
+        {"\n\na;b\n", ';'}, {"0101\n0102;x\n", ','}, {"", ','},        {"a;b,c;d\n", ';'},
     };
     for (const SeparatorCase& c : cases) EXPECT_EQ(csvSeparatorOf(c.text), c.separator) << c.text;
 }

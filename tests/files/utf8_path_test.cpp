@@ -2,6 +2,8 @@
 // found on the disk, and named back in messages as they were typed. On
 // Windows these run under wine, where a narrow path would lose "Ł" and "Ω".
 
+#include "files/common/utf8_path.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +13,6 @@
 
 #include "core/params/slot_table.h"
 #include "files/common/new_file.h"
-#include "files/common/utf8_path.h"
 #include "files/common/whole_file.h"
 #include "files/history/history_folder.h"
 #include "files/history/history_list.h"

@@ -52,14 +52,15 @@ class AdapterFiguresTest : public SimLineTest, public ::testing::WithParamInterf
         for (int run = 0; run < 5; ++run) {
             const auto start = std::chrono::steady_clock::now();
             operation();
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             ratios.push_back(ms / lineMs);
         }
         std::sort(ratios.begin(), ratios.end());
-        std::printf("[ figures  ] %s, adapter %d ms: line %.0f ms, ratio min %.3f median %.3f max %.3f\n",
-                    name, GetParam(), lineMs, ratios.front(), ratios[2], ratios.back());
+        std::printf(
+            "[ figures  ] %s, adapter %d ms: line %.0f ms, ratio min %.3f median %.3f max %.3f\n",
+            name, GetParam(), lineMs, ratios.front(), ratios[2], ratios.back());
         return ratios[2];
     }
 };
@@ -74,15 +75,17 @@ TEST_P(AdapterFiguresTest, ReadAndStoreTakeLittleMoreThanTheLineNeeds) {
         dialogs.shown.clear();
         dialogs.answers = {Answer::Yes};
         StoreIntoDevice(ctx);
-        ASSERT_EQ(dialogs.texts(),
-                  (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));
+        ASSERT_EQ(dialogs.texts(), (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !",
+                                          "VERIFY SUCEEDED !"}));
     });
     EXPECT_LT(read, 1.15);
     EXPECT_LT(store, GetParam() == 0 ? 1.15 : 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, AdapterFiguresTest, ::testing::Values(0, 16),
-                         [](const auto& info) { return "Latency" + std::to_string(info.param) + "ms"; });
+                         [](const auto& info) {
+                             return "Latency" + std::to_string(info.param) + "ms";
+                         });
 
 }  // namespace
 }  // namespace quarvo::line

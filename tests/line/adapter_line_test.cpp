@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "adapter_cases.h"
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
 #include "core/device/version_check.h"
@@ -13,7 +14,6 @@
 #include "core/params/slot_table.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
-#include "adapter_cases.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -62,10 +62,8 @@ TEST_P(AdapterLineTest, VersionCheckReadAndStoreComeOutRight) {
     EXPECT_TRUE(operationButtonsEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Adapters, AdapterLineTest,
-    ::testing::ValuesIn(test::kAdapterCases),
-    [](const auto& info) { return test::AdapterCaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Adapters, AdapterLineTest, ::testing::ValuesIn(test::kAdapterCases),
+                         [](const auto& info) { return test::AdapterCaseName(info.param); });
 
 }  // namespace
 }  // namespace quarvo::line

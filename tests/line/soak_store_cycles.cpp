@@ -15,8 +15,8 @@
 #include "core/device/store_into_device.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
-#include "sim_fixture.h"
 #include "process_freezes.h"
+#include "sim_fixture.h"
 #include "window_stalls.h"
 
 namespace quarvo::line {

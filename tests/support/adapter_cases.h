@@ -19,8 +19,18 @@ inline std::ostream& operator<<(std::ostream& os, const AdapterCase& c) {
 }
 
 inline constexpr std::array<AdapterCase, 12> kAdapterCases{{
-    {0, 0}, {0, 5}, {0, 15}, {1, 0}, {1, 5}, {1, 15},
-    {16, 0}, {16, 5}, {16, 15}, {32, 0}, {32, 5}, {32, 15},
+    {0, 0},
+    {0, 5},
+    {0, 15},
+    {1, 0},
+    {1, 5},
+    {1, 15},
+    {16, 0},
+    {16, 5},
+    {16, 15},
+    {32, 0},
+    {32, 5},
+    {32, 15},
 }};
 
 // The test's name for a case, e.g. "Latency16msGap5ms".

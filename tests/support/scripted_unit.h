@@ -32,8 +32,8 @@ struct ScriptedUnit {
     int readyFor = 59;
     int dropAfterSlot = 0;
     int dropWhileAskingAfterSlot = 0;
-    long delay = 2;    // turns between command and answer
-    long spacing = 3;  // turns between records
+    long delay = 2;            // turns between command and answer
+    long spacing = 3;          // turns between records
     FakePump* pump = nullptr;  // needed by the drops that come later
 
     int received = 0;  // records taken by the latest store
@@ -45,8 +45,7 @@ struct ScriptedUnit {
     void answerOn(ScriptedPort& port) {
         port.onWrite = [this, &port](const std::string& frame) {
             if (storing) return takeRecord(port, frame);
-            if (frame == "?" && !ready.empty() && connectAnswers-- > 0)
-                port.arriveIn(delay, ready);
+            if (frame == "?" && !ready.empty() && connectAnswers-- > 0) port.arriveIn(delay, ready);
             if (frame == "^") send(port, {version, afterVersion});
             if (frame == "<") {
                 storing = true;
@@ -78,7 +77,8 @@ struct ScriptedUnit {
 
   private:
     void answerRead(ScriptedPort& port) {
-        const auto count = std::min<std::size_t>(static_cast<std::size_t>(readRecords), records.size());
+        const auto count =
+            std::min<std::size_t>(static_cast<std::size_t>(readRecords), records.size());
         std::vector<std::string> sequence(records.begin(),
                                           records.begin() + static_cast<long>(count));
         if (dropOnRead) {

@@ -3,42 +3,41 @@
 // name with the value it shows, the captions, the status line and its
 // announcements, the port window's names; and the window driven by keys alone.
 
+#include <QtGui/private/qguiapplication_p.h>
 #include <gtest/gtest.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
+#include <QTimer>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "core/link_test_world.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/params/slot_table.h"
 #include "files/history/history_folder.h"
 #include "files/history/history_list.h"
 #include "files/history/unit_backup.h"
+#include "own_data_folder.h"
+#include "test_program.h"
 #include "ui/assembly/history_access.h"
 #include "ui/history_window/backup_list.h"
 #include "ui/history_window/history_window.h"
-#include "ui/main_window/window_controls.h"
-#include "core/params/parameter_set_ops.h"
-#include "core/params/slot_table.h"
-#include "own_data_folder.h"
-#include "test_program.h"
 #include "ui/main_window/velmora_main_form.h"
+#include "ui/main_window/window_controls.h"
 #include "ui/port_window/form_com_port.h"
 #include "ui/text/windows1252.h"
 #include "ui/widgets/caption_button.h"
@@ -203,8 +202,9 @@ TEST_F(ScreenReader, EveryFieldOfBothAreasIsReadByItsOwnNameWithWhatItShows) {
     }
     // The read put the unit's values into the yellow area; they are read as shown.
     EXPECT_EQ(world.shown(ctl::TxtRoomNr), "0214      ");
-    EXPECT_EQ(named.find("Yellow area, BED Button, phone number 2")->second->text(QAccessible::Value),
-              "0800&1<b> ");
+    EXPECT_EQ(
+        named.find("Yellow area, BED Button, phone number 2")->second->text(QAccessible::Value),
+        "0800&1<b> ");
     EXPECT_EQ(named.find("Green area, Cancel phone number")->second->text(QAccessible::Value),
               "Release\n");
     EXPECT_EQ(named.find("Yellow area, RF3 Sensor, priority")->second->text(QAccessible::Value),
@@ -238,7 +238,8 @@ TEST_F(ScreenReader, TheStatusLineReadsAndAnnouncesEveryPhaseOfARead) {
     bool valueChangeHeard = false;
     bool roomHeard = false;
     for (const Announcement& a : announcements()) {
-        if (a.name == "Status" && a.type == QAccessible::TextUpdated) statusHeard.push_back(a.value);
+        if (a.name == "Status" && a.type == QAccessible::TextUpdated)
+            statusHeard.push_back(a.value);
         if (a.name == "Status" && a.type == QAccessible::ValueChanged) valueChangeHeard = true;
         if (a.name == "Yellow area, room number" && a.type == QAccessible::TextUpdated)
             roomHeard = roomHeard || a.value == "0214      ";
@@ -321,12 +322,10 @@ TEST_F(ScreenReader, ThePortWindowNamesEachControlAfterItsComNumber) {
             QString name;
             QString value;
         };
-        for (const Case& c : {Case{window.deviceChoice(n), com + "device",
-                                   window.deviceChoice(n)->currentText()},
-                              Case{window.deviceLabel(n), com + "stands for",
-                                   window.deviceLabel(n)->text()},
-                              Case{window.stateLabel(n), com + "state",
-                                   window.stateLabel(n)->text()}}) {
+        for (const Case& c :
+             {Case{window.deviceChoice(n), com + "device", window.deviceChoice(n)->currentText()},
+              Case{window.deviceLabel(n), com + "stands for", window.deviceLabel(n)->text()},
+              Case{window.stateLabel(n), com + "state", window.stateLabel(n)->text()}}) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.widget);
             EXPECT_EQ(iface->text(QAccessible::Name), c.name);
             EXPECT_FALSE(c.value.isEmpty()) << c.name.toStdString();
@@ -382,8 +381,8 @@ class BoxAnswerer {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         texts_.push_back(box->text());
-        QAbstractButton* button = box->button(answer_) != nullptr ? box->button(answer_)
-                                                                   : box->button(QMessageBox::Ok);
+        QAbstractButton* button =
+            box->button(answer_) != nullptr ? box->button(answer_) : box->button(QMessageBox::Ok);
         button->click();
     }
 
@@ -484,9 +483,9 @@ TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
 
     const std::vector<HistoryEntry> listed = ListHistory(HistoryFolder());
     ASSERT_EQ(listed.size(), 1u);
-    const QString row = QString::fromStdString(ShownBackupTime(listed[0]) + ", room " +
-                                               listed[0].name.room + ", serial number " +
-                                               listed[0].name.serial + ", stored");
+    const QString row =
+        QString::fromStdString(ShownBackupTime(listed[0]) + ", room " + listed[0].name.room +
+                               ", serial number " + listed[0].name.serial + ", stored");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->list());
     ASSERT_NE(list->tableInterface(), nullptr);
     for (int column = 0; column < 4; ++column) {
@@ -525,8 +524,9 @@ TEST_F(ScreenReader, TheHistoryWindowSaysHowManyBackupsTheFilterShows) {
         const char* typed;
         const char* count;  // nullptr: as before, and nothing is said
     } cases[] = {
-        {"214", "2 of 3 backups"}, {"0214", "1 of 3 backups"}, {"021", nullptr},
-        {"0999", "0 of 3 backups"}, {"09", nullptr},           {"qv", "2 of 3 backups"},
+        {"214", "2 of 3 backups"}, {"0214", "1 of 3 backups"},
+        {"021", nullptr},          {"0999", "0 of 3 backups"},
+        {"09", nullptr},           {"qv", "2 of 3 backups"},
         {"", "3 of 3 backups"},
     };
     for (const auto& c : cases) {

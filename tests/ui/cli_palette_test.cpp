@@ -9,13 +9,13 @@
 #include <string>
 
 #include "cli/headless_controls.h"
-#include "files/palette/unit_palette.h"
 #include "core/device/verify.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "files/palette/palette_operations.h"
+#include "files/palette/unit_palette.h"
 #include "silent_port.h"
 #include "ui/assembly/quarvo_application.h"
 

@@ -20,10 +20,10 @@
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "port_test_helpers.h"
+#include "qt_platform/serial_devices.h"
 #include "silent_port.h"
 #include "ui/assembly/quarvo_application.h"
 #include "ui/main_window/velmora_main_form.h"
-#include "qt_platform/serial_devices.h"
 #include "ui/port_window/form_com_port.h"
 
 namespace quarvo::ui {

@@ -48,15 +48,13 @@ TEST_P(PortOpenReason, GivesTheKindTheInstallerIsToldOf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PortOpenReason,
-    ::testing::Values(ReasonCase{"ENOENT", ENOENT, Kind::NotFound},
-                      ReasonCase{"ENXIO", ENXIO, Kind::NotFound},
-                      // /dev/ttyS0 on a PC without serial hardware: no UART behind the name.
-                      ReasonCase{"EIO", EIO, Kind::NotFound},
-                      ReasonCase{"EACCES", EACCES, Kind::PermissionDenied},
-                      ReasonCase{"EBUSY", EBUSY, Kind::Busy},
-                      ReasonCase{"EWOULDBLOCK", EWOULDBLOCK, Kind::Busy},
-                      ReasonCase{"EISDIR", EISDIR, Kind::Other},
-                      ReasonCase{"ENOTTY", ENOTTY, Kind::Other}),
+    ::testing::Values(
+        ReasonCase{"ENOENT", ENOENT, Kind::NotFound}, ReasonCase{"ENXIO", ENXIO, Kind::NotFound},
+        // /dev/ttyS0 on a PC without serial hardware: no UART behind the name.
+        ReasonCase{"EIO", EIO, Kind::NotFound},
+        ReasonCase{"EACCES", EACCES, Kind::PermissionDenied},
+        ReasonCase{"EBUSY", EBUSY, Kind::Busy}, ReasonCase{"EWOULDBLOCK", EWOULDBLOCK, Kind::Busy},
+        ReasonCase{"EISDIR", EISDIR, Kind::Other}, ReasonCase{"ENOTTY", ENOTTY, Kind::Other}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PortOpenReason, APermissionRefusalNamesTheGroupThatOwnsTheDeviceWhereThereIsOne) {
@@ -67,8 +65,8 @@ TEST(PortOpenReason, APermissionRefusalNamesTheGroupThatOwnsTheDeviceWhereThereI
     ASSERT_NE(tty, nullptr);
     if (::chown(device.c_str(), ::geteuid(), tty->gr_gid) != 0) GTEST_SKIP() << "cannot chown";
 
-    EXPECT_NE(qt_platform::portOpenError(device, EACCES).reason.find(
-                  "(the device belongs to the group tty)"),
+    EXPECT_NE(qt_platform::portOpenError(device, EACCES)
+                  .reason.find("(the device belongs to the group tty)"),
               std::string::npos);
     // No device, so no group to name.
     EXPECT_EQ(qt_platform::portOpenError("/dev/nonexistent", EACCES).reason.find("group"),
@@ -195,32 +193,31 @@ TEST_P(PortStateText, SaysWhyAndWhatToDo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PortStateText,
-    ::testing::Values(StateTextCase{"present", probeOf(Kind::None), "present"},
-                      StateTextCase{"missing", probeOf(Kind::NotFound, "Input/output error"),
-                                    "missing\n(Input/output error)"},
-                      StateTextCase{"inUse", probeOf(Kind::Busy, "Resource busy"),
-                                    "in use by another program"},
-                      StateTextCase{"groupMayUse", noPermission("root", "dialout", true, false),
-                                    "no permission:\nthe group dialout may use it.\nJoin it with\n"
-                                    "sudo adduser $USER dialout\n"
-                                    "then log out and log in again"},
-                      StateTextCase{"otherGroupMayUse", noPermission("root", "uucp", true, false),
-                                    "no permission:\nthe group uucp may use it.\nJoin it with\n"
-                                    "sudo adduser $USER uucp\n"
-                                    "then log out and log in again"},
-                      StateTextCase{
-                          "joinedAfterLogin", noPermission("root", "dialout", true, true),
-                          "no permission yet: you joined\nthe group dialout after logging in;\n"
-                          "log out and log in again"},
-                      StateTextCase{"ownerOnly", noPermission("root", "tty", false, false),
-                                    "no permission:\n"
-                                    "only root may use it\n"
-                                    "(its group tty may not).\n"
-                                    "Serial adapters are open\n"
-                                    "to the group dialout:\n"
-                                    "sudo adduser $USER dialout"},
-                      StateTextCase{"unusable", probeOf(Kind::Other, "Invalid argument"),
-                                    "cannot be opened\n(Invalid argument)"}),
+    ::testing::Values(
+        StateTextCase{"present", probeOf(Kind::None), "present"},
+        StateTextCase{"missing", probeOf(Kind::NotFound, "Input/output error"),
+                      "missing\n(Input/output error)"},
+        StateTextCase{"inUse", probeOf(Kind::Busy, "Resource busy"), "in use by another program"},
+        StateTextCase{"groupMayUse", noPermission("root", "dialout", true, false),
+                      "no permission:\nthe group dialout may use it.\nJoin it with\n"
+                      "sudo adduser $USER dialout\n"
+                      "then log out and log in again"},
+        StateTextCase{"otherGroupMayUse", noPermission("root", "uucp", true, false),
+                      "no permission:\nthe group uucp may use it.\nJoin it with\n"
+                      "sudo adduser $USER uucp\n"
+                      "then log out and log in again"},
+        StateTextCase{"joinedAfterLogin", noPermission("root", "dialout", true, true),
+                      "no permission yet: you joined\nthe group dialout after logging in;\n"
+                      "log out and log in again"},
+        StateTextCase{"ownerOnly", noPermission("root", "tty", false, false),
+                      "no permission:\n"
+                      "only root may use it\n"
+                      "(its group tty may not).\n"
+                      "Serial adapters are open\n"
+                      "to the group dialout:\n"
+                      "sudo adduser $USER dialout"},
+        StateTextCase{"unusable", probeOf(Kind::Other, "Invalid argument"),
+                      "cannot be opened\n(Invalid argument)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,15 +1,16 @@
 #include "pty_line.h"
 
 #include <errno.h>
-#include <algorithm>
-#include <poll.h>
-#include <time.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 

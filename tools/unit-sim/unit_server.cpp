@@ -49,9 +49,10 @@ void UnitServer::run(const sigset_t& waitMask, const volatile sig_atomic_t& stop
         protocol_.timer(now);
         if (dropped_) return;
 
-        const std::string bytes = pty_.awaitInput(
-            earliest(earliest(writer_.nextDeadline(), adapter_.nextDeadline()), protocol_.nextTimer()),
-            waitMask);
+        const std::string bytes =
+            pty_.awaitInput(earliest(earliest(writer_.nextDeadline(), adapter_.nextDeadline()),
+                                     protocol_.nextTimer()),
+                            waitMask);
         if (!bytes.empty()) protocol_.received(bytes, monotonicNow());
     }
 }

@@ -12,7 +12,7 @@ OperationOutcome finish(Context& ctx, bool succeeded, const std::string& failure
     ctx.controls.setTag(ctl::CmdVerify, succeeded ? "true" : "false");
     if (succeeded) return OperationOutcome::done();
     return OperationOutcome::failed(FailureCause::NotVerified,
-                                   failureBox.empty() ? kVerifyFailed : failureBox);
+                                    failureBox.empty() ? kVerifyFailed : failureBox);
 }
 
 std::string failureText(const std::string& label) {

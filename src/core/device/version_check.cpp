@@ -89,8 +89,7 @@ OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outc
     return OperationOutcome::done();
 }
 
-VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts,
-                               OperationOutcome* why) {
+VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts, OperationOutcome* why) {
     if (!texts.connecting.empty()) {
         ctx.controls.setText(ctl::LabelStatus, texts.connecting);
         ctx.state.YellowHandActive = true;
@@ -106,7 +105,8 @@ VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts,
         ctx.controls.setText(ctl::LabelStatus, texts.incompatibleStatus);
         ctx.dialogs.message(texts.incompatibleMessage);
         ctx.controls.setText(ctl::LabelStatus, "");
-        if (why) *why = OperationOutcome::failed(FailureCause::Incompatible, texts.incompatibleMessage);
+        if (why)
+            *why = OperationOutcome::failed(FailureCause::Incompatible, texts.incompatibleMessage);
         return VersionOutcome::Incompatible;
     }
     ctx.controls.setText(ctl::LabelStatus, "");

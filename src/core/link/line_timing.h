@@ -40,9 +40,7 @@ class LineTiming {
     }
 
     // A "?" answered alone took `delay` to come back.
-    void replySeen(Duration delay) {
-        seen_ = std::max(seen_, std::min(delay, kLongestReplyDelay));
-    }
+    void replySeen(Duration delay) { seen_ = std::max(seen_, std::min(delay, kLongestReplyDelay)); }
 
     Duration replyDelay() const { return std::max(kAssumedReplyDelay, seen_); }
     // "?" goes out again only after more than two reply delays.

@@ -65,7 +65,8 @@ HandshakeOutcome settleLine(Context& ctx, const Asked& asked) {
         if (now - quietSince >= quiet || now >= givenUpAt) return HandshakeOutcome::Connected;
         if (ctx.port.unseenInputSince()) continue;
         const auto left = std::min(quietSince + quiet, givenUpAt) - now;
-        ctx.pump.waitForActivity(std::clamp<std::chrono::nanoseconds>(left, kShortestWait, kIdleWait));
+        ctx.pump.waitForActivity(
+            std::clamp<std::chrono::nanoseconds>(left, kShortestWait, kIdleWait));
     }
 }
 

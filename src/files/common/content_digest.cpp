@@ -24,7 +24,8 @@ std::string ContentDigest(const std::vector<std::string>& texts) {
         for (const char c : text) mix(hash, static_cast<unsigned char>(c));
     }
     std::string digits(16, '0');
-    for (std::size_t i = digits.size(); i-- > 0; hash >>= 4) digits[i] = "0123456789abcdef"[hash & 0xF];
+    for (std::size_t i = digits.size(); i-- > 0; hash >>= 4)
+        digits[i] = "0123456789abcdef"[hash & 0xF];
     return digits;
 }
 

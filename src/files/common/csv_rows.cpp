@@ -122,10 +122,14 @@ char csvSeparatorOf(std::string_view text) {
             if (seenCell || commas + semicolons + tabs > 0) break;
             continue;
         }
-        if (c == ',') ++commas;
-        else if (c == ';') ++semicolons;
-        else if (c == '\t') ++tabs;
-        else if (c != '\r' && c != ' ') seenCell = true;
+        if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+        else if (c != '\r' && c != ' ')
+            seenCell = true;
     }
     if (tabs > 0 && tabs >= semicolons && tabs >= commas) return '\t';
     if (semicolons > 0 && semicolons >= commas) return ';';

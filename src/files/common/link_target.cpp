@@ -1,7 +1,8 @@
 #include "files/common/link_target.h"
-#include "files/common/utf8_path.h"
 
 #include <system_error>
+
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -24,8 +25,9 @@ LinkTarget finalLinkTarget(const fs::path& file) {
         }
         if (!fs::is_symlink(status)) {
             if (hop > 0 && status.type() == fs::file_type::not_found)
-                return {current, FileResult::failed(Utf8FromPath(file) + " is a link to " +
-                                                    Utf8FromPath(current) + ", which does not exist")};
+                return {current,
+                        FileResult::failed(Utf8FromPath(file) + " is a link to " +
+                                           Utf8FromPath(current) + ", which does not exist")};
             return {current, FileResult::done()};
         }
         const fs::path next = fs::read_symlink(current, error);

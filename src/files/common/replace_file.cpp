@@ -38,8 +38,8 @@ FileResult replaceFileContents(const fs::path& file, std::string_view bytes) {
     removeLeftover(temporary);
 
     if (const FileResult written = writeNewFile(temporary, bytes, target.path); !written.ok()) {
-        return FileResult::failed("cannot write " + Utf8FromPath(temporary) + " (" + written.reason() +
-                                  ")");
+        return FileResult::failed("cannot write " + Utf8FromPath(temporary) + " (" +
+                                  written.reason() + ")");
     }
     if (const FileResult renamed = renameOver(temporary, target.path); !renamed.ok()) {
         removeOwnTemporary(temporary);

@@ -12,10 +12,11 @@ namespace quarvo {
 std::filesystem::path PathFromUtf8(std::string_view name) {
     if (name.empty()) return {};
     const int size = static_cast<int>(name.size());
-    std::wstring wide(static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, name.data(), size,
-                                                                     nullptr, 0)),
-                      L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, name.data(), size, wide.data(), static_cast<int>(wide.size()));
+    std::wstring wide(
+        static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, name.data(), size, nullptr, 0)),
+        L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, name.data(), size, wide.data(),
+                          static_cast<int>(wide.size()));
     return std::filesystem::path(std::move(wide));
 }
 

@@ -6,6 +6,8 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// windows.h first: the shell headers use its types
+
 #include <shlobj.h>
 #endif
 

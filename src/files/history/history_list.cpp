@@ -1,11 +1,12 @@
-#include "files/common/utf8_path.h"
 #include "files/history/history_list.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <tuple>
 #include <system_error>
+#include <tuple>
+
+#include "files/common/utf8_path.h"
 
 namespace quarvo {
 
@@ -40,7 +41,8 @@ std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string&
         const std::string& stamp = entry.name.stamp;
         const std::size_t dash = stamp.find('-', kStampLength);
         const int copy = dash == std::string::npos ? 1 : std::atoi(stamp.c_str() + dash + 1);
-        return std::make_tuple(stamp.substr(0, kStampLength), copy, Utf8FromPath(entry.file.filename()));
+        return std::make_tuple(stamp.substr(0, kStampLength), copy,
+                               Utf8FromPath(entry.file.filename()));
     };
     std::sort(entries.begin(), entries.end(),
               [&](const HistoryEntry& a, const HistoryEntry& b) { return key(a) > key(b); });

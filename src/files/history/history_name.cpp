@@ -12,8 +12,8 @@ constexpr std::string_view kRoomTag = "_room-";
 constexpr std::string_view kSerialTag = "_serial-";
 
 bool safeByte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
 }
 
 std::optional<HistoryName> ParseHistoryFileName(std::string_view name) {
-    if (name.size() <= kExtension.size() || name.substr(name.size() - kExtension.size()) != kExtension)
+    if (name.size() <= kExtension.size() ||
+        name.substr(name.size() - kExtension.size()) != kExtension)
         return std::nullopt;
     name.remove_suffix(kExtension.size());
     HistoryName parsed;
@@ -77,7 +78,8 @@ std::optional<HistoryName> ParseHistoryFileName(std::string_view name) {
     if (roomAt == std::string_view::npos || serialAt == std::string_view::npos || serialAt < roomAt)
         return std::nullopt;
     parsed.stamp = std::string(name.substr(0, roomAt));
-    parsed.room = std::string(name.substr(roomAt + kRoomTag.size(), serialAt - roomAt - kRoomTag.size()));
+    parsed.room =
+        std::string(name.substr(roomAt + kRoomTag.size(), serialAt - roomAt - kRoomTag.size()));
     parsed.serial = std::string(name.substr(serialAt + kSerialTag.size()));
     return parsed;
 }

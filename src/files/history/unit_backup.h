@@ -22,10 +22,10 @@ using BackupResult = KeptFile;  // `file`: the backup kept, when done
 // serial number and `kind`. An existing file is never replaced: a name that
 // is taken gets the next copy number. Created exclusively, without following
 // a link.
-BackupResult KeepUnitBackup(const ModVelmora& state, const std::string& pcSoftVersion,
-                            BackupKind kind, const std::filesystem::path& folder,
-                            std::chrono::system_clock::time_point when =
-                                std::chrono::system_clock::now());
+BackupResult KeepUnitBackup(
+    const ModVelmora& state, const std::string& pcSoftVersion, BackupKind kind,
+    const std::filesystem::path& folder,
+    std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 // "The backup of the unit could not be kept in <folder>: <reason>. ..."
 std::string BackupFailureMessage(const std::filesystem::path& folder, const FileResult& result);

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "files/common/replace_file.h"
 #include "files/common/csv_rows.h"
+#include "files/common/replace_file.h"
 
 namespace quarvo {
 

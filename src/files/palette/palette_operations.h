@@ -30,13 +30,13 @@ PaletteRecord PaletteRecordOf(const Controls& controls);
 // format cannot hold (a double quote), leaves it as it was and says why.
 // Done, Declined (No), or Failed (FileProblem) with the box that said why.
 OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
-                  const std::filesystem::path& file = kPaletteFile);
+                              const std::filesystem::path& file = kPaletteFile);
 
 // Asks, then loads the file into the green area. All 65 fields are read and
 // checked before any control changes; a file that cannot be read whole
 // leaves the green area as it was and says why. The date lists keep their
 // selection. Done, Declined (No), or Failed (FileProblem) with its box.
 OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
-                 const std::filesystem::path& file = kPaletteFile);
+                             const std::filesystem::path& file = kPaletteFile);
 
 }  // namespace quarvo

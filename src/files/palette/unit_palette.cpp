@@ -5,8 +5,8 @@
 #include "core/params/light_colour.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
-#include "core/text/colour.h"
 #include "core/platform/control_table.h"
+#include "core/text/colour.h"
 #include "core/text/text_rules.h"
 #include "files/palette/palette_operations.h"
 
@@ -68,7 +68,8 @@ namespace {
 
 std::string slotOf(const ModVelmora& state, const ControlId& green) {
     for (const SlotBinding& binding : kSlotTable)
-        if (binding.green == green) return std::string(trimTrailingBlanks(state.Slots[binding.slot]));
+        if (binding.green == green)
+            return std::string(trimTrailingBlanks(state.Slots[binding.slot]));
     return {};
 }
 

@@ -8,7 +8,7 @@
 
 namespace quarvo {
 
-inline constexpr std::size_t kRoomFieldLength = 10;    // one record of the unit
+inline constexpr std::size_t kRoomFieldLength = 10;  // one record of the unit
 inline constexpr std::size_t kSerialFieldLength = 10;
 
 // 1 to 10 of the digits 0-9.

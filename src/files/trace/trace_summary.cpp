@@ -105,7 +105,8 @@ std::string handshakeLines(const std::vector<TraceEvent>& events) {
 std::string recordLines(const std::vector<TraceEvent>& events) {
     std::string out;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind != Kind::Sent || (events[i].text != kVersionRequest && events[i].text != kParametersRequest))
+        if (events[i].kind != Kind::Sent ||
+            (events[i].text != kVersionRequest && events[i].text != kParametersRequest))
             continue;
         const bool version = events[i].text == kVersionRequest;
         std::string pending;
@@ -121,8 +122,7 @@ std::string recordLines(const std::vector<TraceEvent>& events) {
                 pending.erase(0, kRecordBytes);
             }
         }
-        const auto terminator =
-            std::find(records.begin(), records.end(), kTerminatorRecord);
+        const auto terminator = std::find(records.begin(), records.end(), kTerminatorRecord);
         const std::size_t count = static_cast<std::size_t>(terminator - records.begin());
         out += version ? "Version (\"^\" at " : "Records (\">\" at ";
         out += ms(events[i].atUs) + "): ";

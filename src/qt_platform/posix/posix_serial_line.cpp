@@ -194,8 +194,9 @@ void PosixSerialLine::drainOutput() {
     letOutputLeave(
         [this] {
             std::lock_guard lock(mutex_);
-            return held_.fd < 0 ? 0
-                                : pending_.size() + static_cast<std::size_t>(bytesInDriver(held_.fd));
+            return held_.fd < 0
+                       ? 0
+                       : pending_.size() + static_cast<std::size_t>(bytesInDriver(held_.fd));
         },
         settings_);
 }

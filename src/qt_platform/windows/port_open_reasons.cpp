@@ -40,8 +40,8 @@ std::string systemWords(unsigned long systemCode) {
     std::string words = length > 0 && text ? std::string(text, length) : std::string{};
     if (text) ::LocalFree(text);
     // The system's sentence ends in ".\r\n"; the message adds its own stop.
-    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' ||
-                              words.back() == '.' || words.back() == ' '))
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.' ||
+                              words.back() == ' '))
         words.pop_back();
     if (words.empty()) words = "system error " + std::to_string(systemCode);
     return words;

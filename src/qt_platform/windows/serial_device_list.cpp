@@ -4,16 +4,17 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-// clang-format off: initguid.h must come before devguid.h to define the GUID here
+// initguid.h must come before devguid.h to define the GUID here
+// clang-format off
 #include <initguid.h>
 #include <devguid.h>
 #include <setupapi.h>
 // clang-format on
 
 #include <QMap>
+#include <QRegularExpression>
 #include <algorithm>
 #include <vector>
-#include <QRegularExpression>
 
 #include "qt_platform/serial_devices.h"
 
@@ -28,8 +29,8 @@ int comNumber(const QString& name) {
 QMap<int, SerialDeviceInfo> registeredPorts() {
     QMap<int, SerialDeviceInfo> ports;
     HKEY key = nullptr;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) !=
-        ERROR_SUCCESS)
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
+                        &key) != ERROR_SUCCESS)
         return ports;
     // Sized from the key itself, so a long driver name does not end the list.
     DWORD longestName = 0;
@@ -99,7 +100,8 @@ QString usbIdOf(const QString& hardwareId) {
 }
 
 void addDeviceDetails(QMap<int, SerialDeviceInfo>& ports) {
-    HDEVINFO devices = ::SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
+    HDEVINFO devices =
+        ::SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
     if (devices == INVALID_HANDLE_VALUE) return;
     SP_DEVINFO_DATA device{};
     device.cbSize = sizeof device;

@@ -397,7 +397,8 @@ bool WindowsSerialLine::serviceRead(HANDLE port) {
                         inbox_.arrive(at, std::string_view(read_->bytes.data(), rest));
                 } else {
                     const DWORD rest = takeWaiting(port, end->count);
-                    inbox_.arrive(end->at, std::string_view(read_->bytes.data(), end->count + rest));
+                    inbox_.arrive(end->at,
+                                  std::string_view(read_->bytes.data(), end->count + rest));
                 }
                 continue;
             }

@@ -54,8 +54,8 @@ class WindowsSerialLine : public LineDriver {
     // How a read ended.
     struct ReadEnd {
         enum class Kind { Bytes, Aborted, Failed, Empty } kind = Kind::Empty;
-        DWORD count = 0;  // Bytes: how many, at the start of the read slot
-        DWORD error = 0;  // Failed: the system's code
+        DWORD count = 0;                           // Bytes: how many, at the start of the read slot
+        DWORD error = 0;                           // Failed: the system's code
         std::chrono::steady_clock::time_point at;  // Bytes: when they were taken
     };
 
@@ -115,7 +115,7 @@ class WindowsSerialLine : public LineDriver {
     bool writing_ = false;
     HANDLE writingOn_ = INVALID_HANDLE_VALUE;
     int writeAborts_ = 0;
-    std::string pending_;           // written, not yet handed to the device
+    std::string pending_;            // written, not yet handed to the device
     std::size_t lastWriteSize_ = 0;  // bytes of the last write since the last drain
 
     SlotsSetAside setAside_;  // reader thread only (and the destructor after it ended)

@@ -26,15 +26,13 @@ namespace quarvo::ui {
 
 namespace {
 
-
 // A device operation disables its own button while it runs, and Qt then
 // hands the keyboard focus to the next button in the chain (after READ that
 // is Cancel Green Area, whose question a second Enter would answer). When
 // the focus was on the operation's button and only moved along the buttons,
 // it goes back there, so Enter repeats what the installer chose; focus the
 // installer moved to a field during the transfer stays there.
-std::function<void()> keepingFocus(QAbstractButton* operationButton,
-                                   std::function<void()> action) {
+std::function<void()> keepingFocus(QAbstractButton* operationButton, std::function<void()> action) {
     QPointer<QAbstractButton> button = operationButton;  // EXIT may take the window down
     return [button, action = std::move(action)] {
         const bool hadFocus = button != nullptr && QApplication::focusWidget() == button;
@@ -63,7 +61,9 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
     auto traced = std::make_shared<LineTracing>(ctx);  // lives as long as the buttons' lambdas
     const std::vector<std::pair<ControlId, std::function<void()>>> operations{
         {ctl::CmdReadDevice,
-         [c, traced] { BackUpAfterRead(*c, traced->run("READ", [c] { return ReadFromDevice(*c); })); }},
+         [c, traced] {
+             BackUpAfterRead(*c, traced->run("READ", [c] { return ReadFromDevice(*c); }));
+         }},
         {ctl::CmdStoreNextValues,
          [c, traced] {
              BackUpAfterStore(*c, traced->run("STORE", [c] {

@@ -6,6 +6,7 @@
 #include "core/indicators/timer_tick.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "qt_platform/port_assignment.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
 #include "qt_platform/qt_serial_port.h"
@@ -13,7 +14,6 @@
 #include "ui/assembly/operation_wiring.h"
 #include "ui/editing/key_filter.h"
 #include "ui/main_window/velmora_main_form.h"
-#include "qt_platform/port_assignment.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/port_window/com_select.h"
 #include "ui/port_window/com_select_tooltip.h"
@@ -51,9 +51,9 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
 
     installKeyFilters(mainWindow_.get(), *platform_.dialogs);
     history_ = new HistoryAccess(controls_, *platform_.dialogs, mainWindow_.get());
-    WireOperations(controls_, *context_,
-                   {[this] { exitProgram(); }, comSelect_.get(),
-                    [this] { history_->showHistory(); }});
+    WireOperations(
+        controls_, *context_,
+        {[this] { exitProgram(); }, comSelect_.get(), [this] { history_->showHistory(); }});
     mainWindow_->onFrameClose = [this] { exitProgram(); };
     showCurrentDeviceInToolTip(controls_.widget(ctl::CmdPortSelect), state_);
 

@@ -62,9 +62,9 @@ void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
     std::filesystem::create_directories(folder, error);
     const QString path = QDir::fromNativeSeparators(QString::fromStdString(Utf8FromPath(folder)));
     if (error || !open(QUrl::fromLocalFile(path)))
-        dialogs.message(
-            "The history folder " + Utf8FromPath(folder) + " could not be opened in the file manager.",
-            kHistoryFolderTitle);
+        dialogs.message("The history folder " + Utf8FromPath(folder) +
+                            " could not be opened in the file manager.",
+                        kHistoryFolderTitle);
 }
 
 }  // namespace quarvo::ui

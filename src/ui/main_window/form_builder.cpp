@@ -46,8 +46,7 @@ DisplayCell* FormBuilder::displayCell(const ControlId& id, const TwipRect& at,
 QWidget* FormBuilder::areaTextField(Area area, const ControlId& id, const TwipRect& at,
                                     Qt::Alignment alignment, bool bold,
                                     const QString& accessibleName) {
-    DisplayCell* cell =
-        area == Area::Yellow ? new DisplayCell(form_) : new EntryCell(form_);
+    DisplayCell* cell = area == Area::Yellow ? new DisplayCell(form_) : new EntryCell(form_);
     return textCell(cell, id, at, alignment, bold, accessibleName);
 }
 

@@ -11,6 +11,6 @@ void buildInputRows(FormBuilder& builder);       // headings, row captions, six 
 void buildAreaFields(FormBuilder& builder);      // Menu ... date rows, middle captions
 void buildCommandButtons(FormBuilder& builder);  // middle column, palette column, COM Select
 void buildIndicators(FormBuilder& builder);      // banner, status line, versions, indicators
-void orderTabStops(QWidget* form);  // once built: Tab as the eye reads, focus on READ
+void orderTabStops(QWidget* form);               // once built: Tab as the eye reads, focus on READ
 
 }  // namespace quarvo::ui

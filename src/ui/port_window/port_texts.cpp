@@ -22,8 +22,8 @@ QString portDeviceText(int portNumber, const PortDevice& device) {
 namespace {
 
 QString permissionText(const qt_platform::PortProbe& probe) {
-    const QString group = probe.group.empty() ? QStringLiteral("dialout")
-                                              : QString::fromStdString(probe.group);
+    const QString group =
+        probe.group.empty() ? QStringLiteral("dialout") : QString::fromStdString(probe.group);
     if (probe.joinedSinceLogin)
         return QStringLiteral(
                    "no permission yet: you joined\n"
@@ -46,8 +46,9 @@ QString permissionText(const qt_platform::PortProbe& probe) {
                "Serial adapters are open\n"
                "to the group dialout:\n"
                "sudo adduser $USER dialout")
-        .arg(probe.owner.empty() ? QStringLiteral("its owner") : QString::fromStdString(probe.owner),
-             group);
+        .arg(
+            probe.owner.empty() ? QStringLiteral("its owner") : QString::fromStdString(probe.owner),
+            group);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ QString fromWindows1252(std::string_view bytes) {
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char b : bytes) {
         // Every Windows-1252 character lies in the Basic Multilingual Plane.
-        text.append(QChar(static_cast<char16_t>(windows1252Character(static_cast<unsigned char>(b)))));
+        text.append(
+            QChar(static_cast<char16_t>(windows1252Character(static_cast<unsigned char>(b)))));
     }
     return text;
 }

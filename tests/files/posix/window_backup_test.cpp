@@ -1,5 +1,5 @@
-// The window's backups (HOME set for the test, POSIX): a complete READ and a verified STORE keep one, any
-// other end keeps none, and one that cannot be kept is said in one box.
+// The window's backups (HOME set for the test, POSIX): a complete READ and a verified STORE keep
+// one, any other end keeps none, and one that cannot be kept is said in one box.
 
 #include "files/history/window_backup.h"
 

@@ -16,10 +16,9 @@ TEST(SimOptions, DefaultsAreAQuietWellBehavedUnit) {
 }
 
 TEST(SimOptions, ValuesInBothSpellingsAndCombinedFlags) {
-    const OptionsResult r =
-        parseOptions({"--com", "2", "--gap-ms=0", "--early-terminator", "58", "--bang-bang",
-                      "--no-ready-after=20", "--drop-after", "0", "--version", "VER\\r\\n\\x01",
-                      "--log-times"});
+    const OptionsResult r = parseOptions({"--com", "2", "--gap-ms=0", "--early-terminator", "58",
+                                          "--bang-bang", "--no-ready-after=20", "--drop-after", "0",
+                                          "--version", "VER\\r\\n\\x01", "--log-times"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.com, 2);
     EXPECT_EQ(r.options.gapMs, 0);
