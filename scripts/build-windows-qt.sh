@@ -39,23 +39,15 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-# apt-get source needs a deb-src line for the suite the host Qt came from.
+# apt-get source needs source entries for the suite the host Qt came from. They
+# are derived from the machine's own package entries (same mirror or proxy,
+# suites and components), so no package server is named here.
 if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    echo "Adding the deb-src line for $suite (Debian's own sources)" >&2
-    sudo_if_needed tee /etc/apt/sources.list.d/quarvo-deb-src.sources >/dev/null <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $suite-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
+    derived=/etc/apt/sources.list.d/quarvo-deb-src.sources
+    sources=$("$root/scripts/lib/deb-src-from-machine.sh")
+    echo "Adding source entries derived from the machine's package entries to $derived" >&2
+    printf '# Derived by scripts/build-windows-qt.sh from the package entries of this machine\n%s\n' \
+        "$sources" | sudo_if_needed tee "$derived" >/dev/null
     sudo_if_needed apt-get update -o DPkg::Lock::Timeout=300 >&2
 fi
 
