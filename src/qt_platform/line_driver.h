@@ -30,6 +30,9 @@ class LineDriver {
     // so input is seen on time even while the reader thread waits for a
     // processor. A driver that cannot does nothing.
     virtual void readNow() {}
+    // Drops what the system's driver still holds of the input, where the
+    // system keeps a buffer of its own that readNow does not empty.
+    virtual void purgeInput() {}
 };
 
 // The driver of the system the program runs on.

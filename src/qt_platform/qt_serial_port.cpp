@@ -30,14 +30,26 @@ void QtSerialPort::setReceiveBufferSize(int) {}
 
 void QtSerialPort::open() {
     if (isOpen()) return;
-    const std::string device = portDevice(portNumber_).device;
+    const std::string device = heldDevice_ ? *heldDevice_ : portDevice(portNumber_).device;
     lastOpenError_ = driver_->open(device, settings_);
+    if (lastOpenError_.kind == PortOpenError::Kind::None) {
+        openedDevice_ = device;
+        if (holds_ > 0) heldDevice_ = device;
+    }
     if (!recorder_) return;
     if (lastOpenError_.kind == PortOpenError::Kind::None)
         recorder_->record(TraceEvent::Kind::Opened, LineRecorder::Clock::now(), device);
     else
         recorder_->record(TraceEvent::Kind::OpenFailed, LineRecorder::Clock::now(),
                           device + ": " + lastOpenError_.reason);
+}
+
+void QtSerialPort::holdDevice() {
+    if (holds_++ == 0 && isOpen()) heldDevice_ = openedDevice_;
+}
+
+void QtSerialPort::releaseDevice() {
+    if (holds_ > 0 && --holds_ == 0) heldDevice_.reset();
 }
 
 void QtSerialPort::close() {
@@ -68,6 +80,7 @@ int QtSerialPort::waiting() {
 // What the device holds has arrived too: a flush drops it with the rest.
 void QtSerialPort::discardInput() {
     driver_->readNow();
+    driver_->purgeInput();
     inbox_.discard();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/platform/serial_port.h"
@@ -48,6 +49,8 @@ class QtSerialPort : public quarvo::SerialPort {
     void write(const std::string& bytes) override;
     std::optional<std::chrono::steady_clock::time_point> unseenInputSince() const override;
     std::optional<LineLoss> takeLineLoss() override;
+    void holdDevice() override;
+    void releaseDevice() override;
 
     // A line trace of what crosses the line from now on (both directions,
     // opening, closing, a lost line); null stops it. The recorder must
@@ -64,7 +67,10 @@ class QtSerialPort : public quarvo::SerialPort {
     int portNumber_ = 1;
     LineSettings settings_;
     PortOpenError lastOpenError_;
-    LineRecorder* recorder_ = nullptr;  // window's thread only; the inbox keeps its own
+    std::string openedDevice_;  // the device last opened
+    int holds_ = 0;
+    std::optional<std::string> heldDevice_;  // while held: the one device opened
+    LineRecorder* recorder_ = nullptr;       // window's thread only; the inbox keeps its own
 };
 
 }  // namespace quarvo::qt_platform

@@ -42,15 +42,50 @@ TEST_F(LineTimingTest, QuestionMarkGoesAgainOnlyAfterTwoReplyDelays) {
 }
 
 TEST_F(LineTimingTest, ASlowAnswerToALoneQuestionMarkLengthensTheWaits) {
-    // A 32 ms adapter: the "!" arrives 30 ms after "?".
-    pump.nestedLoopInWait(1, 30ms, [&] {
+    // A Bluetooth link: the "!" arrives 150 ms after "?".
+    pump.nestedLoopInWait(1, 150ms, [&] {
         port.arriveNow("!");
-        port.unseenSince = clock.now() + 30ms;
+        port.unseenSince = clock.now() + 150ms;
     });
     EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
-    EXPECT_EQ(ctx.lineTiming.replyDelay(), 30ms);
-    EXPECT_EQ(ctx.lineTiming.resendAfter(), 61ms);
-    EXPECT_EQ(ctx.lineTiming.settleQuiet(), 60ms);
+    EXPECT_EQ(ctx.lineTiming.replyDelay(), 150ms);
+    EXPECT_EQ(ctx.lineTiming.resendAfter(), 301ms);
+    EXPECT_EQ(ctx.lineTiming.settleQuiet(), 300ms);
+}
+
+// A unit that answers 300 ms late: "?" went out twice before the "!" came.
+// Which one it answered is not known, so the delay is taken from the first.
+TEST_F(LineTimingTest, AnAnswerAfterAResendTeachesTheDelayToo) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() == 2) pump.at(pump.turns + 6, [&] { port.arriveNow("!"); });
+    };
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    ASSERT_EQ(sentAt.size(), 2u);
+    EXPECT_GT(ctx.lineTiming.replyDelay(), sentAt[1] + 40ms);
+    EXPECT_LT(ctx.lineTiming.replyDelay(), sentAt[1] + 70ms);
+}
+
+// The answer came just as the resend budget ran out: it is taken, and no
+// second "?" goes out to be answered after the next command.
+TEST_F(LineTimingTest, TheLineIsLookedAtBeforeAResend) {
+    ctx.lineTiming = LineTiming::bare();
+    ctx.turnFloor = {};
+    port.arriveIn(kResendTurns + 1, "!");
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(sentAt.size(), 1u);
+}
+
+// "!!" as two characters a character time apart: the store does not take
+// the second for the unit's first request.
+TEST_F(LineTimingTest, TheStoreWaitsOutTheSecondCharacterOfATwinAnswer) {
+    port.arriveIn(2, "!");
+    port.arriveIn(4, "!");
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns, /*dropInputAfterFlush=*/true),
+              HandshakeOutcome::Connected);
+    EXPECT_EQ(sentAt.size(), 1u);
+    EXPECT_TRUE(port.input.empty());
+    EXPECT_LT(clock.now() - start, 25ms);
 }
 
 TEST_F(LineTimingTest, AStallIsNoReplyDelay) {
@@ -109,13 +144,18 @@ TEST_F(LineTimingTest, ALateAnswerThatNeverComesIsWaitedForTwoReplyDelays) {
 }
 
 TEST_F(LineTimingTest, ALineThatKeepsSendingIsGivenUpOnAfterFourQuietTimes) {
+    long answeredOnTurn = 0;
     port.onWrite = [&](const std::string&) {
         sentAt.push_back(clock.now() - start);
-        if (sentAt.size() == 2) port.arriveIn(2, "!");
+        if (sentAt.size() == 2) {
+            port.arriveIn(2, "!");
+            answeredOnTurn = pump.turns + 2;
+        }
     };
+    // The noise starts once the answer to the second "?" has come.
     pump.everyTurn = [&, deliver = pump.everyTurn](long turn) {
         deliver(turn);
-        if (turn > 4 && turn % 2 == 0) port.arriveNow("x");
+        if (answeredOnTurn > 0 && turn > answeredOnTurn && turn % 2 == 0) port.arriveNow("x");
     };
     EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
     EXPECT_LE(clock.now() - start - sentAt[1], 4 * ctx.lineTiming.settleQuiet() + 11ms);

@@ -208,6 +208,45 @@ INSTANTIATE_TEST_SUITE_P(
                  Yellow::Unchanged,
                  kOld,
                  FailureCause::WrongSequence},
+        // A stray byte ahead of record 3 and one lost from record 40: the
+        // count comes out right, the records between are shifted.
+        ReadCase{"shiftedByAStrayAndALostByte",
+                 true,
+                 [](ReadFromDeviceTest& t) {
+                     std::string stream;
+                     for (const std::string& r : t.unit.records) stream += r;
+                     stream.insert(20, 1, '\0');
+                     stream.erase(39 * 10, 1);
+                     for (std::size_t i = 0; i < t.unit.records.size(); ++i)
+                         t.unit.records[i] = stream.substr(i * 10, 10);
+                 },
+                 "?>",
+                 {"READ damaged on the line: record 3 came as \"\\x00Y        \", which no unit "
+                  "holds. Nothing of this READ was taken. Check the cable and READ again."},
+                 false,
+                 Yellow::Unchanged,
+                 kOld,
+                 FailureCause::WrongSequence},
+        ReadCase{"lightOutsideItsCycle",
+                 true,
+                 [](ReadFromDeviceTest& t) { t.unit.records[8] = "G         "; },
+                 "?>",
+                 {"READ damaged on the line: record 9 came as \"G         \", which no unit "
+                  "holds. Nothing of this READ was taken. Check the cable and READ again."},
+                 false,
+                 Yellow::Unchanged,
+                 kOld,
+                 FailureCause::WrongSequence},
+        ReadCase{"dateThatIsNoNumber",
+                 true,
+                 [](ReadFromDeviceTest& t) { t.unit.records[37] = "1?        "; },
+                 "?>",
+                 {"READ damaged on the line: record 38 came as \"1?        \", which no unit "
+                  "holds. Nothing of this READ was taken. Check the cable and READ again."},
+                 false,
+                 Yellow::Unchanged,
+                 kOld,
+                 FailureCause::WrongSequence},
         ReadCase{"incompatible",
                  false,
                  [](ReadFromDeviceTest& t) { t.unit.version = "VER_ORIR-2"; },

@@ -287,18 +287,44 @@ TEST_F(SerialLinkTest, OpenPortLeavesAnOpenPortAsItIs) {
     EXPECT_EQ(port.openedPortNumber, 2);
 }
 
-TEST_F(SerialLinkTest, WaitForReadyTakesOnlyReadySignals) {
+// A stray byte on the line can share a look with the unit's "!".
+TEST_F(SerialLinkTest, WaitForReadyTakesAnyInputThatHoldsAReadySignal) {
+    for (const std::string& ready :
+         {std::string("!"), std::string("\0!", 2), std::string("!x"), std::string("!!")}) {
+        SCOPED_TRACE(ready);
+        openPort();
+        port.writes.clear();
+        port.flushes = 0;
+        state.ReadyReceived = false;
+        state.ReadyTimedOut = true;
+        const long before = pump.turns;
+        port.arriveIn(2, "?");
+        port.arriveIn(4, std::string(1, '\0'));
+        port.arriveIn(6, ready);
+        WaitForReady(ctx);
+        EXPECT_TRUE(state.ReadyReceived);
+        EXPECT_FALSE(state.ReadyTimedOut);
+        EXPECT_EQ(pump.turns - before, 6);
+        EXPECT_TRUE(port.writes.empty());
+        EXPECT_EQ(port.flushes, 0);
+    }
+}
+
+// No record starts with "!": those ahead of a reply's first record answered
+// the handshake late, in whatever pieces they come.
+TEST_F(SerialLinkTest, ReadySignalsAheadOfAReplysFirstRecordAreDropped) {
     openPort();
-    state.ReadyTimedOut = true;
-    port.arriveIn(2, "?");
-    port.arriveIn(4, "!x");
-    port.arriveIn(6, "!");
-    WaitForReady(ctx);
-    EXPECT_TRUE(state.ReadyReceived);
-    EXPECT_FALSE(state.ReadyTimedOut);
-    EXPECT_EQ(pump.turns, 6);
-    EXPECT_TRUE(port.writes.empty());
-    EXPECT_EQ(port.flushes, 0);
+    port.arriveIn(1, "!");
+    port.arriveIn(3, "!VER");
+    port.arriveIn(5, "_ORIR-3!");
+    TurnBudget budget(kVersionTurns, clock, ctx.turnFloor);
+    const RecordResult first = ReceiveRecord(ctx, budget, /*firstOfReply=*/true);
+    EXPECT_EQ(first.outcome, RecordOutcome::Received);
+    EXPECT_EQ(first.text, "VER_ORIR-3");
+    // Later records are taken as they come.
+    port.arriveIn(1, "---------");
+    const RecordResult second = ReceiveRecord(ctx, budget);
+    EXPECT_EQ(second.text, "!---------");
 }
 
 TEST_F(SerialLinkTest, WaitForReadyTimesOutWithoutTouchingThePortOrReadyReceived) {

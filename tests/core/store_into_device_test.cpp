@@ -44,6 +44,8 @@ class Store : public test::LinkWorldOf<StatusRecordingControls> {
     void SetUp() override {
         LinkWorldOf::SetUp();
         unit.records.assign(59, padded("0"));
+        for (int slot = 1; slot <= 30; ++slot)
+            unit.records[slot - 1] = test::ScriptedUnit::heldRecord(slot, 0);
         clock.date = {2019, 3, 15};
         ApplyInitialContent(controls);
         RunStartUpSequence(state, controls, clock);
@@ -271,15 +273,30 @@ INSTANTIATE_TEST_SUITE_P(
                     .readBack = false,
                     .statusAtLastBox = "Trying to Connect",
                     .cause = FailureCause::TimedOut},
+        // The unit took 20 records: it is read back, and the installer is
+        // told it holds a mix of new and old values.
         FailureCase{.name = "ReadyStopsAfterSlot20",
                     .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.readyFor = 20; },
+                    .boxes = {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111",
+                              "STORE cut short after record 20 of 59: the unit now holds a mix of "
+                              "new and old values. It must be stored again."},
+                    .confirmed = true,
+                    .versionChecked = false,
+                    .storeFailed = true,
+                    .portOpen = false,
+                    .readBack = true,
+                    .statusAtLastBox = "",
+                    .cause = FailureCause::TimedOut},
+        // Nothing went out: the unit holds its old values, nothing to read back.
+        FailureCase{.name = "ReadyNeverComes",
+                    .script = [](test::ScriptedUnit& u, ScriptedPort&) { u.readyFor = 0; },
                     .boxes = {"TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"},
                     .confirmed = true,
                     .versionChecked = true,
                     .storeFailed = true,
                     .portOpen = false,
                     .readBack = false,
-                    .statusAtLastBox = "Downloading ParameterNumber = 20",
+                    .statusAtLastBox = "Downloading Data",
                     .cause = FailureCause::TimedOut},
         // The read-back then shows what the unit holds (slots 31 to 59 as
         // before), and Verify tells.

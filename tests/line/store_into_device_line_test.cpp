@@ -137,40 +137,58 @@ TEST_F(StoreLineTest, NoAtTheConfirmationThenTheNextReadSkipsItsVersionPhase) {
     EXPECT_FALSE(state.VersionChecked);
 }
 
-TEST_F(StoreLineTest, UnitStopsAskingAfterSlot20) {
+TEST_F(StoreLineTest, UnitStopsAskingAfterSlot20IsReadBackAndSaidToHoldAMix) {
     startUnit({"--no-ready-after", "20"});
-    // The wait for slot 21's "!" runs out after 400000 turns of 1 us.
+    // The wait for slot 21's "!" runs out after 400000 turns of 1 us; the
+    // read-back then waits as usual.
     window.onStatus = [this](const std::string& text) {
         if (text == "Downloading ParameterNumber = 20") sctx.turnFloor = 1us;
     };
-    std::string statusAtTimeout;
-    dialogs.onShow = [&] { statusAtTimeout = window.text(ctl::LabelStatus); };
+    Lines statusAtBox;
+    dialogs.onShow = [&] {
+        statusAtBox.push_back(window.text(ctl::LabelStatus));
+        sctx.turnFloor = ctx.turnFloor;
+    };
     dialogs.answers = {Answer::Yes};
     const std::vector<std::string> records = packed();
-    StoreIntoDevice(sctx, offerLog);
+    const OperationOutcome outcome = StoreIntoDevice(sctx, offerLog);
 
     EXPECT_EQ(dialogs.texts(),
-              (Lines{kConfirm, "TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111"}));
-    EXPECT_EQ(statusAtTimeout, "Downloading ParameterNumber = 20");
+              (Lines{kConfirm, "TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111",
+                     "STORE cut short after record 20 of 59: the unit now holds a mix of new and "
+                     "old values. It must be stored again."}));
+    ASSERT_EQ(statusAtBox.size(), 3u);
+    EXPECT_EQ(statusAtBox[1], "Downloading ParameterNumber = 20");
     EXPECT_EQ(unit().received(),
-              concat({"RX ?", "RX ^", "RX ?"},
-                     storeFrames({records.begin(), records.begin() + 20})));  // no read-back
+              concat(concat({"RX ?", "RX ^", "RX ?"},
+                            storeFrames({records.begin(), records.begin() + 20})),
+                     {"RX ?", "RX >"}));
+    // The yellow area shows what the unit holds: new up to slot 20, old after.
+    const Lines held = unit().sentRecords();
+    ASSERT_EQ(held.size(), 59u);
+    for (int slot = 1; slot <= kParameterSlots; ++slot)
+        EXPECT_EQ(state.Slots[slot], held[slot - 1]) << "slot " << slot;
+    EXPECT_EQ(held[19], records[19]);
+    EXPECT_FALSE(outcome.verified);
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(state.StoreFailed);
-    EXPECT_TRUE(state.VersionChecked);  // the next read skips its version phase
+    EXPECT_EQ(logOffers, 0);
     EXPECT_EQ(window.text(ctl::LabelStatus), "");
     expectAtRest();
 }
 
 TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutBox) {
     startUnit({"--drop-after", "30"});
-    // The simulator is gone with its link; as the read-back starts, COM1 stands
-    // for a device that is not there (not for whatever /dev/ttyS0 is here).
-    window.onStatus = [this](const std::string& text) {
+    const std::string storedTo = unit().ptyPath();
+    // The simulator is gone with its device; as the read-back starts, COM1
+    // has come to stand for another unit. The read-back must not read it.
+    UnitSimProcess other(home(), 2, {});
+    ASSERT_TRUE(other.running());
+    window.onStatus = [&](const std::string& text) {
         if (text != "Trying to Connect! ") return;
         const std::string link = home() + "/.quarvo/com1";
         std::filesystem::remove(link);
-        std::filesystem::create_symlink("/dev/quarvo-no-such-tty", link);
+        std::filesystem::create_symlink(other.ptyPath(), link);
     };
     dialogs.answers = {Answer::Yes};
     const auto start = std::chrono::steady_clock::now();
@@ -182,12 +200,13 @@ TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutB
     const Lines boxes = dialogs.texts();
     ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[0], kConfirm);
-    EXPECT_EQ(boxes[1].rfind("COM1 (/dev/quarvo-no-such-tty)", 0), 0u) << boxes[1];
+    EXPECT_EQ(boxes[1].rfind("COM1 (" + storedTo + ")", 0), 0u) << boxes[1];
     EXPECT_EQ(boxes[2], "FAILURE  in Cancel--PhNr");
     EXPECT_EQ(boxes[3], "VERIFY FAILED!");
     EXPECT_EQ(boxes[4], lostLineBox());
     EXPECT_LT(took, 3s);  // no ready budget waited out on the dead line
     EXPECT_EQ(unit().received().back(), "RX RECORD 30 \"6         \"");
+    EXPECT_TRUE(other.received().empty());
     EXPECT_FALSE(state.StoreFailed);
     EXPECT_FALSE(state.VersionChecked);
     EXPECT_FALSE(port.isOpen());
@@ -220,7 +239,9 @@ TEST_F(StoreLineTest, LineLostInASecondStoreOfTheSameValuesNeverVerifies) {
     const Lines boxes = dialogs.texts();
     ASSERT_EQ(boxes.size(), 5u) << ::testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0], kConfirm);
-    EXPECT_EQ(boxes[1].rfind("COM1 (/dev/quarvo-no-such-tty) could not be opened", 0), 0u);
+    // The read-back goes to the device stored to, gone with the line.
+    EXPECT_EQ(boxes[1].rfind("COM1 (" + unit().ptyPath() + ") could not be opened", 0), 0u)
+        << boxes[1];
     EXPECT_EQ(boxes[2].rfind("FAILURE  in ", 0), 0u);
     EXPECT_EQ(boxes[3], "VERIFY FAILED!");
     EXPECT_EQ(boxes[4], lostLineBox());

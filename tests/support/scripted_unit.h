@@ -64,15 +64,34 @@ struct ScriptedUnit {
         }
     }
 
-    // 59 distinct records of 10 characters, trailing blanks kept.
+    // 59 records of 10 characters, trailing blanks kept, each one a unit
+    // can hold: flags, lights and priorities as their buttons cycle (varied
+    // from input to input), every other slot its own number.
     static std::vector<std::string> parameterRecords(int count = 59) {
         std::vector<std::string> records;
-        for (int slot = 1; slot <= count; ++slot) {
-            std::string text = std::to_string(slot);
-            text.resize(10, ' ');
-            records.push_back(text);
-        }
+        for (int slot = 1; slot <= count; ++slot) records.push_back(heldRecord(slot, slot));
         return records;
+    }
+
+    // What a unit can hold in `slot`, chosen by `variant`; a number outside
+    // the flag, light and priority slots.
+    static std::string heldRecord(int slot, int variant) {
+        std::string text = std::to_string(variant);
+        if (slot <= 30) {
+            static const char* const kLights[] = {"", "W", "R", "B"};
+            switch ((slot - 1) % 5) {
+                case 3:
+                    text = kLights[variant % 4];
+                    break;
+                case 4:
+                    text = std::to_string(1 + variant % 6);
+                    break;
+                default:
+                    text = variant % 2 ? "Y" : "N";
+            }
+        }
+        text.resize(10, ' ');
+        return text;
     }
 
   private:
@@ -106,7 +125,8 @@ struct ScriptedUnit {
             storing = false;
             return;
         }
-        if (storing && received < readyFor) port.arriveIn(delay, "!");
+        if (received >= readyFor) storing = false;  // it stops asking and takes commands again
+        if (storing) port.arriveIn(delay, "!");
     }
 };
 

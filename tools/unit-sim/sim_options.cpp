@@ -32,6 +32,9 @@ const std::map<std::string, NumberOption>& numberOptions() {
         {"--drop-after", {0, 60, [](SimOptions& o, long v) { o.dropAfter = int(v); }}},
         {"--gap-ms", {0, 10000, [](SimOptions& o, long v) { o.gapMs = int(v); }}},
         {"--latency-ms", {0, 1000, [](SimOptions& o, long v) { o.latencyMs = int(v); }}},
+        {"--reply-ms", {0, 10000, [](SimOptions& o, long v) { o.replyMs = int(v); }}},
+        {"--stray-before-ready",
+         {1, 59, [](SimOptions& o, long v) { o.strayBeforeReady = int(v); }}},
         {"--char-us", {0, 1000000, [](SimOptions& o, long v) { o.charUs = int(v); }}},
         {"--settle-ms", {1, 10000, [](SimOptions& o, long v) { o.settleMs = int(v); }}},
         {"--store-timeout-ms",
@@ -45,6 +48,7 @@ const std::map<std::string, bool SimOptions::*>& flagOptions() {
     static const std::map<std::string, bool SimOptions::*> table = {
         {"--silent", &SimOptions::silent},
         {"--bang-bang", &SimOptions::bangBang},
+        {"--paced-bang-bang", &SimOptions::pacedBangBang},
         {"--missing-terminator", &SimOptions::missingTerminator},
         {"--glued-version", &SimOptions::gluedVersion},
         {"--immediate-terminator", &SimOptions::immediateTerminator},
@@ -116,15 +120,18 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     }
     const SimOptions plain;
     const bool unitOptionGiven =
-        o.silent || o.version != plain.version || o.bangBang || o.earlyTerminator ||
-        o.missingTerminator || o.gluedVersion || o.immediateTerminator || o.noReadyAfter ||
-        o.dropAfter || o.garbage || o.gapMs != plain.gapMs || o.latencyMs != plain.latencyMs ||
+        o.silent || o.version != plain.version || o.bangBang || o.pacedBangBang ||
+        o.earlyTerminator || o.missingTerminator || o.gluedVersion || o.immediateTerminator ||
+        o.noReadyAfter || o.dropAfter || o.garbage || o.gapMs != plain.gapMs ||
+        o.latencyMs != plain.latencyMs || o.replyMs != plain.replyMs || o.strayBeforeReady ||
         o.charUs != plain.charUs || o.settleMs != plain.settleMs ||
         o.storeTimeoutMs != plain.storeTimeoutMs || o.seed;
     if (!o.replay.empty() && unitOptionGiven) {
         result.error = "--replay plays the trace as it is: only --com and --log-times go with it";
     } else if (o.earlyTerminator && o.missingTerminator) {
         result.error = "--early-terminator and --missing-terminator contradict each other";
+    } else if (o.bangBang && o.pacedBangBang) {
+        result.error = "--bang-bang and --paced-bang-bang contradict each other";
     } else if (o.gluedVersion && o.immediateTerminator) {
         result.error = "--glued-version and --immediate-terminator contradict each other";
     }
@@ -143,11 +150,17 @@ follows, one per line. Runs until SIGTERM or SIGINT.
                           \r \n \t \\ \" \xHH are allowed; sent as given, not padded
   --silent                answer nothing
   --bang-bang             answer "?" with "!!" (in one write)
+  --paced-bang-bang       answer "?" with "!!" as two characters at the line's pace
   --immediate-terminator  answer "^" with the terminator alone
   --glued-version         send version record and terminator in one write
   --early-terminator N    answer ">" with N records, then the terminator (0..59)
   --missing-terminator    answer ">" with a 60th record instead of the terminator
   --no-ready-after N      during a store, send no "!" after record N (0..59)
+  --stray-before-ready N  during a store, put a NUL on the line right before the
+                          N-th "!" (1..59), as a flaky cable does
+  --reply-ms N            take N ms to answer each command ("?", "^", ">", "<"),
+                          as a slow unit or a Bluetooth or network serial link
+                          does; every "?" is then answered (0)
   --drop-after N          close the line once N records of a read were sent or of
                           a store were received, then exit (0..60)
   --garbage               answer every command with random bytes and send random

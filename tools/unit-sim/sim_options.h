@@ -10,16 +10,19 @@ struct SimOptions {
     bool silent = false;
     std::string version = "VER_ORIR-3";
     bool bangBang = false;
+    bool pacedBangBang = false;  // "!!" as two characters, each at the line's pace
     std::optional<int> earlyTerminator;
     bool missingTerminator = false;
     bool gluedVersion = false;
     bool immediateTerminator = false;
     std::optional<int> noReadyAfter;
+    std::optional<int> strayBeforeReady;  // a NUL on the line right before the store's N-th "!"
     std::optional<int> dropAfter;
     bool garbage = false;
     bool logTimes = false;
     int gapMs = 15;
     int latencyMs = 0;  // USB adapter batches; 0: a real COM port
+    int replyMs = 0;    // the unit takes this long to answer each command
     int charUs = 1042;
     int settleMs = 10;
     int storeTimeoutMs = 5000;

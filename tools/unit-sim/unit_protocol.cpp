@@ -20,6 +20,7 @@ UnitProtocol::UnitProtocol(const SimOptions& options, RecordSet records, UnitLin
       records_(std::move(records)),
       line_(line),
       gap_(Nanos(options.gapMs) * kMilli),
+      reply_(Nanos(options.replyMs) * kMilli),
       rng_(options.seed ? *options.seed : std::random_device{}()) {
     nextNoise_ = now + 500 * kMilli;
 }
@@ -84,13 +85,15 @@ void UnitProtocol::flushIgnored() {
 
 void UnitProtocol::answerHandshake() {
     // A burst of "?" that piles up before we answered gets one "!": a second
-    // one would reach the PC after it moved on and spoil its next frame.
-    if (handshakeRepliesQueued_ > 0) return;
+    // one would reach the PC after it moved on and spoil its next frame. A
+    // slow unit takes each command in turn and answers every "?" it got.
+    if (handshakeRepliesQueued_ > 0 && reply_ == 0) return;
     LineFrame frame;
     frame.kind = LineFrame::Kind::HandshakeReply;
-    if (options_.bangBang) {
+    frame.leadTime = reply_;
+    if (options_.bangBang || options_.pacedBangBang) {
         frame.bytes = "!!";
-        frame.burst = true;  // the PC must see both at once
+        frame.burst = options_.bangBang;  // --bang-bang: the PC must see both at once
         frame.logLines = {"TX !!"};
     } else {
         frame.bytes = "!";
@@ -118,10 +121,13 @@ LineFrame UnitProtocol::terminatorFrame() const {
 
 void UnitProtocol::answerVersion() {
     if (options_.immediateTerminator) {
-        line_.send(terminatorFrame());
+        LineFrame terminator = terminatorFrame();
+        terminator.leadTime += reply_;
+        line_.send(std::move(terminator));
         return;
     }
     LineFrame version = recordFrame("VERSION", options_.version);
+    version.leadTime += reply_;
     if (options_.gluedVersion) {
         version.bytes += kTerminator;
         version.burst = true;
@@ -143,6 +149,7 @@ void UnitProtocol::answerRead() {
     for (int slot = 1; slot <= count; ++slot) {
         LineFrame frame = recordFrame("RECORD " + std::to_string(slot), records_[slot - 1]);
         frame.dropAfter = options_.dropAfter == slot;
+        if (slot == 1) frame.leadTime += reply_;
         line_.send(std::move(frame));
     }
     if (options_.missingTerminator) {
@@ -167,11 +174,19 @@ void UnitProtocol::startStore() {
         stopStore("STORE STOPPED 0");
         return;
     }
-    askForRecord(gap_);
+    askForRecord(gap_ + reply_);
 }
 
 void UnitProtocol::askForRecord(Nanos lead) {
     askedForRecord_ = false;
+    if (options_.strayBeforeReady == storeSlot_) {
+        LineFrame stray;
+        stray.bytes = std::string(1, '\0');
+        stray.leadTime = lead;
+        stray.logLines = {"TX STRAY " + quoted(stray.bytes)};
+        line_.send(std::move(stray));
+        lead = 0;
+    }
     LineFrame frame;
     frame.bytes = "!";
     frame.leadTime = lead;

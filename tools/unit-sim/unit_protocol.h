@@ -51,6 +51,7 @@ class UnitProtocol {
     RecordSet records_;
     UnitLine& line_;
     Nanos gap_;
+    Nanos reply_;  // how long the unit takes to answer
     std::mt19937 rng_;
 
     int handshakeRepliesQueued_ = 0;

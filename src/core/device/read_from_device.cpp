@@ -9,8 +9,10 @@
 #include "core/indicators/operation_buttons.h"
 #include "core/link/record_sequence.h"
 #include "core/link/serial_link.h"
+#include "core/params/impossible_records.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/state/indicator_positions.h"
+#include "core/text/quoted_bytes.h"
 
 namespace quarvo {
 
@@ -28,6 +30,15 @@ const std::string kTerminatorMissing =
     "TIMEOUT ! Check Serial Connection ! Lost connection (UpLoading Parameters)";
 
 constexpr int kTerminatorPosition = kParameterSlots + 1;
+
+// Beside the system's texts: a reply that ended in its place but carries a
+// record no unit holds was damaged on the line, and none of it is shown.
+std::string damagedReplyMessage(int slot, const std::string& record) {
+    return "READ damaged on the line: record " + std::to_string(slot) + " came as " +
+           quoteBytes(record) +
+           ", which no unit holds. Nothing of this READ was taken. Check the cable and READ "
+           "again.";
+}
 
 void setStatus(Context& ctx, const std::string& text) {
     ctx.controls.setText(ctl::LabelStatus, text);
@@ -87,6 +98,11 @@ OperationOutcome transferParameters(Context& ctx) {
         [&](int position) { setStatus(ctx, kUploadingParameter + std::to_string(position)); });
     switch (result.outcome) {
         case SequenceOutcome::Complete:
+            if (const auto slot = FirstImpossibleRecord(ctx.state.Slots)) {
+                ClosePort(ctx);  // the reply is over, as after a complete one
+                return failWith(ctx, FailureCause::WrongSequence,
+                                damagedReplyMessage(*slot, ctx.state.Slots[*slot]));
+            }
             return OperationOutcome::done();
         case SequenceOutcome::PortClosed:
             return OperationOutcome::failed(FailureCause::PortClosed);
@@ -104,6 +120,7 @@ OperationOutcome transferParameters(Context& ctx) {
 
 OperationOutcome ReadFromDevice(Context& ctx) {
     ForgetEarlierLineLoss(ctx);
+    const DeviceHold oneDevice(ctx.port);  // version and records from one unit
     if (!ctx.state.VersionChecked) {
         prepareForData(ctx);
         OperationOutcome why;

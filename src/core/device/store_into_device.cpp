@@ -31,6 +31,15 @@ const std::string kReadyTimeout = "TIMEOUT!   Check Serial Connection ! Waiting 
 const std::string kNotUploadedStatus = "Device Soft Version --> NOT UPLoaded !!      ";
 const std::string kNotUploadedMessage = "Device Soft Version Couldn't be UpLoaded !!       ";
 
+// Said beside the system's timeout box once the unit has taken some records
+// of a store and not all: the system's box does not tell that the unit is
+// now half-programmed.
+std::string partlyStoredMessage(int recordsSent) {
+    return "STORE cut short after record " + std::to_string(recordsSent) + " of " +
+           std::to_string(kParameterSlots) +
+           ": the unit now holds a mix of new and old values. It must be stored again.";
+}
+
 // The version exchange with the store's texts. A port that did not open is
 // not explained here: the handshake finds it closed and the failure section
 // says the version could not be fetched.
@@ -114,8 +123,9 @@ VersionCheck checkVersionAndConfirm(Context& ctx) {
 
 // Sends slots 1 to 59. A timeout sets StoreFailed and is the outcome; a port
 // found closed ends the transfer quietly (Done) and leaves the read-back to
-// tell what the unit holds.
-OperationOutcome transfer(Context& ctx) {
+// tell what the unit holds. `recordsSent` counts the slots that went out.
+OperationOutcome transfer(Context& ctx, int& recordsSent) {
+    recordsSent = 0;
     ClosePort(ctx);
     OpenPort(ctx, OpenAttempts::Once);
     PackNewValues(ctx.state, ctx.controls);  // the green area's values, taken once
@@ -165,6 +175,7 @@ OperationOutcome transfer(Context& ctx) {
         }
         setStatus(ctx, kDownloadingParameter + std::to_string(slot));
         SendText(ctx, ctx.state.Slots[static_cast<std::size_t>(slot)]);
+        recordsSent = slot;
     }
     ClosePort(ctx);
     return OperationOutcome::done();
@@ -175,6 +186,7 @@ OperationOutcome transfer(Context& ctx) {
 OperationOutcome StoreIntoDevice(Context& ctx,
                                  const std::function<void(Context&)>& afterVerifySucceeded) {
     ForgetEarlierLineLoss(ctx);
+    const DeviceHold oneDevice(ctx.port);  // the read-back too reads this unit
     ctx.state.VersionChecked = false;
     ctx.state.YellowHandActive = false;
     ctx.state.ReadChainActive = false;
@@ -194,13 +206,21 @@ OperationOutcome StoreIntoDevice(Context& ctx,
             break;
     }
 
-    OperationOutcome outcome = transfer(ctx);
+    int recordsSent = 0;
+    OperationOutcome outcome = transfer(ctx, recordsSent);
     const std::optional<LineLoss> lostInTransfer = ctx.port.takeLineLoss();
 
     setStatus(ctx, "");
     ctx.state.GreenHandActive = false;
     ctx.state.StoreChainActive = false;
-    if (!ctx.state.StoreFailed) {
+    if (ctx.state.StoreFailed && recordsSent > 0) {
+        // The unit took part of the store: the yellow area is to show what
+        // it holds now, and the installer is told plainly it is not the
+        // values stored. Verify would only list differences the box says.
+        EmptyYellowParameters(ctx.controls);
+        (void)ReadFromDevice(ctx);
+        ctx.dialogs.message(partlyStoredMessage(recordsSent));  // the timeout stays why
+    } else if (!ctx.state.StoreFailed) {
         // From here the yellow area no longer shows what the unit holds: only
         // a read-back that completes fills it again, so a read-back cut short
         // leaves Verify nothing to agree with.

@@ -2,19 +2,21 @@
 // What the link allows for the time the unit's answers take to reach the PC.
 //
 // Nearly every PC reaches the unit through a USB serial adapter, which hands
-// the unit's bytes over in batches (an FTDI chip every 16 ms by default; CP210x
-// and CH340 chips have timers of their own). An answer to "?" can then reach
-// the PC a whole batch late, so a "?" sent again too soon is answered twice,
-// and the second "!" comes after the first. The link therefore sends "?"
-// again only after more than two reply delays, and after a handshake whose
-// "?"s were not all answered it waits for the line to fall quiet for two
-// reply delays before its next command (see Handshake).
+// the unit's bytes over in batches (an FTDI chip every 16 ms by default, up to
+// 100 ms where a driver is set so), and Bluetooth and network serial links,
+// or an old unit itself, hand answers over 30-250 ms late. A "?" sent again
+// before its answer came is answered twice, and the second "!" comes after
+// the first. So the link sends "?" again only after more than two reply
+// delays, and after a handshake with more than one "?" unanswered it waits
+// for the line to fall quiet for two reply delays before its next command
+// (see Handshake).
 //
-// The reply delay starts as an FTDI chip's default batch and grows with what
-// the line shows: each "?" answered alone tells how long its answer took. It
-// never shrinks, so a line seen once behind a slow adapter stays allowed for.
-// None of this costs time on a line that answers the first "?" at once,
-// which is every handshake with a unit on a real COM port.
+// The reply delay starts at a floor above every adapter's batch and grows
+// with what the line shows: every handshake tells how long its answer took
+// at most (from the first "?" still unanswered). It never shrinks, so a line
+// seen once to be slow stays allowed for. None of this costs time on a line
+// that answers the first "?" at once, which is every handshake with a unit
+// on a real COM port.
 
 #include <algorithm>
 #include <chrono>
@@ -25,11 +27,13 @@ class LineTiming {
   public:
     using Duration = std::chrono::nanoseconds;
 
-    // An FTDI chip's default batch and the line time of "?" and "!".
-    static constexpr Duration kAssumedReplyDelay = std::chrono::microseconds(18100);
-    // Beyond every adapter's usual setting: a longer "delay" is the PC itself
-    // stalling, which says nothing about the line.
-    static constexpr Duration kLongestReplyDelay = std::chrono::milliseconds(60);
+    // Above the longest batch an adapter is set to (100 ms) with the line
+    // time of "?" and "!": an answer that slow is still taken before "?"
+    // goes out again.
+    static constexpr Duration kAssumedReplyDelay = std::chrono::milliseconds(120);
+    // Twice the slowest link met on site: a longer "delay" is the PC itself
+    // frozen, or a unit that missed a "?", which says nothing about the line.
+    static constexpr Duration kLongestReplyDelay = std::chrono::milliseconds(500);
 
     LineTiming() = default;
     // No allowance at all: the waits are the protocol's bare turn budgets.
@@ -39,7 +43,8 @@ class LineTiming {
         return timing;
     }
 
-    // A "?" answered alone took `delay` to come back.
+    // An answer came `delay` after the first "?" still unanswered: at most
+    // that long, whichever "?" it answered.
     void replySeen(Duration delay) { seen_ = std::max(seen_, std::min(delay, kLongestReplyDelay)); }
 
     Duration replyDelay() const { return std::max(kAssumedReplyDelay, seen_); }

@@ -8,7 +8,7 @@ SequenceResult ReceiveRecordSequence(Context& ctx, int firstPosition, int termin
                                      long turns, const std::function<void(int)>& onStored) {
     TurnBudget budget(turns, ctx.clock, ctx.turnFloor);
     for (int position = firstPosition;; ++position) {
-        const RecordResult record = ReceiveRecord(ctx, budget);
+        const RecordResult record = ReceiveRecord(ctx, budget, position == firstPosition);
         if (record.outcome == RecordOutcome::TimedOut) return {SequenceOutcome::TimedOut, position};
         if (record.outcome == RecordOutcome::PortClosed)
             return {SequenceOutcome::PortClosed, position};

@@ -34,25 +34,45 @@ bool madeOfReadySignals(const std::string& reply) {
     return !reply.empty() && reply.find_first_not_of(kReady) == std::string::npos;
 }
 
-// The "?"s one handshake sent, and when the latest went out.
+bool holdsReadySignal(const std::string& reply) {
+    return reply.find(kReady) != std::string::npos;
+}
+
+// The "?"s sent since the unit last answered anything, and when the first
+// and the latest of them went out.
 struct Asked {
-    int count = 0;
+    int unanswered = 0;
+    TimePoint firstAt{};
     TimePoint lastAt{};
+
+    void sent(TimePoint at) {
+        if (unanswered++ == 0) firstAt = at;
+        lastAt = at;
+    }
 };
 
-// After a handshake that sent "?" more than once, the unit may still be
-// answering the others, and behind a USB adapter those "!"s come a batch
+// A unit that answers "?" with "!!" puts the second "!" on the line a
+// character time after the first, and a look may come between them. In a
+// store that "!" would pass for the unit's first request, so the store waits
+// this long for quiet even after a lone "?": the second character, a 1 ms
+// adapter batch and the unit's own jitter.
+constexpr std::chrono::milliseconds kTwinReadyQuiet{5};
+
+// After a handshake whose answer came with more than one "?" unanswered, the
+// unit may still be answering the others, and on a slow link those "!"s come
 // late. The next command must not meet them (a late "!" taken as the store's
 // first request sends slot 1 before the unit asked for it), so the line
 // settles first: what arrives is dropped until the line has been quiet for
 // two reply delays since the last "?" or byte. The count of "!"s is no
 // guide: a unit may answer one "?" with "!!", or several "?" with one "!".
 // A line that keeps sending (noise) is given up on after four such times.
-HandshakeOutcome settleLine(Context& ctx, const Asked& asked) {
-    const auto quiet = ctx.lineTiming.settleQuiet();
-    if (asked.count <= 1 || quiet <= std::chrono::nanoseconds::zero())
-        return HandshakeOutcome::Connected;
-    TimePoint quietSince = asked.lastAt;
+HandshakeOutcome settleLine(Context& ctx, const Asked& asked, bool forStore) {
+    std::chrono::nanoseconds quiet = ctx.lineTiming.settleQuiet();
+    if (asked.unanswered <= 1)
+        quiet = forStore ? std::min<std::chrono::nanoseconds>(quiet, kTwinReadyQuiet)
+                         : std::chrono::nanoseconds::zero();
+    if (quiet <= std::chrono::nanoseconds::zero()) return HandshakeOutcome::Connected;
+    TimePoint quietSince = asked.unanswered <= 1 ? ctx.clock.now() : asked.lastAt;
     const TimePoint givenUpAt = ctx.clock.now() + 4 * quiet;
     for (;;) {
         ctx.pump.runPending();
@@ -103,8 +123,7 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
     for (;;) {
         TurnBudget resend(resendTurns, ctx.clock, ctx.turnFloor, ctx.lineTiming.resendAfter());
         SendText(ctx, kConnectRequest);
-        ++asked.count;
-        asked.lastAt = ctx.clock.now();
+        asked.sent(ctx.clock.now());
         for (;;) {
             ctx.pump.runPending();
             if (!ctx.port.isOpen()) return HandshakeOutcome::PortClosed;
@@ -112,23 +131,28 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
                 ClosePort(ctx);
                 return HandshakeOutcome::TimedOut;
             }
-            if (!resend.take()) break;  // "?" again; the turn budget runs on
+            // The line is looked at before "?" goes out again: an answer
+            // that came just as the resend budget ran out is still taken.
+            const bool resendDue = !resend.take();
             const std::optional<TimePoint> arrived = ctx.port.unseenInputSince();
             if (ctx.port.waiting() == 0) {
+                if (resendDue) break;
                 waitBetweenTurns(ctx, {&turns, &resend});
                 continue;
             }
             const std::string reply = ctx.port.readAll();
-            if (!madeOfReadySignals(reply)) break;  // any other answer: "?" again
-            // A lone "?" answered by a lone "!" shows how late answers come.
-            if (asked.count == 1 && reply == kReady)
-                ctx.lineTiming.replySeen(arrived.value_or(ctx.clock.now()) - asked.lastAt);
-            return settleLine(ctx, asked);
+            if (!madeOfReadySignals(reply)) {  // any other answer: "?" again
+                asked = {};
+                break;
+            }
+            ctx.lineTiming.replySeen(arrived.value_or(ctx.clock.now()) - asked.firstAt);
+            return settleLine(ctx, asked, dropInputAfterFlush);
         }
     }
 }
 
-RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
+RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget, bool firstOfReply) {
+    std::string record;
     for (;;) {
         ctx.pump.runPending();
         if (!budget.take()) {
@@ -136,11 +160,25 @@ RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget) {
             return {RecordOutcome::TimedOut, {}};
         }
         if (!ctx.port.isOpen()) return {RecordOutcome::PortClosed, {}};
-        if (ctx.port.waiting() < kRecordLength) {
+        // No record starts with "!": any ahead of the reply's first record
+        // answered a "?" of the handshake late.
+        if (firstOfReply && record.empty()) {
+            while (record.empty() && ctx.port.waiting() > 0) {
+                std::string head = ctx.port.read(1);
+                if (head != kReady) record = std::move(head);
+            }
+            if (record.empty()) {
+                waitBetweenTurns(ctx, {&budget});
+                continue;
+            }
+        }
+        const auto missing = kRecordLength - static_cast<int>(record.size());
+        if (ctx.port.waiting() < missing) {
             waitBetweenTurns(ctx, {&budget});
             continue;
         }
-        return {RecordOutcome::Received, ctx.port.read(kRecordLength)};
+        record += ctx.port.read(static_cast<std::size_t>(missing));
+        return {RecordOutcome::Received, std::move(record)};
     }
 }
 
@@ -158,7 +196,8 @@ ReadyOutcome WaitForReady(Context& ctx, bool endWhenPortCloses) {
             waitBetweenTurns(ctx, {&budget});
             continue;
         }
-        if (madeOfReadySignals(ctx.port.readAll())) {
+        // A stray byte on the line may share a look with the unit's "!".
+        if (holdsReadySignal(ctx.port.readAll())) {
             ctx.state.ReadyReceived = true;
             return ReadyOutcome::Received;
         }

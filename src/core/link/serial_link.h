@@ -76,14 +76,16 @@ void SendText(Context& ctx, const std::string& text);
 // "?" until the unit answers "!". One budget of kHandshakeTurns covers every
 // repetition; "?" is sent again after `resendTurns` turns without input (and
 // never sooner than the line's reply delay allows, see LineTiming), and at
-// once after any answer that is not made of "!" alone. A reply of several "!"
-// is one "!": the others answered "?"s sent again while the first answer was
-// on its way.
+// once after any answer that is not made of "!" alone. The line is looked at
+// before every resend, so no "?" follows an "!" that has come. A reply of
+// several "!" is one "!": the others answered "?"s sent again while the
+// first answer was on its way. Every answer teaches the line's reply delay.
 // The input is flushed once at the start; `dropInputAfterFlush` (the store)
 // also reads and drops what is waiting right after that flush. Connected
-// means the line has settled too: when "?" went out more than once, the line
-// has been quiet long enough that no late "!" can still come, so the next
-// command's reply starts clean.
+// means the line has settled too: when more than one "?" was unanswered, the
+// line has been quiet long enough that no late "!" can still come, so the
+// next command's reply starts clean; the store also waits out the second
+// character of a unit's "!!".
 // TimedOut closes the port; PortClosed means it was found closed.
 HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush = false);
 
@@ -93,11 +95,15 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
 // only after a command, so all it sends after one belongs to the reply.
 // `budget` is shared by all records of one sequence and carries over from
 // call to call. TimedOut closes the port.
-RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget);
+// `firstOfReply`: the first record after a command. Since no record starts
+// with "!", any "!"s ahead of it are late answers to the handshake and are
+// dropped.
+RecordResult ReceiveRecord(Context& ctx, TurnBudget& budget, bool firstOfReply = false);
 
 // Waits for the unit's "!" before a record of a store: sets
 // ctx.state.ReadyTimedOut false at the start, then ReadyReceived true on input
-// made of "!" alone, or ReadyTimedOut true when its kReadyTurns run out.
+// that holds an "!" (a stray byte may share the look with it), or
+// ReadyTimedOut true when its kReadyTurns run out.
 // Other input is dropped and the wait goes on. Never sets ReadyReceived false, sends
 // nothing, flushes nothing, never closes the port.
 // With `endWhenPortCloses` a turn that finds the port closed (a lost line is

@@ -64,6 +64,26 @@ class SerialPort {
     // The loss that closed the port since the last call, if any; forgotten
     // once taken, so an operation reports it once.
     virtual std::optional<LineLoss> takeLineLoss() { return std::nullopt; }
+
+    // While a hold lasts, every open goes to the device the port has open,
+    // or first opens, in it: one operation talks to one unit, even where
+    // COMn comes to name another device on the way (a second adapter
+    // plugged in, a link changed). A held device that is gone fails to
+    // open; no other is tried. Holds nest.
+    virtual void holdDevice() {}
+    virtual void releaseDevice() {}
+};
+
+// Holds the port's device for as long as it lives.
+class DeviceHold {
+  public:
+    explicit DeviceHold(SerialPort& port) : port_(port) { port_.holdDevice(); }
+    ~DeviceHold() { port_.releaseDevice(); }
+    DeviceHold(const DeviceHold&) = delete;
+    DeviceHold& operator=(const DeviceHold&) = delete;
+
+  private:
+    SerialPort& port_;
 };
 
 }  // namespace quarvo

@@ -501,6 +501,11 @@ void WindowsSerialLine::readNow() {
     ::SetEvent(wake_);  // the reader takes the rest and reads on
 }
 
+void WindowsSerialLine::purgeInput() {
+    std::lock_guard lock(mutex_);
+    if (port_ != INVALID_HANDLE_VALUE) ::PurgeComm(port_, PURGE_RXCLEAR);
+}
+
 void WindowsSerialLine::lose(HANDLE port, const std::string& reason) {
     std::lock_guard lock(mutex_);
     if (port_ != port) return;  // closed on purpose meanwhile

@@ -47,6 +47,9 @@ class WindowsSerialLine : public LineDriver {
     void close() override;
     void write(const std::string& bytes) override;
     void readNow() override;
+    // PurgeComm: bytes the driver holds beyond the read kept waiting would
+    // otherwise outlive a flush.
+    void purgeInput() override;
 
   private:
     using Generation = ReaderHandOver::Generation;

@@ -45,6 +45,9 @@ TEST(SimOptions, RefusesWhatItCannotServe) {
         {"-s"},
         {"--early-terminator", "3", "--missing-terminator"},
         {"--glued-version", "--immediate-terminator"},
+        {"--bang-bang", "--paced-bang-bang"},
+        {"--stray-before-ready", "0"},
+        {"--reply-ms", "10001"},
     };
     for (const auto& args : bad) {
         EXPECT_NE(parseOptions(args).error, "") << args[0];

@@ -268,6 +268,39 @@ TEST_F(UnitProtocolTest, VersionFaults) {
     }
 }
 
+TEST_F(UnitProtocolTest, ASlowUnitAnswersEveryQuestionMarkLate) {
+    start(with([](SimOptions& o) { o.replyMs = 45; }));
+    receive("?");
+    receive("?");
+    ASSERT_EQ(line.queued.size(), 2u);
+    EXPECT_EQ(line.queued[0].leadTime, 45 * kMilli);
+    EXPECT_EQ(transmit(), "!!");
+    receive("<");
+    ASSERT_EQ(line.queued.size(), 1u);
+    EXPECT_EQ(line.queued[0].leadTime, (15 + 45) * kMilli);
+}
+
+TEST_F(UnitProtocolTest, PacedBangBangIsTwoCharactersAtTheLinesPace) {
+    start(with([](SimOptions& o) { o.pacedBangBang = true; }));
+    receive("?");
+    ASSERT_EQ(line.queued.size(), 1u);
+    EXPECT_FALSE(line.queued[0].burst);
+    EXPECT_EQ(transmit(), "!!");
+}
+
+TEST_F(UnitProtocolTest, AStrayByteComesRightBeforeTheNthReady) {
+    start(with([](SimOptions& o) { o.strayBeforeReady = 3; }));
+    receive("<");
+    std::string asked;
+    for (const char* text : {"N1        ", "N2        ", "N3        "}) {
+        asked += transmit();
+        receive(text);
+        elapse(20 * kMilli);
+    }
+    EXPECT_EQ(asked, std::string("!!") + '\0' + "!");
+    EXPECT_EQ(unit->records()[2], "N3        ");
+}
+
 TEST_F(UnitProtocolTest, BangBangIsOneBurst) {
     start(with([](SimOptions& o) { o.bangBang = true; }));
     receive("?");

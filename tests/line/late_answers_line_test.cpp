@@ -1,0 +1,86 @@
+// Answers that come late (a slow unit, a Bluetooth or network serial link)
+// behind every kind of adapter, and units that answer in odd ways: READ, and
+// STORE with its read-back and Verify, each come out right. The link learns
+// how late the answers come as it goes, so each case starts afresh.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/params/slot_table.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
+#include "sim_fixture.h"
+
+namespace quarvo::line {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LateCase {
+    std::string name;
+    Lines options;  // of the simulated unit
+};
+
+std::ostream& operator<<(std::ostream& os, const LateCase& c) {
+    return os << c.name;
+}
+
+// Reply delay x adapter batch period, then the odd units.
+std::vector<LateCase> lateCases() {
+    std::vector<LateCase> cases;
+    for (const int replyMs : {0, 25, 45, 100, 200})
+        for (const int latencyMs : {0, 1, 16, 64, 100})
+            cases.push_back(
+                {"Reply" + std::to_string(replyMs) + "msLatency" + std::to_string(latencyMs) + "ms",
+                 {"--reply-ms", std::to_string(replyMs), "--latency-ms",
+                  std::to_string(latencyMs)}});
+    // Behind a 16 ms adapter the two characters nearly always share a batch.
+    for (const int latencyMs : {0, 1})
+        cases.push_back({"PacedBangBangLatency" + std::to_string(latencyMs) + "ms",
+                         {"--paced-bang-bang", "--latency-ms", std::to_string(latencyMs)}});
+    for (const int latencyMs : {0, 16})
+        cases.push_back(
+            {"StrayByteBeforeReady20Latency" + std::to_string(latencyMs) + "ms",
+             {"--stray-before-ready", "20", "--latency-ms", std::to_string(latencyMs)}});
+    cases.push_back({"Reply45msPacedBangBangLatency1ms",
+                     {"--reply-ms", "45", "--paced-bang-bang", "--latency-ms", "1"}});
+    return cases;
+}
+
+class LateAnswersLineTest : public SimLineTest, public ::testing::WithParamInterface<LateCase> {
+  protected:
+    void SetUp() override {
+        SimLineTest::SetUp();
+        ApplyInitialContent(controls);
+        RunStartUpSequence(state, controls, clock);
+        startUnit(GetParam().options);
+    }
+};
+
+TEST_P(LateAnswersLineTest, ReadAndStoreComeOutRight) {
+    const OperationOutcome read = ReadFromDevice(ctx);
+    ASSERT_TRUE(read.isDone()) << ::testing::PrintToString(dialogs.texts());
+    const Lines records = unit().sentRecords();
+    ASSERT_EQ(records.size(), 59u);
+    for (int slot = 1; slot <= kParameterSlots; ++slot)
+        EXPECT_EQ(state.Slots[slot], records[slot - 1]) << "slot " << slot;
+
+    controls.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang 3");
+    controls.setText(ctl::TxtNewRoomNr, "0214");
+    controls.setText(green(Input::Red, RowField::PhNr1), "0041446681");
+    dialogs.answers = {Answer::Yes};
+    const OperationOutcome stored = StoreIntoDevice(ctx);
+    EXPECT_EQ(dialogs.texts(),
+              (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));
+    EXPECT_TRUE(stored.verified);
+    EXPECT_TRUE(operationButtonsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, LateAnswersLineTest, ::testing::ValuesIn(lateCases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quarvo::line
