@@ -14,6 +14,7 @@ packages=(
     qt6-base-private-dev  # the accessibility tests switch Qt's accessibility on in-process
     fonts-liberation2  # the interface font (Liberation Sans)
     clang-format  # scripts/format-check.sh
+    poppler-utils  # the report tests read the PDF back (pdftotext, pdffonts)
 )
 apt_options=(-y -o DPkg::Lock::Timeout=300)
 for extra in "$@"; do

@@ -42,7 +42,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         {"read", CommandKind::Read},   {"store", CommandKind::Store},
         {"ports", CommandKind::Ports}, {"history", CommandKind::History},
         {"diff", CommandKind::Diff},   {"series", CommandKind::Series},
-        {"trace", CommandKind::Trace},
+        {"trace", CommandKind::Trace}, {"report", CommandKind::Report},
     };
     bool known = false;
     for (const auto& [word, kind] : commands) {
@@ -115,6 +115,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.resume = true;
         } else if (kind == CommandKind::Series && option == "--restart") {
             command.restart = true;
+        } else if (kind == CommandKind::Report && option == "--out") {
+            if (!file(command.out)) return usage("--out needs a file name");
+        } else if (kind == CommandKind::Report && option.rfind("--", 0) != 0) {
+            if (!command.journal.empty()) return usage("report takes one journal");
+            command.journal = PathFromUtf8(option);
         } else if (kind == CommandKind::Trace && option.rfind("--", 0) != 0) {
             command.sources.push_back(option);
         } else if (kind == CommandKind::Diff && option.rfind("--", 0) != 0) {

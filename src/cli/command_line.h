@@ -9,7 +9,7 @@
 
 namespace quarvo::cli {
 
-enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series, Trace };
+enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series, Trace, Report };
 
 struct CommandLine {
     CommandKind kind = CommandKind::Help;
@@ -30,6 +30,8 @@ struct CommandLine {
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume
     bool restart = false;              // series --restart
+    std::filesystem::path journal;     // report: the series journal; empty: the default
+    std::filesystem::path out;         // report --out; empty: a new name beside the journal
 };
 
 struct ParsedCommandLine {

@@ -12,5 +12,6 @@ int RunHistory(const CommandLine& command);
 int RunDiff(const CommandLine& command);
 int RunSeries(const CommandLine& command);
 int RunTrace(const CommandLine& command);
+int RunReport(const CommandLine& command);  // needs a QGuiApplication
 
 }  // namespace quarvo::cli

@@ -25,6 +25,7 @@ const std::string kProgramHelp =
     "  history [--room R] [--serial S]      list the backups of units\n"
     "  ports                                list COM1..COM3, their devices and state\n"
     "  trace FILE                           summarize a line trace for support\n"
+    "  report [JOURNAL] [--out FILE.pdf]    write a series' handover report\n"
     "\n"
     "Options for read, store, series and diff:\n"
     "  --trace FILE  keep what crossed the line in FILE (a new file; it holds\n"
@@ -182,6 +183,26 @@ const std::string kTraceHelp =
     "\n"
     "Exit status: 0; 1 the file is not a line trace or cannot be read; 2 usage.\n";
 
+const std::string kReportHelp =
+    "Usage: quarvo-cli report [JOURNAL] [--out FILE.pdf]\n"
+    "\n"
+    "Writes the handover report of a room series as a PDF: a cover (facility,\n"
+    "dates, palette and its digest, PC software version, port and adapter),\n"
+    "the programmed values, one row per room (room, serial number, verified\n"
+    "at, result, backup file) and a page of exceptions: every room not\n"
+    "verified, and every backup missing or changed since it was kept. It is\n"
+    "built only from the journal and the files its rows name.\n"
+    "\n"
+    "  JOURNAL       the series journal (default: quarvo-series.csv here)\n"
+    "  --out FILE    the report's file (default: a new name beside the\n"
+    "                journal, e.g. quarvo-series-report.pdf); an existing\n"
+    "                file is never replaced\n"
+    "\n"
+    "Prints the report's path. Needs no display.\n"
+    "\n"
+    "Exit status: 0 written; 1 could not be written; 2 usage, or the journal\n"
+    "could not be read or is no series journal.\n";
+
 const std::string kPortsHelp =
     "Usage: quarvo-cli ports\n"
     "\n"
@@ -201,6 +222,7 @@ std::string helpText(const std::string& command) {
     if (command == "diff") return kDiffHelp;
     if (command == "series") return kSeriesHelp;
     if (command == "trace") return kTraceHelp;
+    if (command == "report") return kReportHelp;
     return kProgramHelp;
 }
 

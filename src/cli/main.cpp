@@ -1,8 +1,10 @@
 // quarvo-cli: the window's device and palette operations for terminals and
-// scripts, on Qt Core only.
+// scripts, on Qt Core only; the report draws its PDF with Qt Gui, offscreen.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,6 @@
 
 int main(int argc, char* argv[]) {
     using namespace quarvo::cli;
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName("quarvo-cli");
-    quarvo::qt_platform::usePortSettings();  // COMn may be assigned another port (Windows)
-
     UseUtf8Console();
     const std::vector<std::string> arguments = ProgramArguments(argc, argv);
     const ParsedCommandLine parsed = parseCommandLine(arguments);
@@ -26,6 +24,19 @@ int main(int argc, char* argv[]) {
         return kExitUsage;
     }
     const CommandLine& command = *parsed.command;
+
+    std::unique_ptr<QCoreApplication> application;
+    if (command.kind == CommandKind::Report) {
+#ifndef Q_OS_WIN
+        // Fonts and a PDF need a Gui application, never a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName("quarvo-cli");
+    quarvo::qt_platform::usePortSettings();  // COMn may be assigned another port (Windows)
     switch (command.kind) {
         case CommandKind::Help:
             std::fputs(helpText(command.helpFor).c_str(), stdout);
@@ -44,6 +55,8 @@ int main(int argc, char* argv[]) {
             return RunSeries(command);
         case CommandKind::Trace:
             return RunTrace(command);
+        case CommandKind::Report:
+            return RunReport(command);
     }
     return kExitUsage;
 }

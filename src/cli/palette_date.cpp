@@ -1,7 +1,6 @@
 #include "cli/palette_date.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,13 +25,8 @@ int lastPosition(const ControlId& list) {
 }
 
 std::optional<int> position(const std::string& field, int last) {
-    std::size_t first = field.find_first_not_of(' ');
-    std::size_t end = field.find_last_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    int value = 0;
-    const char* stop = field.data() + end + 1;
-    const auto [at, error] = std::from_chars(field.data() + first, stop, value);
-    if (error != std::errc{} || at != stop || value < 0 || value > last) return std::nullopt;
+    const std::optional<int> value = date_lists::parsePosition(field);
+    if (!value || *value > last) return std::nullopt;
     return value;
 }
 

@@ -9,6 +9,7 @@
 #include "core/device/read_from_device.h"
 #include "core/text/text_rules.h"
 #include "files/common/utf8_path.h"
+#include "files/palette/unit_palette.h"
 
 namespace quarvo::cli {
 
@@ -80,7 +81,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     // Nothing was read in this room: the yellow area still shows the last
     // unit, whose serial number is not this one's.
     if (!read.isDone()) return fail(entry, read, {}, {});
-    const std::string unitSerial(trimTrailingBlanks(s.controls().text(ctl::TxtSerialNr)));
+    const std::string unitSerial = UnitSerialNumber(s.state());
 
     // One unit, one room: a unit verified earlier in this run is the last
     // room's, put back (or never taken off).
@@ -94,8 +95,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry) {
     }
     const std::string before = Utf8FromPath(s.keepBackup(BackupKind::Read));
 
-    const std::string serial =
-        entry.serial.empty() ? s.controls().text(ctl::TxtSerialNr) : entry.serial;
+    const std::string serial = entry.serial.empty() ? unitSerial : entry.serial;
     const std::string storedSerial(trimTrailingBlanks(serial));
     s.controls().setText(ctl::TxtNewRoomNr, entry.room);
     s.controls().setText(ctl::TxtNewSerialNr, serial);

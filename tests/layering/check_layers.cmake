@@ -1,5 +1,5 @@
 # Fails when a file of the standard-C++ layers reaches above itself:
-#   src/core and src/files never include Qt, ui/, qt_platform/, cli/ or app/;
+#   src/core and src/files never include Qt, ui/, qt_platform/, cli/, report/ or app/;
 #   src/core never includes files/ (the core sits below the files).
 # The libraries share one include root, so only this check keeps the rule.
 #   cmake -DSOURCE_ROOT=<folder holding src/> -P check_layers.cmake
@@ -8,7 +8,7 @@ if(NOT SOURCE_ROOT)
 endif()
 
 set(include_start "^[ \t]*#[ \t]*include[ \t]*")
-set(above_standard_cxx "${include_start}(<Q|[<\"](ui|qt_platform|cli|app)/)")
+set(above_standard_cxx "${include_start}(<Q|[<\"](ui|qt_platform|cli|app|report)/)")
 set(above_core "${include_start}[<\"]files/")
 
 set(broken "")

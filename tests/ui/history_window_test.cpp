@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -165,6 +166,38 @@ TEST_F(HistoryTest, LoadPutsTheBackupIntoTheGreenAreaAsReadFromPaletteDoes) {
     EXPECT_EQ(controls().text(ctl::TxtNewSerialNr), "QV-2      ");
     EXPECT_EQ(controls().text(green(Input::Red, RowField::PhNr1)), "0041446681");
     EXPECT_EQ(controls().index(ctl::ComboNewMonth), chosenMonth);  // the date lists keep theirs
+}
+
+TEST_F(HistoryTest, OpenFileLoadsAnyPaletteFileAsReadFromPaletteDoes) {
+    // A palette prepared for another facility, kept outside the history.
+    QTemporaryDir elsewhere;
+    const std::filesystem::path palette =
+        std::filesystem::path(elsewhere.path().toStdString()) / "other facility";
+    controls().setText(ctl::TxtNewFacilityName, "Haus Lindenhof");
+    program.dialogs->answers = {Answer::Yes};
+    StorePalette(controls(), *program.dialogs, palette);
+    controls().setText(ctl::TxtNewFacilityName, "");
+    HistoryWindow& window = open();
+    std::vector<std::filesystem::path> offered = {{}, palette};
+    window.setFileChooser([&] {
+        const std::filesystem::path next = offered.front();
+        offered.erase(offered.begin());
+        return next;
+    });
+    ASSERT_TRUE(window.openFileButton()->isEnabled());  // with no backup listed too
+
+    program.dialogs->shown.clear();
+    window.openFileButton()->click();  // cancelled: nothing asked, nothing loaded
+    EXPECT_TRUE(program.dialogs->shown.empty());
+
+    program.dialogs->answers = {Answer::Yes};
+    window.openFileButton()->click();
+    ASSERT_EQ(program.dialogs->shown.size(), 1u);  // the question only
+    EXPECT_EQ(program.dialogs->shown[0].text, kReadPaletteQuestion);
+    EXPECT_EQ(controls().text(ctl::TxtNewFacilityName), "Haus Lindenhof");
+
+    window.setGreenAreaFree(false);  // a transfer runs
+    EXPECT_FALSE(window.openFileButton()->isEnabled());
 }
 
 TEST_F(HistoryTest, CompareMarksTheDifferingGreenFieldsAndSaysHowManyInABoxOfItsOwn) {

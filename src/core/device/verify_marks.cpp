@@ -1,5 +1,7 @@
 #include "core/device/verify_marks.h"
 
+#include "core/params/parameter_set_ops.h"
+#include "core/platform/control_table.h"
 #include "core/state/date_lists.h"
 #include "core/state/mod_velmora.h"
 
@@ -63,6 +65,21 @@ std::vector<VerifyDifference> verifyDifferences(const Controls& controls) {
                                            "\""});
     }
     return differences;
+}
+
+std::vector<VerifyDifference> verifyDifferencesWithUnit(const ParameterSet& unit,
+                                                        const Controls& window) {
+    // The unit's values shown as a READ would show them, beside the green
+    // area as it stands, in a table of their own.
+    ModVelmora held;
+    held.Slots = unit;
+    ControlTable pair;
+    ShowDeviceValues(held, pair);
+    for (const VerifyCheck& check : verifyChecks()) {
+        pair.setText(check.green, window.text(check.green));
+        pair.setIndex(check.green, window.index(check.green));
+    }
+    return verifyDifferences(pair);
 }
 
 void MarkVerifyDifferences(Controls& controls) {

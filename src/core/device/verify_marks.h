@@ -8,6 +8,7 @@
 
 #include "core/device/verify_checks.h"
 #include "core/platform/controls.h"
+#include "core/state/mod_velmora.h"
 
 namespace quarvo {
 
@@ -19,6 +20,11 @@ struct VerifyDifference {
 // Every check that does not pass on the controls as they stand now. Leaves
 // the module state alone: CompareZeroValueStrings keeps what Verify left.
 std::vector<VerifyDifference> verifyDifferences(const Controls& controls);
+
+// The differences Verify would find if a unit held `unit` (slots 1 to 59)
+// and the green area were `window`'s. The window is only read.
+std::vector<VerifyDifference> verifyDifferencesWithUnit(const ParameterSet& unit,
+                                                        const Controls& window);
 
 // Clears the marks of the last Verify and marks every pair that differs now.
 void MarkVerifyDifferences(Controls& controls);

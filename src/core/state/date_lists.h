@@ -4,6 +4,7 @@
 // ("Year", "Month", "Date"); the entries follow from index 1.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ constexpr int lastIndex(DateList list) {
 
 // The text of the entry at `index`, or "" when the list has no such entry.
 std::string entryAt(DateList list, int index);
+
+// A list position as a palette field or a date slot holds it: a whole number
+// not below 0, blanks around it allowed. None for anything else; whether the
+// list reaches that far is the caller's to judge.
+std::optional<int> parsePosition(std::string_view text);
 
 // The index of the month entry that reads `text` ("Month" 0, "JAN" 1 .. "DEC" 12),
 // or -1 when it is none of them.

@@ -1,9 +1,8 @@
 #pragma once
 // A backup compared with the green area: which green fields would Verify find
-// different if the unit held the backup again. The backup is taken into a
-// scratch window as a READ of such a unit would show it, beside the green
-// area as it stands, and Verify's own checks run on the pair; the window's
-// own controls are only read.
+// different if the unit held the backup again. The backup's values are taken
+// as a READ of such a unit would show them and Verify's own checks run
+// against the green area as it stands; the window's own controls are only read.
 
 #include <filesystem>
 #include <string>

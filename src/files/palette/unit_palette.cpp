@@ -1,31 +1,14 @@
 #include "files/palette/unit_palette.h"
 
-#include <charconv>
-
 #include "core/params/light_colour.h"
-#include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
-#include "core/platform/control_table.h"
+#include "core/params/unit_parameters.h"
+#include "core/state/date_lists.h"
 #include "core/text/colour.h"
 #include "core/text/text_rules.h"
-#include "files/palette/palette_operations.h"
+#include "files/palette/palette_parameters.h"
 
 namespace quarvo {
-
-namespace {
-
-// A date record as a list position (the unit pads it with blanks); none
-// when it is no whole number, so the list keeps its selection.
-std::optional<int> listPosition(const std::string& record) {
-    const std::string digits(trimTrailingBlanks(record));
-    int value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || error != std::errc{} || stop != end || value < 0) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
     for (const SlotBinding& binding : kSlotTable) {
@@ -45,7 +28,7 @@ void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
             case SlotKind::Year:
             case SlotKind::Month:
             case SlotKind::Day:
-                if (const auto position = listPosition(state.Slots[binding.slot]))
+                if (const auto position = date_lists::parsePosition(state.Slots[binding.slot]))
                     controls.setIndex(binding.green, *position);
                 break;
             case SlotKind::FacilitySecond:
@@ -55,32 +38,15 @@ void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
 }
 
 PaletteRecord UnitPaletteRecord(const ModVelmora& state, const std::string& pcSoftVersion) {
-    ControlTable window;
-    window.setText(ctl::TxtPCSoftVersion, pcSoftVersion);
-    for (const ControlId& list : {ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate})
-        window.setIndex(list, 0);
-    ShowDeviceValues(state, window);
-    CopyYellowToGreen(state, window);
-    return PaletteRecordOf(window);
+    return paletteRecordOf(parametersFromSlots(state.Slots), pcSoftVersion);
 }
-
-namespace {
-
-std::string slotOf(const ModVelmora& state, const ControlId& green) {
-    for (const SlotBinding& binding : kSlotTable)
-        if (binding.green == green)
-            return std::string(trimTrailingBlanks(state.Slots[binding.slot]));
-    return {};
-}
-
-}  // namespace
 
 std::string UnitRoomNumber(const ModVelmora& state) {
-    return slotOf(state, ctl::TxtNewRoomNr);
+    return std::string(trimTrailingBlanks(parametersFromSlots(state.Slots).roomNumber));
 }
 
 std::string UnitSerialNumber(const ModVelmora& state) {
-    return slotOf(state, ctl::TxtNewSerialNr);
+    return std::string(trimTrailingBlanks(parametersFromSlots(state.Slots).serialNumber));
 }
 
 }  // namespace quarvo

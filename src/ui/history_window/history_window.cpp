@@ -10,7 +10,10 @@
 
 #include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
+#include "files/palette/palette_operations.h"
 #include "ui/history_window/backup_list.h"
+#include "ui/history_window/palette_file_chooser.h"
+#include "ui/platform/qt_controls.h"
 #include "ui/text/window_title.h"
 
 namespace quarvo::ui {
@@ -33,7 +36,8 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
       controls_(controls),
       dialogs_(dialogs),
       folder_(HistoryFolder()),
-      open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      choose_([this] { return choosePaletteFile(this); }) {
     setObjectName("FormHistory");
     setWindowTitle(QStringLiteral("History - %1").arg(QLatin1String(kWindowTitle)));
     setModal(false);  // the green area's marks can be looked at beside it
@@ -65,9 +69,13 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     compare_->setObjectName("CmdHistoryCompare");
     folderButton_ = new QPushButton(QStringLiteral("&Open folder"), this);
     folderButton_->setObjectName("CmdHistoryFolder");
+    openFile_ = new QPushButton(QStringLiteral("Open &file..."), this);
+    openFile_->setObjectName("CmdHistoryOpenFile");
+    openFile_->setAccessibleDescription(
+        QStringLiteral("Load any palette file into the green area, as READ from Palette does"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName("CmdHistoryClose");
-    for (QPushButton* button : {load_, compare_, folderButton_, close})
+    for (QPushButton* button : {load_, compare_, openFile_, folderButton_, close})
         button->setAutoDefault(false);  // Enter in the list loads; in the filter it does nothing
 
     auto* filterRow = new QHBoxLayout;
@@ -77,6 +85,7 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(load_);
     buttons->addWidget(compare_);
+    buttons->addWidget(openFile_);
     buttons->addWidget(folderButton_);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -88,7 +97,8 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
 
     setTabOrder(list_, load_);
     setTabOrder(load_, compare_);
-    setTabOrder(compare_, folderButton_);
+    setTabOrder(compare_, openFile_);
+    setTabOrder(openFile_, folderButton_);
     setTabOrder(folderButton_, close);
     setTabOrder(close, filter_);
     setTabOrder(filter_, list_);
@@ -98,6 +108,7 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     connect(list_, &QTreeWidget::itemActivated, this, [this] { loadChosen(); });
     connect(load_, &QPushButton::clicked, this, &HistoryWindow::loadChosen);
     connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareChosen);
+    connect(openFile_, &QPushButton::clicked, this, &HistoryWindow::loadOtherFile);
     connect(folderButton_, &QPushButton::clicked, this, [this] {
         OpenHistoryFolder(folder_, dialogs_, open_);
         comeBack();
@@ -134,6 +145,7 @@ void HistoryWindow::refreshState() {
     const bool chosen = list_->chosen().has_value();
     load_->setEnabled(chosen && greenAreaFree_);
     compare_->setEnabled(chosen && greenAreaFree_);
+    openFile_->setEnabled(greenAreaFree_);
     QString summary;
     if (folder_.empty()) {
         summary = QStringLiteral("The system names no data folder, so no backups are kept.");
@@ -173,6 +185,13 @@ void HistoryWindow::compareChosen() {
     const std::optional<HistoryEntry> backup = list_->chosen();
     if (!backup || !greenAreaFree_) return;
     CompareBackupWithGreen(controls_, dialogs_, *backup);
+    comeBack();
+}
+
+void HistoryWindow::loadOtherFile() {
+    if (!greenAreaFree_) return;
+    const std::filesystem::path file = choose_();
+    if (!file.empty()) ReadPalette(controls_, dialogs_, file);
     comeBack();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 
 #include "core/platform/dialogs.h"
 #include "ui/history_window/history_actions.h"
@@ -40,12 +41,17 @@ class HistoryWindow : public QDialog {
     void setFolder(const std::filesystem::path& folder) { folder_ = folder; }
     // How Open folder opens it (the system's file manager unless set).
     void setUrlOpener(UrlOpener open) { open_ = std::move(open); }
+    // How Open file asks for a palette file (an open dialog unless set); an
+    // empty path: none was chosen.
+    using FileChooser = std::function<std::filesystem::path()>;
+    void setFileChooser(FileChooser choose) { choose_ = std::move(choose); }
 
     BackupList* list() const { return list_; }
     QLineEdit* filter() const { return filter_; }
     QPushButton* loadButton() const { return load_; }
     QPushButton* compareButton() const { return compare_; }
     QPushButton* folderButton() const { return folderButton_; }
+    QPushButton* openFileButton() const { return openFile_; }
     QLabel* summary() const { return summary_; }
     QLabel* count() const { return count_; }
 
@@ -58,12 +64,14 @@ class HistoryWindow : public QDialog {
     void refreshCount();
     void loadChosen();
     void compareChosen();
+    void loadOtherFile();
     void comeBack();
 
     QtControls& controls_;
     Dialogs& dialogs_;
     std::filesystem::path folder_;
     UrlOpener open_;
+    FileChooser choose_;
     bool greenAreaFree_ = true;
 
     QLineEdit* filter_;
@@ -73,6 +81,7 @@ class HistoryWindow : public QDialog {
     QPushButton* load_;
     QPushButton* compare_;
     QPushButton* folderButton_;
+    QPushButton* openFile_;
 };
 
 }  // namespace quarvo::ui

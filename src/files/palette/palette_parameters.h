@@ -1,0 +1,22 @@
+#pragma once
+// The unit's parameters as a palette record and back: the one conversion
+// that backups, the comparison with a backup and the handover report share.
+
+#include <string>
+
+#include "core/params/unit_parameters.h"
+#include "files/palette/palette_record.h"
+
+namespace quarvo {
+
+// The record READ from Palette would load after a read showed `parameters`:
+// texts byte for byte, each light's colour from its letter, a date position
+// that is none (or no whole number) as 0, `pcSoftVersion` in its field.
+PaletteRecord paletteRecordOf(const UnitParameters& parameters, const std::string& pcSoftVersion);
+
+// What the green area would pack after the record was loaded into it with
+// its date positions selected: texts byte for byte, a date field that is no
+// position as 0. The colour and PC software version fields are no parameters.
+UnitParameters parametersOfPaletteRecord(const PaletteRecord& record);
+
+}  // namespace quarvo

@@ -1,0 +1,31 @@
+#include "files/series/series_digests.h"
+
+#include <vector>
+
+#include "core/params/slot_table.h"
+#include "core/params/unit_parameters.h"
+#include "files/common/content_digest.h"
+#include "files/common/whole_file.h"
+#include "files/palette/palette_parameters.h"
+
+namespace quarvo {
+
+std::string SeriesPaletteDigest(const PaletteRecord& record) {
+    const ParameterSet slots = slotsFromParameters(parametersOfPaletteRecord(record));
+    std::vector<std::string> records;
+    for (const SlotBinding& binding : kSlotTable) {
+        const bool date = binding.kind == SlotKind::Year || binding.kind == SlotKind::Month ||
+                          binding.kind == SlotKind::Day;
+        records.push_back(date ? std::string() : slots[static_cast<std::size_t>(binding.slot)]);
+    }
+    return ContentDigest(records);
+}
+
+FileResult BackupFileDigest(const std::filesystem::path& backup, std::string& digest) {
+    std::string bytes;
+    if (FileResult read = ReadWholeFile(backup, bytes); !read.ok()) return read;
+    digest = ContentDigest({bytes});
+    return FileResult::done();
+}
+
+}  // namespace quarvo

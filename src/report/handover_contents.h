@@ -1,0 +1,69 @@
+#pragma once
+// What a handover report says, gathered from a series journal and the files
+// its rows name (the palette, the backups), never from what a program
+// remembers of the run. Standard C++ only; the PDF is drawn from this.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/params/unit_parameters.h"
+#include "files/common/file_result.h"
+
+namespace quarvo {
+
+// What became of the backup a room's row names.
+enum class BackupCheck {
+    Matches,     // the file is there and its digest is the journal's
+    NotChecked,  // the file is there; the journal (an older one) keeps no digest
+    NoneNamed,   // the row names no backup
+    Missing,     // the file named is not there
+    Unreadable,  // the file is there but could not be read
+    Changed,     // the file's digest is no longer the journal's
+};
+
+struct HandoverRoom {
+    std::string room;
+    std::string serial;
+    std::string time;  // of the room's last row
+    bool verified = false;
+    std::string result;  // the row's own: "verified" or "failed: ..."
+    std::string backup;  // as the row names it
+    BackupCheck backupCheck = BackupCheck::NoneNamed;
+};
+
+struct HandoverContents {
+    std::filesystem::path journal;
+    std::string firstTime;
+    std::string lastTime;
+    std::string paletteFile;    // as the journal names it
+    std::string paletteDigest;  // as the journal keeps it
+    // The palette as it is now, when it is the one the journal was written
+    // for; otherwise why its values cannot be shown.
+    std::optional<UnitParameters> programmed;
+    std::string paletteProblem;
+    std::vector<std::string> programs;  // every program version named, in order
+    std::vector<std::string> ports;     // "COM1 (/dev/ttyUSB0, FTDI)", in order
+    std::vector<HandoverRoom> rooms;    // one per room, its last row, in the order first met
+    std::vector<std::size_t> incompleteLines;
+
+    // The facility's name from the palette, blanks at its end dropped; empty
+    // when the palette cannot be shown.
+    std::string facilityName() const;
+};
+
+struct HandoverRead {
+    FileResult read = FileResult::done();  // failed: the journal is missing, unreadable or refused
+    HandoverContents contents;
+};
+
+HandoverRead ReadHandoverContents(const std::filesystem::path& journal);
+
+// A room that is not verified, or whose backup is not as kept.
+bool isException(const HandoverRoom& room);
+
+// "missing", "changed since it was kept", ...: a backup's state as the report words it.
+std::string backupCheckText(BackupCheck check);
+
+}  // namespace quarvo

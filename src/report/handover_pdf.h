@@ -1,0 +1,15 @@
+#pragma once
+// The handover report as a PDF document: A4, black on white, the font
+// embedded and every text selectable. Needs a Qt Gui application (any
+// platform plugin, offscreen included), never a display.
+
+#include <QByteArray>
+
+#include "report/handover_contents.h"
+
+namespace quarvo::report {
+
+// Cover, programmed values, one row per room, exceptions.
+QByteArray handoverReportPdf(const HandoverContents& contents);
+
+}  // namespace quarvo::report
