@@ -3,13 +3,13 @@
 // posted events, the reader thread's wake-up, a timer tick, a click) or a
 // time has passed, without asking Windows for a 1 ms system timer.
 //
-// A Qt timer of 20 ms or less is a multimedia timer on Windows, and each one
-// raises the system timer to 1 ms while it runs: a poll loop that started one
-// per wait kept the PC's timer at 1 ms for as long as it waited for a silent
-// unit, and under wine cost half a core. Here one high-resolution waitable
-// timer lives as long as the waiter and is only re-armed for each wait: it is
-// as precise as the multimedia timer (the turn budgets count the time waited)
-// and leaves the system timer alone.
+// A precise Qt timer of a few milliseconds is a multimedia timer on Windows,
+// and each one raises the system timer to 1 ms while it runs: a poll loop
+// that started one per wait kept the PC's timer at 1 ms for as long as it
+// waited for a silent unit, and under wine cost a quarter of a core or more.
+// Here one high-resolution waitable timer lives as long as the waiter and is
+// only re-armed for each wait: it is as precise as the multimedia timer (the
+// turn budgets count the time waited) and leaves the system timer alone.
 //
 // Windows before 10 (version 1803) has no high-resolution waitable timer; the
 // waiter is then not usable and the caller keeps its own way of waiting.
