@@ -7,12 +7,13 @@
 #include "cli/interruption.h"
 #include "cli/terminal.h"
 #include "cli/unit_presence.h"
+#include "core/device/installation_log_offer.h"
 #include "core/device/port_open_message.h"
 #include "core/device/store_into_device.h"
 #include "core/link/port_device.h"
 #include "files/common/utf8_path.h"
 #include "files/history/window_backup.h"
-#include "files/install_log/offer_installation_log.h"
+#include "files/install_log/green_area_log.h"
 #include "qt_platform/port_probe.h"
 
 namespace quarvo::cli {
@@ -71,7 +72,8 @@ OperationOutcome DeviceSession::store(bool offerLog, OperationOutcome& logged) {
         return StoreIntoDevice(context_, [&](Context& done) {
             if (!offerLog) return;
             TerminalDialogs::Consent asked(dialogs_, kInstallLogQuestion);  // --log asked for it
-            logged = OfferInstallationLog(done);
+            logged = OfferInstallationLog(
+                done, [](const Controls& green) { return LogGreenArea(green); });
         });
     });
 }

@@ -14,9 +14,9 @@
 #include "core/context.h"
 #include "core/device/operation_outcome.h"
 #include "files/history/history_name.h"
+#include "qt_platform/native_serial_port.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
-#include "qt_platform/qt_serial_port.h"
 
 namespace quarvo::cli {
 
@@ -75,7 +75,7 @@ class DeviceSession {
     HeadlessControls controls_;
     StatusLine statusLine_;
     TerminalDialogs dialogs_;
-    qt_platform::QtSerialPort port_;
+    qt_platform::NativeSerialPort port_;
     qt_platform::QtEventPump pump_;
     Context context_;
 };

@@ -34,11 +34,11 @@ Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait) {
         return StopRequested() ? Presence::Stopped : Presence::NoAnswer;
     }
     ctx.port.discardInput();
-    ctx.port.write("?");
+    ctx.port.write(kConnectRequest);
     while (Clock::now() - start < wait && !StopRequested()) {
         ctx.pump.runPending();
         if (!ctx.port.isOpen()) return Presence::NoAnswer;  // the line died: no unit
-        if (ctx.port.waiting() > 0 && ctx.port.readAll().find('!') != std::string::npos)
+        if (ctx.port.waiting() > 0 && ctx.port.readAll().find(kReady) != std::string::npos)
             return Presence::Answers;
         ctx.pump.waitForActivity(wait - (Clock::now() - start));
     }

@@ -1,5 +1,5 @@
 #pragma once
-// What opens, closes and writes the serial device for QtSerialPort, and reads
+// What opens, closes and writes the serial device for NativeSerialPort, and reads
 // it on a thread of its own: every burst that arrives is stamped at once and
 // handed to the LineInbox. All calls come from the window's thread. Each
 // system has one driver, built from its own calls with the same shape:

@@ -6,7 +6,7 @@
 
 namespace quarvo::qt_platform {
 
-TracedOperation RunTraced(QtSerialPort& port, const std::string& program,
+TracedOperation RunTraced(NativeSerialPort& port, const std::string& program,
                           const std::string& operation, int portNumber,
                           const std::function<OperationOutcome()>& run) {
     LineTrace trace(LineRecorder::Clock::now());

@@ -7,7 +7,7 @@
 
 #include "core/device/operation_outcome.h"
 #include "core/trace/trace_record.h"
-#include "qt_platform/qt_serial_port.h"
+#include "qt_platform/native_serial_port.h"
 
 namespace quarvo::qt_platform {
 
@@ -18,7 +18,7 @@ struct TracedOperation {
 
 // Runs `run` with `port` recording; `program`: "quarvo-cli" or "quarvo";
 // `operation`: "READ", "STORE".
-TracedOperation RunTraced(QtSerialPort& port, const std::string& program,
+TracedOperation RunTraced(NativeSerialPort& port, const std::string& program,
                           const std::string& operation, int portNumber,
                           const std::function<OperationOutcome()>& run);
 

@@ -267,7 +267,6 @@ TEST_F(SerialLinkTest, OpenPortSetsUpAClosedPortAndTriesTwice) {
         EXPECT_EQ(port.isOpen(), c.open);
         EXPECT_EQ(port.portNumber, 3);
         EXPECT_EQ(port.settings, "9600,N,8,1");
-        EXPECT_EQ(port.receiveBufferSize, 22);
     }
 }
 

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/device/installation_log_offer.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "file_result_assertions.h"
 #include "files/common/csv_rows.h"
+#include "files/install_log/green_area_log.h"
 #include "files/install_log/install_log_file.h"
-#include "files/install_log/offer_installation_log.h"
 #include "scratch_folder.h"
 #include "silent_port.h"
 
@@ -194,6 +195,11 @@ class OfferLog : public InstallLog {
         controls.setIndex(ctl::ComboNewMonth, monthIndex);
         controls.setIndex(ctl::ComboNewDate, dayIndex);
     }
+    // The question as the front ends ask it, logging into this test's file.
+    void offer() {
+        OfferInstallationLog(ctx,
+                             [this](const Controls& green) { return LogGreenArea(green, log); });
+    }
 };
 
 TEST_F(OfferLog, DateTextFromTheDropDowns) {
@@ -208,7 +214,7 @@ TEST_F(OfferLog, DateTextFromTheDropDowns) {
 TEST_F(OfferLog, YesLogsTheGreenArea) {
     setDate(5, 7, 5);
     dialogs.answers = {Answer::Yes};
-    OfferInstallationLog(ctx, log);
+    offer();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "STORE DATA in EXCEL FILE ?");
     EXPECT_EQ(dialogs.shown[0].title, "EXCEL");
@@ -221,17 +227,17 @@ TEST_F(OfferLog, YesLogsTheGreenArea) {
 
 TEST_F(OfferLog, NoWritesNothing) {
     dialogs.answers = {Answer::No};
-    OfferInstallationLog(ctx, log);
+    offer();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_FALSE(fs::exists(log));
 }
 
 TEST_F(OfferLog, FailureNamesTheFileAndLeavesItUnchanged) {
     dialogs.answers = {Answer::Yes, Answer::Yes};
-    OfferInstallationLog(ctx, log);
+    offer();
     const std::string before = readBytes(log);
     fs::create_directory(log + ".new");
-    OfferInstallationLog(ctx, log);
+    offer();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_FALSE(dialogs.shown[2].question);
     EXPECT_NE(dialogs.shown[2].text.find(log), std::string::npos);

@@ -199,7 +199,7 @@ TEST_F(ReadLineTest, PortThatDoesNotExistGetsOneClearMessage) {
 
 TEST_F(ReadLineTest, PortHeldByAnotherProgramGetsOneClearMessage) {
     startUnit();
-    qt_platform::QtSerialPort other;
+    qt_platform::NativeSerialPort other;
     other.setPortNumber(1);
     other.open();
     ASSERT_TRUE(other.isOpen());

@@ -1,5 +1,5 @@
 #pragma once
-// The real line: QtSerialPort and QtEventPump against quarvo-unit-sim on a
+// The real line: NativeSerialPort and QtEventPump against quarvo-unit-sim on a
 // pseudo-terminal, a real monotonic clock, and fakes for the window and the
 // message boxes.
 //
@@ -20,8 +20,8 @@
 #include "core/link/turn_budget.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
+#include "qt_platform/native_serial_port.h"
 #include "qt_platform/qt_event_pump.h"
-#include "qt_platform/qt_serial_port.h"
 #include "unit_sim_process.h"
 
 namespace quarvo::line {
@@ -64,7 +64,7 @@ class SimLineTest : public ::testing::Test {
     ModVelmora state;
     test::FakeControls controls;
     test::FakeDialogs dialogs;
-    qt_platform::QtSerialPort port;
+    qt_platform::NativeSerialPort port;
     qt_platform::QtEventPump pump;
     SteadyClock clock;
     Context ctx{state, controls, dialogs, port, pump, clock};

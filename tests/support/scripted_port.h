@@ -40,7 +40,6 @@ class ScriptedPort : public SerialPort {
         ++setUpCalls;
     }
     void setSettings(const std::string& s) override { settings = s; }
-    void setReceiveBufferSize(int n) override { receiveBufferSize = n; }
 
     void open() override {
         ++openCalls;
@@ -97,7 +96,7 @@ class ScriptedPort : public SerialPort {
     std::function<void()> afterFlush;  // e.g. bytes that come in right after a flush
     int failOpens = 0;                 // opens to fail before one succeeds
     PortOpenError openError;
-    int portNumber = 0, openedPortNumber = 0, receiveBufferSize = 0;
+    int portNumber = 0, openedPortNumber = 0;
     std::string settings;
     int setUpCalls = 0, openCalls = 0, closeCalls = 0, flushes = 0;
 

@@ -13,7 +13,6 @@ class SilentPort : public SerialPort {
   public:
     void setPortNumber(int) override {}
     void setSettings(const std::string&) override {}
-    void setReceiveBufferSize(int) override {}
     void open() override { open_ = true; }
     void close() override {
         open_ = false;

@@ -39,7 +39,7 @@
 #include "ui/main_window/velmora_main_form.h"
 #include "ui/main_window/window_controls.h"
 #include "ui/port_window/form_com_port.h"
-#include "ui/text/windows1252.h"
+#include "ui/text/qstring_windows1252.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/display_cell.h"
 #include "ui/widgets/entry_cell.h"

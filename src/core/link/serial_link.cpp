@@ -96,7 +96,6 @@ void OpenPort(Context& ctx, OpenAttempts attempts) {
     if (!ctx.port.isOpen()) {
         ctx.port.setPortNumber(ctx.state.PortNumber);
         ctx.port.setSettings(kLineSettings);
-        ctx.port.setReceiveBufferSize(kReceiveBufferSize);
         ctx.port.open();
     }
     if (attempts == OpenAttempts::UpToTwo && !ctx.port.isOpen()) ctx.port.open();

@@ -30,7 +30,6 @@ inline const std::string kTerminatorRecord = "----------";
 
 // Port set-up.
 inline const std::string kLineSettings = "9600,N,8,1";
-inline constexpr int kReceiveBufferSize = 22;
 
 // Budgets, in poll turns.
 inline constexpr long kHandshakeTurns = 400000;

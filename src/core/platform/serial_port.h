@@ -29,7 +29,10 @@ class SerialPort {
 
     virtual void setPortNumber(int portNumber) = 0;             // 1 = COM1 ...
     virtual void setSettings(const std::string& settings) = 0;  // "9600,N,8,1"
-    virtual void setReceiveBufferSize(int characters) = 0;
+    // No receive buffer size to set: a port keeps what arrives, in order,
+    // until the link takes it, bounded only against a line that floods. A
+    // buffer of a record's size or two would lose records that arrive in
+    // one batch from a USB adapter or during a stalled window.
 
     // Opens with the settings given; on failure the port stays closed and
     // lastOpenError() says why.

@@ -1,7 +1,7 @@
 #include "ui/assembly/line_tracing.h"
 
 #include "files/trace/trace_file.h"
-#include "qt_platform/qt_serial_port.h"
+#include "qt_platform/native_serial_port.h"
 #include "qt_platform/traced_operation.h"
 #include "ui/port_window/line_trace_choice.h"
 
@@ -9,7 +9,7 @@ namespace quarvo::ui {
 
 OperationOutcome LineTracing::run(const std::string& operation,
                                   const std::function<OperationOutcome()>& run) {
-    auto* port = dynamic_cast<qt_platform::QtSerialPort*>(&ctx_.port);
+    auto* port = dynamic_cast<qt_platform::NativeSerialPort*>(&ctx_.port);
     if (port == nullptr || !keepLineTraces()) return run();
 
     const qt_platform::TracedOperation traced =

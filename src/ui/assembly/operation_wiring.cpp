@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/device/installation_log_offer.h"
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
 #include "core/device/verify.h"
 #include "core/editing/button_cycles.h"
 #include "core/editing/clear_areas.h"
 #include "files/history/window_backup.h"
-#include "files/install_log/offer_installation_log.h"
+#include "files/install_log/green_area_log.h"
 #include "files/palette/palette_operations.h"
 #include "ui/assembly/line_tracing.h"
 #include "ui/main_window/window_controls.h"
@@ -67,7 +68,10 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
         {ctl::CmdStoreNextValues,
          [c, traced] {
              BackUpAfterStore(*c, traced->run("STORE", [c] {
-                 return StoreIntoDevice(*c, [](Context& done) { OfferInstallationLog(done); });
+                 return StoreIntoDevice(*c, [](Context& done) {
+                     OfferInstallationLog(
+                         done, [](const Controls& green) { return LogGreenArea(green); });
+                 });
              }));
          }},
         {ctl::CmdVerify, [c] { Verify(*c); }},

@@ -6,10 +6,10 @@
 #include "core/indicators/timer_tick.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "qt_platform/native_serial_port.h"
 #include "qt_platform/port_assignment.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
-#include "qt_platform/qt_serial_port.h"
 #include "ui/assembly/history_access.h"
 #include "ui/assembly/operation_wiring.h"
 #include "ui/editing/key_filter.h"
@@ -34,7 +34,7 @@ namespace {
 
 QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     : platform_(std::move(platform)), mainWindow_(std::make_unique<VelmoraMainForm>()) {
-    if (!platform_.port) platform_.port = std::make_unique<qt_platform::QtSerialPort>();
+    if (!platform_.port) platform_.port = std::make_unique<qt_platform::NativeSerialPort>();
     if (!platform_.pump) platform_.pump = std::make_unique<qt_platform::QtEventPump>();
     if (!platform_.clock) platform_.clock = std::make_unique<qt_platform::QtClock>();
     if (!platform_.dialogs) platform_.dialogs = std::make_unique<QtDialogs>(mainWindow_.get());

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "ui/editing/typed_characters.h"
-#include "ui/text/windows1252.h"
+#include "ui/text/qstring_windows1252.h"
 
 namespace quarvo::ui {
 

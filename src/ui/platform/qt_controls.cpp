@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QtDebug>
 
-#include "ui/text/windows1252.h"
+#include "ui/text/qstring_windows1252.h"
 #include "ui/widgets/background.h"
 #include "ui/widgets/caption_button.h"
 #include "ui/widgets/caption_label.h"

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "ui/text/windows1252.h"
+#include "ui/text/qstring_windows1252.h"
 
 namespace quarvo::ui {
 

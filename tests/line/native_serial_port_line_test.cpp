@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-#include "qt_platform/qt_serial_port.h"
+#include "qt_platform/native_serial_port.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -70,12 +70,12 @@ long residentKb() {
     return 0;
 }
 
-class QtSerialPortLineTest : public SimLineTest {
+class NativeSerialPortLineTest : public SimLineTest {
   protected:
-    qt_platform::QtSerialPort line;
+    qt_platform::NativeSerialPort line;
 };
 
-TEST_F(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
+TEST_F(NativeSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
     RawPty pty(home());
     const int held = ::open(pty.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(held, 0);
@@ -92,7 +92,7 @@ TEST_F(QtSerialPortLineTest, ADeviceAnotherProgramHasLockedIsRefusedAsBusy) {
     EXPECT_TRUE(line.isOpen());
 }
 
-TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
+TEST_F(NativeSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
     RawPty pty(home());
     line.setPortNumber(1);
     line.open();
@@ -130,7 +130,7 @@ TEST_F(QtSerialPortLineTest, AnIdleOpenPortKeepsOnlyABoundedTailOfAFlood) {
 
 // 590 bytes are a whole store. 100000 are more than the driver takes at once,
 // so the rest leaves as it makes room.
-TEST_F(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
+TEST_F(NativeSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     RawPty pty(home());
     line.setPortNumber(1);
     line.setSettings("9600,N,8,1");
@@ -151,7 +151,7 @@ TEST_F(QtSerialPortLineTest, ACloseRightAfterALargeWriteLetsEveryByteLeave) {
     }
 }
 
-TEST_F(QtSerialPortLineTest, ALineHungUpAtTheOtherEndClosesAndSaysWhy) {
+TEST_F(NativeSerialPortLineTest, ALineHungUpAtTheOtherEndClosesAndSaysWhy) {
     auto pty = std::make_unique<RawPty>(home());
     const std::string device = pty->path();
     line.setPortNumber(1);

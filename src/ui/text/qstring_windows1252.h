@@ -1,5 +1,6 @@
 #pragma once
-// The program's texts are bytes in Windows-1252, one byte a character, as they
+// Between the widgets' QStrings and the program's texts, which are bytes in
+// Windows-1252 (core/text/windows1252.h), one byte a character, as they
 // travel on the line and in the palette. The five bytes that Windows-1252 leaves
 // unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the
 // same value, so every byte survives a round trip through a QString.

@@ -1,4 +1,4 @@
-#include "qt_platform/qt_serial_port.h"
+#include "qt_platform/native_serial_port.h"
 
 #include <QMetaObject>
 
@@ -6,7 +6,7 @@
 
 namespace quarvo::qt_platform {
 
-QtSerialPort::QtSerialPort()
+NativeSerialPort::NativeSerialPort()
     : inbox_([this] {
           QMetaObject::invokeMethod(
               &wakeTarget_, [this] { inbox_.woken(); }, Qt::QueuedConnection);
@@ -14,21 +14,17 @@ QtSerialPort::QtSerialPort()
       driver_(makeLineDriver(inbox_)) {}
 
 // The driver closes the line as it goes, before the inbox it reports to.
-QtSerialPort::~QtSerialPort() = default;
+NativeSerialPort::~NativeSerialPort() = default;
 
-void QtSerialPort::setPortNumber(int portNumber) {
+void NativeSerialPort::setPortNumber(int portNumber) {
     portNumber_ = portNumber;
 }
 
-void QtSerialPort::setSettings(const std::string& settings) {
+void NativeSerialPort::setSettings(const std::string& settings) {
     settings_ = parseLineSettings(settings, settings_);
 }
 
-// The driver's buffer is read as it fills (see LineInbox), so there is no
-// receive buffer to size.
-void QtSerialPort::setReceiveBufferSize(int) {}
-
-void QtSerialPort::open() {
+void NativeSerialPort::open() {
     if (isOpen()) return;
     const std::string device = heldDevice_ ? *heldDevice_ : portDevice(portNumber_).device;
     lastOpenError_ = driver_->open(device, settings_);
@@ -44,65 +40,65 @@ void QtSerialPort::open() {
                           device + ": " + lastOpenError_.reason);
 }
 
-void QtSerialPort::holdDevice() {
+void NativeSerialPort::holdDevice() {
     if (holds_++ == 0 && isOpen()) heldDevice_ = openedDevice_;
 }
 
-void QtSerialPort::releaseDevice() {
+void NativeSerialPort::releaseDevice() {
     if (holds_ > 0 && --holds_ == 0) heldDevice_.reset();
 }
 
-void QtSerialPort::close() {
+void NativeSerialPort::close() {
     const bool wasOpen = isOpen();
     driver_->close();
     if (recorder_ && wasOpen)
         recorder_->record(TraceEvent::Kind::Closed, LineRecorder::Clock::now(), {});
 }
 
-void QtSerialPort::setRecorder(LineRecorder* recorder) {
+void NativeSerialPort::setRecorder(LineRecorder* recorder) {
     recorder_ = recorder;
     inbox_.setRecorder(recorder);
 }
 
-bool QtSerialPort::isOpen() const {
+bool NativeSerialPort::isOpen() const {
     return inbox_.isOpen();
 }
 
-PortOpenError QtSerialPort::lastOpenError() const {
+PortOpenError NativeSerialPort::lastOpenError() const {
     return lastOpenError_;
 }
 
-int QtSerialPort::waiting() {
+int NativeSerialPort::waiting() {
     driver_->readNow();
     return inbox_.look();
 }
 
 // What the device holds has arrived too: a flush drops it with the rest.
-void QtSerialPort::discardInput() {
+void NativeSerialPort::discardInput() {
     driver_->readNow();
     driver_->purgeInput();
     inbox_.discard();
 }
 
-std::string QtSerialPort::read(std::size_t count) {
+std::string NativeSerialPort::read(std::size_t count) {
     return inbox_.take(count);
 }
 
-std::string QtSerialPort::readAll() {
+std::string NativeSerialPort::readAll() {
     return inbox_.takeAll();
 }
 
-void QtSerialPort::write(const std::string& bytes) {
+void NativeSerialPort::write(const std::string& bytes) {
     if (!isOpen()) return;
     if (recorder_) recorder_->record(TraceEvent::Kind::Sent, LineRecorder::Clock::now(), bytes);
     driver_->write(bytes);
 }
 
-std::optional<std::chrono::steady_clock::time_point> QtSerialPort::unseenInputSince() const {
+std::optional<std::chrono::steady_clock::time_point> NativeSerialPort::unseenInputSince() const {
     return inbox_.unseenSince();
 }
 
-std::optional<LineLoss> QtSerialPort::takeLineLoss() {
+std::optional<LineLoss> NativeSerialPort::takeLineLoss() {
     return inbox_.takeLoss();
 }
 

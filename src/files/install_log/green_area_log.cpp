@@ -1,6 +1,5 @@
-#include "files/install_log/offer_installation_log.h"
+#include "files/install_log/green_area_log.h"
 
-#include "core/device/shown_failure.h"
 #include "core/state/date_lists.h"
 
 namespace quarvo {
@@ -26,15 +25,11 @@ InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
             controls.text(ctl::TxtNewSerialNr), InstallDateText(controls)};
 }
 
-OperationOutcome OfferInstallationLog(Context& ctx, const std::string& path) {
-    if (ctx.dialogs.ask(kInstallLogQuestion, kInstallLogTitle, Answer::Yes) != Answer::Yes)
-        return OperationOutcome::declined();
-    const FileResult result =
-        AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(ctx.controls));
-    if (result.ok()) return OperationOutcome::done();
-    return ShowFailure(ctx.dialogs, FailureCause::FileProblem,
-                       "The installation log " + path + " was NOT written: " + result.reason() +
-                           ". The log is unchanged.");
+std::optional<std::string> LogGreenArea(const Controls& controls, const std::string& path) {
+    const FileResult result = AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(controls));
+    if (result.ok()) return std::nullopt;
+    return "The installation log " + path + " was NOT written: " + result.reason() +
+           ". The log is unchanged.";
 }
 
 }  // namespace quarvo

@@ -1,7 +1,8 @@
 #pragma once
 // The serial port the link uses, seen from the window's thread through
-// SerialPort: a LineDriver reads the device on a thread of its own through
-// the system's own calls.
+// SerialPort: the system's own serial device, which a LineDriver reads on a
+// thread of its own through the system's own calls, with no event loop
+// between the device and the arrival stamps (docs/timing-model.md).
 //
 // COMn is opened as the device quarvo::portDevice(n) names on this system.
 // What arrives is stamped on the reader thread and kept in a LineInbox, in
@@ -26,16 +27,15 @@
 
 namespace quarvo::qt_platform {
 
-class QtSerialPort : public quarvo::SerialPort {
+class NativeSerialPort : public quarvo::SerialPort {
   public:
-    QtSerialPort();
-    ~QtSerialPort() override;
-    QtSerialPort(const QtSerialPort&) = delete;
-    QtSerialPort& operator=(const QtSerialPort&) = delete;
+    NativeSerialPort();
+    ~NativeSerialPort() override;
+    NativeSerialPort(const NativeSerialPort&) = delete;
+    NativeSerialPort& operator=(const NativeSerialPort&) = delete;
 
     void setPortNumber(int portNumber) override;
     void setSettings(const std::string& settings) override;
-    void setReceiveBufferSize(int characters) override;
 
     void open() override;
     void close() override;

@@ -1,4 +1,4 @@
-#include "ui/text/windows1252.h"
+#include "ui/text/qstring_windows1252.h"
 
 #include "core/text/windows1252.h"
 
