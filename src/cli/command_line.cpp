@@ -115,6 +115,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.resume = true;
         } else if (kind == CommandKind::Series && option == "--restart") {
             command.restart = true;
+        } else if (kind == CommandKind::Series && option == "--no-backups") {
+            command.noBackups = true;
         } else if (kind == CommandKind::Trace && option.rfind("--", 0) != 0) {
             command.sources.push_back(option);
         } else if (kind == CommandKind::Diff && option.rfind("--", 0) != 0) {

@@ -30,6 +30,7 @@ struct CommandLine {
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume
     bool restart = false;              // series --restart
+    bool noBackups = false;            // series --no-backups
 };
 
 struct ParsedCommandLine {
