@@ -47,6 +47,9 @@ JournalStart LookAtJournal(const fs::path& journal, const SeriesIdentity& identi
         start.nothingToResume = choice == JournalChoice::Resume;
         return start;
     }
+    std::error_code error;
+    if (!fs::is_regular_file(journal, error))  // a folder or a device in its place
+        return refused(JournalVerdict::NotWritable, "it is not a file");
     if (choice == JournalChoice::Restart) return start;
     if (!state.read.ok()) return refused(JournalVerdict::Unreadable, state.read.reason());
     if (!state.otherSeries.empty()) return refused(JournalVerdict::OtherSeries, state.otherSeries);
@@ -67,8 +70,6 @@ JournalStart StartJournal(const fs::path& journal, const SeriesIdentity& identit
             !aside.ok())
             return refused(JournalVerdict::NotSetAside, aside.reason());
     }
-    if (present(journal) && !fs::is_regular_file(journal))
-        return refused(JournalVerdict::NotWritable, "it is not a file");
     if (const std::string problem = FolderWriteProblem(journal.parent_path()); !problem.empty())
         return refused(JournalVerdict::NotWritable, problem);
     if (choice != JournalChoice::Resume) start.verifiedRooms.clear();
