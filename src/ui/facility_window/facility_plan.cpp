@@ -49,8 +49,9 @@ FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::s
     if (palette.empty()) {
         plan.errors.push_back("Choose the palette file.");
     } else if (!ReadPalette(green, dialogs, palette).isDone()) {
-        for (const std::string& box : said)
-            plan.errors.push_back("The palette " + Utf8FromPath(palette) + ": " + box);
+        // The box's first line names the file and says why; the rest speaks
+        // of the green area, which the plan leaves alone.
+        for (const std::string& box : said) plan.errors.push_back(box.substr(0, box.find('\n')));
     }
     if (rooms.find_first_not_of(" \t") == std::string::npos) {
         plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");

@@ -69,6 +69,8 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     palette_ = new QComboBox(this);
     palette_->setObjectName(QStringLiteral("ComboFacilityPalette"));
     palette_->setAccessibleName(QStringLiteral("Palette file"));
+    palette_->setEditable(true);  // a path may be typed or pasted as well
+    palette_->setInsertPolicy(QComboBox::NoInsert);
     choosePalette_ = button(QStringLiteral("C&hoose palette…"), "CmdFacilityChoosePalette", this);
     rooms_ = new QLineEdit(this);
     rooms_->setObjectName(QStringLiteral("TxtFacilityRooms"));
@@ -107,6 +109,7 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     prompt_->setFont(bold);
     prompt_->setFocusPolicy(Qt::TabFocus);  // a screen reader user can come back to it
     prompt_->setAccessibleName(QStringLiteral("What to do now"));
+    prompt_->setText(QStringLiteral("Choose the palette and the rooms, then Start."));
     table_ = new RoomTable(this);
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QStringLiteral("TxtFacilityLog"));
@@ -166,7 +169,7 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
                               if (offered) retry_->setFocus();
                           }});
 
-    connect(palette_, &QComboBox::currentIndexChanged, this, [this] { refreshPlan(); });
+    connect(palette_, &QComboBox::currentTextChanged, this, [this] { refreshPlan(); });
     connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
     connect(choosePalette_, &QPushButton::clicked, this, [this] { choosePalette(); });
     connect(chooseRooms_, &QPushButton::clicked, this, [this] { chooseRoomList(); });
