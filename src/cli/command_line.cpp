@@ -115,6 +115,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.resume = true;
         } else if (kind == CommandKind::Series && option == "--restart") {
             command.restart = true;
+        } else if (kind == CommandKind::Series && option == "--no-backups") {
+            command.noBackups = true;
         } else if (kind == CommandKind::Report && option == "--out") {
             if (!file(command.out)) return usage("--out needs a file name");
         } else if (kind == CommandKind::Report && option.rfind("--", 0) != 0) {

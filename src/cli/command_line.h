@@ -30,6 +30,7 @@ struct CommandLine {
     bool autoConnect = false;          // series --auto
     bool resume = false;               // series --resume
     bool restart = false;              // series --restart
+    bool noBackups = false;            // series --no-backups
     std::filesystem::path journal;     // report: the series journal; empty: the default
     std::filesystem::path out;         // report --out; empty: a new name beside the journal
 };

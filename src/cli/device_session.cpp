@@ -6,7 +6,6 @@
 
 #include "cli/interruption.h"
 #include "cli/terminal.h"
-#include "cli/unit_presence.h"
 #include "core/device/installation_log_offer.h"
 #include "core/device/port_open_message.h"
 #include "core/device/store_into_device.h"
@@ -15,6 +14,7 @@
 #include "files/history/window_backup.h"
 #include "files/install_log/green_area_log.h"
 #include "qt_platform/port_probe.h"
+#include "series/unit_presence.h"
 
 namespace quarvo::cli {
 
@@ -46,8 +46,10 @@ bool DeviceSession::portUsableOrAwaited() {
     PortOpenError error;
     for (int probe = 1;; ++probe) {
         error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
-        if (!RefusedForGood(error) || probe == kRefusalsForUnusable || StopRequested()) break;
-        std::this_thread::sleep_for(kPresenceInterval);
+        if (!series::RefusedForGood(error) || probe == series::kRefusalsForUnusable ||
+            StopRequested())
+            break;
+        std::this_thread::sleep_for(series::kPresenceInterval);
     }
     if (error.kind == PortOpenError::Kind::None) return true;
     if (error.kind == PortOpenError::Kind::NotFound) {

@@ -1,35 +1,108 @@
-// series: one unit per room with the facility's palette (see SeriesRoom),
-// each unit disconnected before the next room starts, and a summary.
+// series: one unit per room with the facility's palette (see
+// series/series_run.h), on the terminal, and its summary.
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/commands.h"
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/interruption.h"
-#include "cli/room_list.h"
-#include "cli/series_identity.h"
-#include "cli/series_journal_start.h"
-#include "cli/series_room.h"
-#include "cli/series_summary.h"
-#include "cli/unit_presence.h"
+#include "cli/series_terminal.h"
+#include "files/common/utf8_path.h"
+#include "files/history/history_folder.h"
 #include "files/palette/palette_operations.h"
+#include "series/room_list.h"
+#include "series/series_identity.h"
+#include "series/series_journal_start.h"
+#include "series/series_run.h"
 
 namespace quarvo::cli {
 
 namespace {
 
-void notReached(SeriesSummary& summary, const RoomList& list, std::size_t from) {
-    for (std::size_t rest = from; rest < list.rooms.size(); ++rest)
-        summary.add(list.rooms[rest].room, RoomTally::NotReached);
+using series::JournalVerdict;
+
+// "Series journal: /home/.../quarvo-series.csv"
+std::string journalPlaceLine() {
+    std::error_code error;
+    const std::filesystem::path place = std::filesystem::absolute(kSeriesJournalFile, error);
+    return "Series journal: " + Utf8FromPath(error ? kSeriesJournalFile : place);
+}
+
+series::JournalChoice choiceOf(const CommandLine& command) {
+    if (command.resume) return series::JournalChoice::Resume;
+    if (command.restart) return series::JournalChoice::Restart;
+    return series::JournalChoice::None;
+}
+
+// The journal's verdict in the terminal's words; the exit status when the
+// series must not start.
+std::optional<ExitStatus> sayJournalStart(const series::JournalStart& start,
+                                          const std::string& palette, TerminalDialogs& dialogs) {
+    const std::string name = Utf8FromPath(kSeriesJournalFile);
+    switch (start.verdict) {
+        case JournalVerdict::Start:
+            break;
+        case JournalVerdict::HoldsRooms:
+            dialogs.note("The series journal " + name + " already holds " +
+                         std::to_string(start.roomsHeld.size()) + " room(s) of this series (" +
+                         std::to_string(start.verifiedRooms.size()) +
+                         " verified). Nothing was programmed. Give --resume to go on where it "
+                         "stopped, or --restart to keep it under a new name and start afresh.");
+            return kExitUsage;
+        case JournalVerdict::OtherSeries:
+            dialogs.note("The series journal " + name + " was written for " + start.reason +
+                         ", not for " + palette +
+                         " with this room list: it cannot say "
+                         "which of these rooms are done. Nothing was programmed. Give --restart "
+                         "to keep it under a new name and start afresh, or run the series in "
+                         "another folder.");
+            return kExitUsage;
+        case JournalVerdict::Unreadable:
+            dialogs.note("The series journal " + name + " cannot be read: " + start.reason +
+                         ". Nothing was programmed.");
+            return kExitFailed;
+        case JournalVerdict::NotSetAside:
+            dialogs.note("The series journal " + name + " could not be set aside: " + start.reason +
+                         ". Nothing was programmed.");
+            return kExitFailed;
+        case JournalVerdict::NotWritable:
+            dialogs.note("The series journal " + name + " cannot be written: " + start.reason +
+                         ". Nothing was programmed: a series keeps a row for every unit.");
+            return kExitUsage;
+    }
+    if (start.nothingToResume)
+        dialogs.note("There is no journal to resume from: every room is programmed.");
+    if (!start.keptAs.empty())
+        dialogs.note("The earlier journal is kept as " + Utf8FromPath(start.keptAs) +
+                     "; this series starts afresh.");
+    for (const std::size_t line : start.incompleteLines)
+        dialogs.note("The series journal " + name + ", line " + std::to_string(line) +
+                     ": the row is incomplete and is not counted.");
+    return std::nullopt;
+}
+
+// A series keeps what each unit held before it is overwritten: without a
+// folder to keep it in, it does not start (unless --no-backups).
+bool backupsCanBeKept(TerminalDialogs& dialogs) {
+    const std::filesystem::path folder = HistoryFolder();
+    const std::string problem =
+        folder.empty() ? "the system names no folder for them" : series::FolderWriteProblem(folder);
+    if (problem.empty()) return true;
+    dialogs.note("The backups of the units cannot be kept in " + Utf8FromPath(folder) + ": " +
+                 problem +
+                 ". Nothing was programmed. Give --no-backups to program the units without "
+                 "keeping what each held.");
+    return false;
 }
 
 }  // namespace
 
 int RunSeries(const CommandLine& command) {
-    const RoomList list = ParseRoomList(command.rooms);
+    const RoomList list = series::ParseRoomList(command.rooms);
     if (!list.error.empty()) {
         std::fprintf(stderr, "quarvo-cli: %s\n", list.error.c_str());
         return kExitUsage;
@@ -43,68 +116,30 @@ int RunSeries(const CommandLine& command) {
             ReadPalette(session.controls(), session.dialogs(), command.from);
         if (!loaded.isDone()) return ExitStatusFor(loaded);
     }
-    const SeriesIdentity identity = IdentityOfSeries(command.from, session.controls(), list);
+    series::SeriesSetup setup;
+    setup.identity = series::IdentityOfSeries(command.from, session.controls(), list);
+    setup.backups = !command.noBackups;
+    if (setup.backups && !backupsCanBeKept(session.dialogs())) return kExitUsage;
     const bool portReady =
         command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
     if (!portReady) return kExitPortUnusable;
-    session.dialogs().note(JournalPlaceLine());
-    const JournalStart journal = StartJournal(command, identity, session.dialogs());
-    if (journal.refused) return *journal.refused;
+    session.dialogs().note(journalPlaceLine());
+    const series::JournalStart journal =
+        series::StartJournal(setup.journal, setup.identity, choiceOf(command));
+    if (const auto refused =
+            sayJournalStart(journal, setup.identity.paletteFile, session.dialogs()))
+        return *refused;
     CatchInterruption();
 
-    SeriesRoom series(command, session, identity);
-    SeriesSummary summary;
-    int status = kExitDone;
-    const std::size_t total = list.rooms.size();
-    for (std::size_t i = 0; i < total; ++i) {
-        const RoomEntry& entry = list.rooms[i];
-        if (StopRequested()) {  // Ctrl+C while the last unit was being disconnected
-            notReached(summary, list, i);
-            break;
-        }
-        if (journal.verifiedRooms.count(entry.room) != 0) {
-            summary.add(entry.room, RoomTally::AlreadyVerified);
-            continue;
-        }
-        RoomRun run;
-        char next = 'r';
-        while (next == 'r') {
-            run = series.program(entry, i + 1, total);
-            if (run.end == RoomEnd::WrongUnit) {  // nothing stored: ask for the right one
-                session.dialogs().note(run.outcome.box);
-                session.dialogs().note("Disconnect it.");
-                WaitUntilUnitGone(session.context());
-                continue;
-            }
-            next = run.end == RoomEnd::Failed ? series.askAfterFailure(entry, run.outcome) : 'n';
-        }
-        if (run.end == RoomEnd::PortUnusable) status = kExitPortUnusable;
-        if (run.end == RoomEnd::Stopped || run.end == RoomEnd::PortUnusable || next == 't') {
-            summary.add(entry.room,
-                        run.end == RoomEnd::Failed ? RoomTally::Failed : RoomTally::NotReached);
-            notReached(summary, list, i + 1);
-            break;
-        }
-        summary.add(entry.room,
-                    run.end == RoomEnd::Verified ? RoomTally::Programmed : RoomTally::Skipped);
-        if (run.logFailed) {  // as store --log does: the unit is done, the log is not
-            session.dialogs().note("The series stops: the installation log could not be written.");
-            status = kExitFailed;
-            notReached(summary, list, i + 1);
-            break;
-        }
-        // The unit just handled must be off the line before the next room
-        // starts, or a waiting --auto would take it for the next unit.
-        if (i + 1 < total) {
-            session.dialogs().note("Disconnect the unit of room " + entry.room + ".");
-            WaitUntilUnitGone(session.context());
-        }
-    }
-    session.dialogs().note(JournalPlaceLine());
-    const std::string text = summary.text();
+    TerminalSeries frontEnd(command, session);
+    const series::SeriesEnd end =
+        series::RunSeriesRooms(frontEnd, setup, list, journal.verifiedRooms);
+    session.dialogs().note(journalPlaceLine());
+    const std::string text = end.summary.text();
     std::fwrite(text.data(), 1, text.size(), stdout);
-    if (status != kExitDone) return status;
-    return summary.allVerified() ? kExitDone : kExitFailed;
+    if (end.portUnusable) return kExitPortUnusable;
+    if (end.logFailed) return kExitFailed;
+    return end.summary.allVerified() ? kExitDone : kExitFailed;
 }
 
 }  // namespace quarvo::cli

@@ -85,6 +85,44 @@ TEST_F(SeriesLineTest, AJournalOfAnotherPaletteIsRefusedUntilRestart) {
     EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\""), 1);
 }
 
+// A second run in the same folder must not program the rooms again unasked,
+// and no series runs without its journal and its backups.
+TEST_F(SeriesLineTest, ASeriesWithoutItsSafetyNetsTouchesNoUnit) {
+    writeFacilityPalette();
+    UnitSimProcess& unit = startUnit(1);
+    ASSERT_EQ(cli(seriesArguments("0101")).status, 0);
+
+    const CliRun again = cli(seriesArguments("0101"));
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find("already holds 1 room(s) of this series (1 verified). Nothing was "
+                             "programmed. Give --resume"),
+              std::string::npos)
+        << again.err;
+
+    std::filesystem::rename(path("quarvo-series.csv"), path("kept.csv"));
+    std::filesystem::create_directory(path("quarvo-series.csv"));  // in the way of the journal
+    const CliRun noJournal = cli(seriesArguments("0101"));
+    EXPECT_EQ(noJournal.status, 2);
+    EXPECT_NE(noJournal.err.find("quarvo-series.csv cannot be written: it is not a file"),
+              std::string::npos)
+        << noJournal.err;
+    EXPECT_EQ(storesReceived(unit), 1);
+
+    std::filesystem::remove(path("quarvo-series.csv"));
+    std::filesystem::remove_all(path(".local/share/quarvo"));
+    writeFile(path(".local/share/quarvo"), "");  // no folder for the backups
+    const CliRun noBackups = cli(seriesArguments("0101"));
+    EXPECT_EQ(noBackups.status, 2);
+    EXPECT_NE(noBackups.err.find("Give --no-backups"), std::string::npos) << noBackups.err;
+    EXPECT_EQ(storesReceived(unit), 1);
+    EXPECT_FALSE(std::filesystem::exists(path("quarvo-series.csv")));
+
+    const CliRun without = cli(seriesArguments("0101", {"--no-backups"}));
+    EXPECT_EQ(without.status, 0) << without.err;
+    EXPECT_EQ(storesReceived(unit), 2);
+    EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "\"verified\",\"\","), 1);
+}
+
 // A unit that misses an answer (busy, a glitch on the cable) is still the
 // unit just programmed: the series waits for it to go.
 TEST_F(SeriesLineTest, AUnitThatMissesOneAnswerIsNotTakenForTheNextRoom) {

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/room_list.h"
 #include "cli/status_line.h"
+#include "series/room_list.h"
 
 namespace quarvo::cli {
 namespace {
+
+using series::ParseRoomList;
 
 struct ListCase {
     std::string list;

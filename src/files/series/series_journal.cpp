@@ -90,8 +90,10 @@ JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity
         lastRowVerified[plainTextCell(row.fields[kRoom])] =
             plainTextCell(row.fields[kResult]) == kJournalVerified;
     }
-    for (const auto& [room, verified] : lastRowVerified)
+    for (const auto& [room, verified] : lastRowVerified) {
+        state.roomsHeld.insert(room);
         if (verified) state.verifiedRooms.insert(room);
+    }
     return state;
 }
 

@@ -51,6 +51,8 @@ struct JournalState {
     std::string otherSeries;
     // Rooms whose last row says verified (only when otherSeries is empty).
     std::set<std::string> verifiedRooms;
+    // Every room it has a complete row for (only when otherSeries is empty).
+    std::set<std::string> roomsHeld;
     // Lines of rows cut short (a run that ended while writing by other
     // means, an edit): not counted.
     std::vector<std::size_t> incompleteLines;

@@ -85,6 +85,7 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
              if (select != nullptr) select->SelectPort();
          }},
         {ctl_ui::CmdHistory, handlers.showHistory},
+        {ctl_ui::CmdFacility, handlers.showFacility},
     };
     for (const auto& [id, action] : operations)
         if (action) onClick(controls, id, action, Focus::ComesBack);

@@ -14,6 +14,7 @@ struct OperationHandlers {
     std::function<void()> exitProgram;  // EXIT
     ComSelect* comSelect = nullptr;     // COM Select
     std::function<void()> showHistory;  // History
+    std::function<void()> showFacility;  // Facility
 };
 
 // Connects the clicks of the main window's buttons (found through `controls`)

@@ -10,6 +10,7 @@
 #include "qt_platform/port_assignment.h"
 #include "qt_platform/qt_clock.h"
 #include "qt_platform/qt_event_pump.h"
+#include "ui/assembly/facility_access.h"
 #include "ui/assembly/history_access.h"
 #include "ui/assembly/operation_wiring.h"
 #include "ui/editing/key_filter.h"
@@ -51,10 +52,13 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
 
     installKeyFilters(mainWindow_.get(), *platform_.dialogs);
     history_ = new HistoryAccess(controls_, *platform_.dialogs, mainWindow_.get());
-    WireOperations(
-        controls_, *context_,
-        {[this] { exitProgram(); }, comSelect_.get(), [this] { history_->showHistory(); }});
-    mainWindow_->onFrameClose = [this] { exitProgram(); };
+    facility_ = new FacilityAccess(controls_, *context_, mainWindow_.get());
+    WireOperations(controls_, *context_,
+                   {[this] { exitProgram(); }, comSelect_.get(),
+                    [this] { history_->showHistory(); }, [this] { facility_->showFacility(); }});
+    mainWindow_->onFrameClose = [this] {
+        if (facility_->agreeToEnd()) exitProgram();
+    };
     showCurrentDeviceInToolTip(controls_.widget(ctl::CmdPortSelect), state_);
 
     // The window owns its timer, so a script finds "Timer1" under it.

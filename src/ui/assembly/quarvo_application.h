@@ -15,6 +15,7 @@
 namespace quarvo::ui {
 
 class ComSelect;
+class FacilityAccess;
 class HistoryAccess;
 class VelmoraMainForm;
 
@@ -42,7 +43,8 @@ class QuarvoApplication {
     void show();
 
     // EXIT, and closing the main window through its frame: the port is
-    // closed and the program ends without a question.
+    // closed and the program ends without a question (the frame asks first
+    // while a series runs in the Facility window).
     void exitProgram();
 
     VelmoraMainForm& mainWindow() { return *mainWindow_; }
@@ -51,6 +53,7 @@ class QuarvoApplication {
     Context& context() { return *context_; }
     QTimer& timer() { return *timer_; }
     HistoryAccess& history() { return *history_; }
+    FacilityAccess& facility() { return *facility_; }
 
   private:
     ModVelmora state_;
@@ -59,7 +62,8 @@ class QuarvoApplication {
     QtControls controls_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<ComSelect> comSelect_;
-    HistoryAccess* history_ = nullptr;  // owned by the main window
+    HistoryAccess* history_ = nullptr;    // owned by the main window
+    FacilityAccess* facility_ = nullptr;  // owned by the main window
     QTimer* timer_ = nullptr;           // Timer1, owned by the main window
 };
 

@@ -32,7 +32,7 @@ struct Command {
     const char* spoken;
 };
 
-const std::array<Command, 10> kCommands{{
+const std::array<Command, 11> kCommands{{
     {ctl::CmdStoreNextValues,
      {kDeviceButtonLeft, 2460, kDeviceButtonWidth, 900},
      true,
@@ -56,6 +56,7 @@ const std::array<Command, 10> kCommands{{
     // COM Select stands level with the date row, so that History fits under it.
     {ctl::CmdPortSelect, {13800, 9300, 1200, 570}, false, "COM Select"},
     {ctl_ui::CmdHistory, {13800, 9960, 1200, 570}, false, "History"},
+    {ctl_ui::CmdFacility, {12540, 9960, 1200, 570}, false, "Facility"},
 }};
 
 struct PalettePicture {
@@ -85,6 +86,10 @@ void buildCommandButtons(FormBuilder& builder) {
         // initial content, which the system's operations set and reset.
         if (command.id == ctl_ui::CmdHistory) {
             button->setCaption(QStringLiteral("History"));
+            button->setBackground(QColor(0xC0, 0xC0, 0xFF));
+        }
+        if (command.id == ctl_ui::CmdFacility) {
+            button->setCaption(QStringLiteral("Facility"));
             button->setBackground(QColor(0xC0, 0xC0, 0xFF));
         }
         if (command.id == ctl::CmdExit) {

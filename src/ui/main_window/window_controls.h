@@ -9,4 +9,7 @@ namespace quarvo::ui::ctl_ui {
 // Opens the History window (under COM Select).
 inline constexpr ControlId CmdHistory{"CmdHistory"};
 
+// Opens the Facility window: a series of rooms, one unit each (beside History).
+inline constexpr ControlId CmdFacility{"CmdFacility"};
+
 }  // namespace quarvo::ui::ctl_ui

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 // "2026-03-15 10:42:33"
 std::string JournalTimeNow();
@@ -11,4 +11,4 @@ std::string JournalTimeNow();
 // "20260315-104233", for a file name.
 std::string FileStampNow();
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

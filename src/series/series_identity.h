@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/room_list.h"
 #include "core/platform/controls.h"
 #include "files/series/series_journal.h"
+#include "series/room_list.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 // `green`: the green area with the palette loaded. The installation date is
 // left out of the palette's digest: a series stores the day's date, so the
@@ -17,4 +17,4 @@ namespace quarvo::cli {
 SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
                                 const RoomList& rooms);
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -1,11 +1,11 @@
-#include "cli/series_clock.h"
+#include "series/series_clock.h"
 
 #include <chrono>
 #include <cstdio>
 
 #include "files/history/unit_backup.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 namespace {
 
@@ -26,4 +26,4 @@ std::string FileStampNow() {
     return formatted("%04d%02d%02d-%02d%02d%02d");
 }
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -10,11 +10,11 @@
 
 #include "files/series/room_list_file.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 using quarvo::RoomEntry;
 using quarvo::RoomList;  // typed or read from a file, the same three parts
 
 RoomList ParseRoomList(const std::string& list);
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

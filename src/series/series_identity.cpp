@@ -1,17 +1,19 @@
-#include "cli/series_identity.h"
+#include "series/series_identity.h"
 
 #include <vector>
 
-#include "cli/palette_slots.h"
+#include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
 #include "files/common/content_digest.h"
 #include "files/common/utf8_path.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
                                 const RoomList& rooms) {
-    const ParameterSet packed = PackedGreenArea(green);
+    ModVelmora packedState;
+    PackNewValues(packedState, green);
+    const ParameterSet& packed = packedState.Slots;
     std::vector<std::string> records;
     for (const SlotBinding& binding : kSlotTable) {
         const bool date = binding.kind == SlotKind::Year || binding.kind == SlotKind::Month ||
@@ -26,4 +28,4 @@ SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const 
     return {Utf8FromPath(paletteFile), ContentDigest(records), ContentDigest(list)};
 }
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -3,10 +3,15 @@
 // handshake asks, without the operations' budgets or boxes.
 
 #include <chrono>
+#include <functional>
 
 #include "core/context.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
+
+// True once the installer asked to stop (Ctrl+C, the window's Stop): every
+// wait for a unit ends then.
+using StopCheck = std::function<bool()>;
 
 inline constexpr std::chrono::milliseconds kPresenceInterval{500};
 
@@ -28,21 +33,22 @@ enum class Presence {
     Answers,       // a unit answered "!"
     NoAnswer,      // nothing answered, or the port is not there (yet)
     PortUnusable,  // the port is there but cannot be opened: in use, no permission
-    Stopped,       // Ctrl+C
+    Stopped,       // asked to stop
 };
 
 // Opens the port if needed (it stays open for the read that follows when a
 // unit answers; else it is closed), sends "?" and waits up to `wait` for "!".
 // NoAnswer, after `wait`, also when the port cannot be opened because it is
 // missing (no unit linked yet, the adapter unplugged).
-Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait = kPresenceInterval);
+Presence AskForUnit(Context& ctx, const StopCheck& stop,
+                    std::chrono::milliseconds wait = kPresenceInterval);
 
 // Asks every half second until a unit answers, the port has been refused
-// kRefusalsForUnusable asks in a row, or Ctrl+C.
-Presence WaitForUnit(Context& ctx);
+// kRefusalsForUnusable asks in a row, or it is asked to stop.
+Presence WaitForUnit(Context& ctx, const StopCheck& stop);
 
 // Asks every half second until no unit has answered kUnansweredAsksForGone
-// asks in a row, the line dies, or Ctrl+C: the cable is off.
-void WaitUntilUnitGone(Context& ctx);
+// asks in a row, the line dies, or it is asked to stop: the cable is off.
+void WaitUntilUnitGone(Context& ctx, const StopCheck& stop);
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -1,6 +1,6 @@
-#include "cli/series_summary.h"
+#include "series/series_summary.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 bool SeriesSummary::allVerified() const {
     for (const auto& [tally, rooms] : rooms_)
@@ -32,4 +32,4 @@ std::string SeriesSummary::text() const {
     return text;
 }
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 enum class RoomTally { Programmed, AlreadyVerified, Skipped, Failed, NotReached };
 
@@ -24,4 +24,4 @@ class SeriesSummary {
     std::map<RoomTally, std::vector<std::string>> rooms_;
 };
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -1,19 +1,17 @@
-#include "cli/unit_presence.h"
+#include "series/unit_presence.h"
 
-#include <thread>
-
-#include "cli/interruption.h"
 #include "core/link/serial_link.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // Waits out what is left of `wait` since `start`, in the event loop.
-void restOf(Context& ctx, Clock::time_point start, std::chrono::milliseconds wait) {
-    for (auto now = Clock::now(); now - start < wait && !StopRequested(); now = Clock::now())
+void restOf(Context& ctx, const StopCheck& stop, Clock::time_point start,
+            std::chrono::milliseconds wait) {
+    for (auto now = Clock::now(); now - start < wait && !stop(); now = Clock::now())
         ctx.pump.waitForActivity(wait - (now - start));
 }
 
@@ -24,18 +22,19 @@ bool RefusedForGood(const PortOpenError& error) {
            error.kind == PortOpenError::Kind::PermissionDenied;
 }
 
-Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait) {
+Presence AskForUnit(Context& ctx, const StopCheck& stop, std::chrono::milliseconds wait) {
     const Clock::time_point start = Clock::now();
     OpenPort(ctx, OpenAttempts::Once);
     if (!ctx.port.isOpen()) {
         if (RefusedForGood(ctx.port.lastOpenError())) return Presence::PortUnusable;
-        // Nothing to ask; a missing link makes no event to wake on.
-        std::this_thread::sleep_for(wait);
-        return StopRequested() ? Presence::Stopped : Presence::NoAnswer;
+        // Nothing to ask; the window's events still run meanwhile (Stop, a
+        // close), and a missing link makes no event to end the wait early.
+        restOf(ctx, stop, start, wait);
+        return stop() ? Presence::Stopped : Presence::NoAnswer;
     }
     ctx.port.discardInput();
     ctx.port.write(kConnectRequest);
-    while (Clock::now() - start < wait && !StopRequested()) {
+    while (Clock::now() - start < wait && !stop()) {
         ctx.pump.runPending();
         if (!ctx.port.isOpen()) return Presence::NoAnswer;  // the line died: no unit
         if (ctx.port.waiting() > 0 && ctx.port.readAll().find(kReady) != std::string::npos)
@@ -45,19 +44,19 @@ Presence AskForUnit(Context& ctx, std::chrono::milliseconds wait) {
     // Closed, so the next ask opens COMn afresh: it may stand for another
     // device by then (a new adapter, another simulated unit).
     ClosePort(ctx);
-    return StopRequested() ? Presence::Stopped : Presence::NoAnswer;
+    return stop() ? Presence::Stopped : Presence::NoAnswer;
 }
 
-Presence WaitForUnit(Context& ctx) {
+Presence WaitForUnit(Context& ctx, const StopCheck& stop) {
     int refusedInARow = 0;
     for (;;) {
         const Clock::time_point start = Clock::now();
-        const Presence presence = AskForUnit(ctx);
+        const Presence presence = AskForUnit(ctx, stop);
         if (presence == Presence::PortUnusable) {
             // Another program may hold the port for a moment only (a port
             // list, a probe): a port refused for good is refused ask after ask.
             if (++refusedInARow >= kRefusalsForUnusable) return presence;
-            restOf(ctx, start, kPresenceInterval);
+            restOf(ctx, stop, start, kPresenceInterval);
             continue;
         }
         refusedInARow = 0;
@@ -65,14 +64,14 @@ Presence WaitForUnit(Context& ctx) {
     }
 }
 
-void WaitUntilUnitGone(Context& ctx) {
+void WaitUntilUnitGone(Context& ctx, const StopCheck& stop) {
     (void)ctx.port.takeLineLoss();
     int unanswered = 0;
-    while (unanswered < kUnansweredAsksForGone && !StopRequested()) {
+    while (unanswered < kUnansweredAsksForGone && !stop()) {
         const Clock::time_point start = Clock::now();
-        if (AskForUnit(ctx) == Presence::Answers) {
+        if (AskForUnit(ctx, stop) == Presence::Answers) {
             unanswered = 0;
-            restOf(ctx, start, kPresenceInterval);
+            restOf(ctx, stop, start, kPresenceInterval);
         } else {
             ++unanswered;
         }
@@ -83,4 +82,4 @@ void WaitUntilUnitGone(Context& ctx) {
     }
 }
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

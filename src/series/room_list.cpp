@@ -1,4 +1,4 @@
-#include "cli/room_list.h"
+#include "series/room_list.h"
 
 #include <charconv>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include "files/common/utf8_path.h"
 #include "files/series/room_rules.h"
 
-namespace quarvo::cli {
+namespace quarvo::series {
 
 namespace {
 
@@ -121,4 +121,4 @@ RoomList ParseRoomList(const std::string& text) {
     return list;
 }
 
-}  // namespace quarvo::cli
+}  // namespace quarvo::series

@@ -1,0 +1,88 @@
+#include "cli/series_terminal.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "cli/interruption.h"
+#include "files/install_log/offer_installation_log.h"
+#include "qt_platform/device_description.h"
+#include "quarvo_version.h"
+
+namespace quarvo::cli {
+
+using series::AfterFailure;
+using series::Presence;
+
+bool TerminalSeries::stopRequested() {
+    return StopRequested();
+}
+
+Presence TerminalSeries::waitForConnection() {
+    if (command_.autoConnect) {
+        for (;;) {
+            const Presence presence =
+                series::WaitForUnit(session_.context(), [] { return StopRequested(); });
+            // Said with the probe `quarvo-cli ports` uses; a port that can be
+            // used again by then (or is only missing) is waited on.
+            if (presence != Presence::PortUnusable || !session_.portUsableOrAwaited())
+                return presence;
+        }
+    }
+    session_.dialogs().note("Press Enter when it is connected.");
+    for (int c = std::fgetc(stdin); c != '\n'; c = std::fgetc(stdin))
+        if (c == EOF || StopRequested()) return Presence::Stopped;
+    return StopRequested() ? Presence::Stopped : Presence::Answers;
+}
+
+OperationOutcome TerminalSeries::traced(const std::string& operation,
+                                        const std::function<OperationOutcome()>& run) {
+    const OperationOutcome outcome = session_.traced(operation, run);
+    session_.statusLine().finishLine();
+    return outcome;
+}
+
+OperationOutcome TerminalSeries::offerInstallationLog(Context& done) {
+    if (!command_.log) return OperationOutcome::done();
+    TerminalDialogs::Consent asked(session_.dialogs(), kInstallLogQuestion);  // --log asked for it
+    return OfferInstallationLog(done);
+}
+
+AfterFailure TerminalSeries::askAfterFailure(const RoomEntry& entry, const std::string& reason) {
+    session_.dialogs().note("Room " + entry.room + " failed: " + reason);
+    for (;;) {
+        const std::optional<std::string> reply =
+            session_.dialogs().askLine("Retry, skip this room or stop? [r/s/t] ");
+        if (!reply || StopRequested()) return AfterFailure::Stop;
+        const std::size_t at = reply->find_first_not_of(" \t");
+        if (at == std::string::npos) continue;
+        switch ((*reply)[at]) {
+            case 'r':
+                return AfterFailure::Retry;
+            case 's':
+                return AfterFailure::Skip;
+            case 't':
+                return AfterFailure::Stop;
+            default:
+                break;
+        }
+    }
+}
+
+series::LineUsed TerminalSeries::lineUsed() {
+    const int com = session_.state().PortNumber;
+    return {"COM" + std::to_string(com), qt_platform::DeviceWithAdapter(com),
+            std::string("quarvo-cli ") + QUARVO_VERSION};
+}
+
+void TerminalSeries::transferStarts(const RoomEntry& entry) {
+    SetTransferInterruptLine("\nInterrupted: room " + entry.room + " was left unverified.\n");
+    session_.statusLine().setPrefix("Room " + entry.room + ": ");
+}
+
+void TerminalSeries::transferEnded() {
+    session_.statusLine().finishLine();
+    session_.statusLine().setPrefix({});
+    ClearTransferInterruptLine();
+}
+
+}  // namespace quarvo::cli

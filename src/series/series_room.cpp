@@ -1,0 +1,118 @@
+#include "series/series_room.h"
+
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/text/text_rules.h"
+#include "files/common/content_digest.h"
+#include "files/common/utf8_path.h"
+#include "files/common/whole_file.h"
+#include "files/palette/unit_palette.h"
+#include "series/series_clock.h"
+
+namespace quarvo::series {
+
+namespace {
+
+// Of the backup as it was kept, so that a report can tell a backup changed
+// since from one kept as it was; empty when there is none.
+std::string digestOf(const std::filesystem::path& backup) {
+    if (backup.empty()) return {};
+    std::string content;
+    if (!ReadWholeFile(backup, content).ok()) return {};
+    return ContentDigest({content});
+}
+
+}  // namespace
+
+std::string FailureText(const OperationOutcome& outcome) {
+    if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
+    if (!outcome.box.empty()) return outcome.box;
+    return "the line closed";
+}
+
+RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size_t total) {
+    frontEnd_.say("Connect the unit for room " + entry.room + " (" + std::to_string(index + 1) +
+                  " of " + std::to_string(total) + ")");
+    progress(index, RoomStage::Connecting);
+    switch (frontEnd_.waitForConnection()) {
+        case Presence::Answers:
+            break;
+        case Presence::PortUnusable:
+            return {RoomEnd::PortUnusable, OperationOutcome::failed(FailureCause::PortNotOpened)};
+        case Presence::NoAnswer:
+        case Presence::Stopped:
+            return {RoomEnd::Stopped, {}};
+    }
+    line_ = frontEnd_.lineUsed();
+    frontEnd_.transferStarts(entry);
+    const RoomRun run = readAndStore(entry, index);
+    frontEnd_.transferEnded();
+    return run;
+}
+
+RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
+    Context& ctx = frontEnd_.context();
+    progress(index, RoomStage::Reading);
+    const OperationOutcome read = frontEnd_.traced("READ", [&] { return ReadFromDevice(ctx); });
+    // Nothing was read in this room: the yellow area still shows the last
+    // unit, whose serial number is not this one's.
+    if (!read.isDone()) return fail(entry, index, read, {}, {});
+    const std::string unitSerial = UnitSerialNumber(ctx.state);
+
+    // One unit, one room: a unit verified earlier in this run is the last
+    // room's, put back (or never taken off).
+    if (const auto earlier = roomOfSerial_.find(unitSerial);
+        !unitSerial.empty() && earlier != roomOfSerial_.end()) {
+        const std::string why = "This unit (serial number " + unitSerial +
+                                ") was programmed as room " + earlier->second +
+                                " in this series: it is not the unit of room " + entry.room +
+                                ". Nothing was stored.";
+        progress(index, RoomStage::Connecting, unitSerial);
+        return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
+    }
+    const std::filesystem::path before =
+        setup_.backups ? frontEnd_.keepBackup(BackupKind::Read) : std::filesystem::path();
+
+    const std::string serial = entry.serial.empty() ? unitSerial : entry.serial;
+    const std::string storedSerial(trimTrailingBlanks(serial));
+    ctx.controls.setText(ctl::TxtNewRoomNr, entry.room);
+    ctx.controls.setText(ctl::TxtNewSerialNr, serial);
+    progress(index, RoomStage::Storing, unitSerial);
+    OperationOutcome logged = OperationOutcome::done();
+    const OperationOutcome stored = frontEnd_.traced("STORE", [&] {
+        return StoreIntoDevice(
+            ctx, [&](Context& done) { logged = frontEnd_.offerInstallationLog(done); });
+    });
+    if (!stored.storeVerified()) return fail(entry, index, stored, unitSerial, before);
+    if (setup_.backups) frontEnd_.keepBackup(BackupKind::Stored);
+    if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
+    journal(entry, storedSerial, kJournalVerified, before);
+    progress(index, RoomStage::Verified, storedSerial);
+    frontEnd_.say("Room " + entry.room + " done: VERIFY SUCEEDED !");
+    return {RoomEnd::Verified, stored, logged.isFailed()};
+}
+
+RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
+                         const std::string& serial, const std::filesystem::path& backup) {
+    journal(entry, serial, "failed: " + FailureText(outcome), backup);
+    progress(index, RoomStage::Failed, serial, FailureText(outcome));
+    return {RoomEnd::Failed, outcome};
+}
+
+void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
+                         const std::string& result, const std::filesystem::path& backup) {
+    const JournalRow row{JournalTimeNow(),     entry.room,      serial,           result,
+                         Utf8FromPath(backup), setup_.identity, digestOf(backup), line_.port,
+                         line_.device,         line_.program};
+    if (const FileResult written = AppendJournalRow(setup_.journal, row); !written.ok()) {
+        frontEnd_.say("The series journal " + Utf8FromPath(setup_.journal) +
+                      " was NOT written: " + written.reason() + ".");
+    }
+}
+
+void SeriesRoom::progress(std::size_t index, RoomStage stage, const std::string& serial,
+                          const std::string& reason) {
+    frontEnd_.roomChanged(index, {stage, serial, JournalTimeNow(), reason});
+}
+
+}  // namespace quarvo::series

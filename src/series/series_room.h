@@ -1,0 +1,65 @@
+#pragma once
+// One room of a series: wait for its unit, READ it (a backup), refuse a unit
+// already verified as another room of this run, put the room's number and
+// the unit's own serial number (or the list's) into the green area, STORE
+// with read-back and Verify, log and journal it.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/device/operation_outcome.h"
+#include "files/series/room_list_file.h"
+#include "files/series/series_journal.h"
+#include "series/series_front_end.h"
+
+namespace quarvo::series {
+
+enum class RoomEnd {
+    Verified,      // stored and verified
+    Failed,        // the unit or a file ended it: retry, skip or stop
+    WrongUnit,     // the unit was verified as another room of this run: nothing stored
+    Stopped,       // asked to stop while waiting
+    PortUnusable,  // the port is there but cannot be used (said)
+};
+
+struct RoomRun {
+    RoomEnd end = RoomEnd::Failed;
+    OperationOutcome outcome;  // why it failed
+    bool logFailed = false;    // verified, but the installation log was not written
+};
+
+// Why a room failed, in the journal's and the installer's words.
+std::string FailureText(const OperationOutcome& outcome);
+
+struct SeriesSetup {
+    SeriesIdentity identity;
+    std::filesystem::path journal = kSeriesJournalFile;
+    bool backups = true;  // false: no backup of what each unit held
+};
+
+class SeriesRoom {
+  public:
+    SeriesRoom(SeriesFrontEnd& frontEnd, SeriesSetup setup)
+        : frontEnd_(frontEnd), setup_(std::move(setup)) {}
+
+    // Room `number` of `total` (`index` in the list): says which unit to
+    // connect, waits for it, then programs it.
+    RoomRun program(const RoomEntry& entry, std::size_t index, std::size_t total);
+
+  private:
+    RoomRun readAndStore(const RoomEntry& entry, std::size_t index);
+    RoomRun fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
+                 const std::string& serial, const std::filesystem::path& backup);
+    void journal(const RoomEntry& entry, const std::string& serial, const std::string& result,
+                 const std::filesystem::path& backup);
+    void progress(std::size_t index, RoomStage stage, const std::string& serial = {},
+                  const std::string& reason = {});
+
+    SeriesFrontEnd& frontEnd_;
+    const SeriesSetup setup_;
+    LineUsed line_;
+    std::map<std::string, std::string> roomOfSerial_;  // verified in this run
+};
+
+}  // namespace quarvo::series

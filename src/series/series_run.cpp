@@ -1,0 +1,89 @@
+#include "series/series_run.h"
+
+#include "series/series_clock.h"
+
+namespace quarvo::series {
+
+namespace {
+
+void notReached(SeriesFrontEnd& frontEnd, SeriesSummary& summary, const RoomList& list,
+                std::size_t from) {
+    for (std::size_t rest = from; rest < list.rooms.size(); ++rest) {
+        summary.add(list.rooms[rest].room, RoomTally::NotReached);
+        frontEnd.roomChanged(rest, {RoomStage::NotReached, {}, JournalTimeNow(), {}});
+    }
+}
+
+}  // namespace
+
+SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, const RoomList& list,
+                         const std::set<std::string>& verifiedBefore) {
+    const StopCheck stop = [&frontEnd] { return frontEnd.stopRequested(); };
+    SeriesRoom series(frontEnd, setup);
+    SeriesEnd end;
+    SeriesSummary& summary = end.summary;
+    const std::size_t total = list.rooms.size();
+    for (std::size_t i = 0; i < total; ++i) {
+        const RoomEntry& entry = list.rooms[i];
+        if (frontEnd.stopRequested()) {  // stopped while the last unit was being disconnected
+            notReached(frontEnd, summary, list, i);
+            break;
+        }
+        if (verifiedBefore.count(entry.room) != 0) {
+            summary.add(entry.room, RoomTally::AlreadyVerified);
+            frontEnd.roomChanged(i, {RoomStage::AlreadyVerified, {}, {}, {}});
+            continue;
+        }
+        RoomRun run;
+        AfterFailure next = AfterFailure::Retry;
+        bool again = true;
+        while (again) {
+            run = series.program(entry, i, total);
+            if (run.end == RoomEnd::WrongUnit) {  // nothing stored: ask for the right one
+                frontEnd.say(run.outcome.box);
+                frontEnd.say("Disconnect it.");
+                WaitUntilUnitGone(frontEnd.context(), stop);
+                continue;
+            }
+            again = false;
+            if (run.end == RoomEnd::Failed) {
+                next = frontEnd.askAfterFailure(entry, FailureText(run.outcome));
+                again = next == AfterFailure::Retry;
+            }
+        }
+        if (run.end == RoomEnd::PortUnusable) end.portUnusable = true;
+        if (run.end == RoomEnd::Stopped || run.end == RoomEnd::PortUnusable ||
+            (run.end == RoomEnd::Failed && next == AfterFailure::Stop)) {
+            if (run.end == RoomEnd::Failed) {
+                summary.add(entry.room, RoomTally::Failed);
+            } else {
+                summary.add(entry.room, RoomTally::NotReached);
+                frontEnd.roomChanged(i, {RoomStage::NotReached, {}, JournalTimeNow(), {}});
+            }
+            notReached(frontEnd, summary, list, i + 1);
+            break;
+        }
+        if (run.end == RoomEnd::Verified) {
+            summary.add(entry.room, RoomTally::Programmed);
+        } else {
+            summary.add(entry.room, RoomTally::Skipped);
+            frontEnd.roomChanged(
+                i, {RoomStage::Skipped, {}, JournalTimeNow(), FailureText(run.outcome)});
+        }
+        if (run.logFailed) {  // as store --log does: the unit is done, the log is not
+            frontEnd.say("The series stops: the installation log could not be written.");
+            end.logFailed = true;
+            notReached(frontEnd, summary, list, i + 1);
+            break;
+        }
+        // The unit just handled must be off the line before the next room
+        // starts, or a waiting auto-detect would take it for the next unit.
+        if (i + 1 < total) {
+            frontEnd.say("Disconnect the unit of room " + entry.room + ".");
+            WaitUntilUnitGone(frontEnd.context(), stop);
+        }
+    }
+    return end;
+}
+
+}  // namespace quarvo::series

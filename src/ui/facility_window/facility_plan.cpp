@@ -1,0 +1,122 @@
+#include "ui/facility_window/facility_plan.h"
+
+#include "core/platform/control_table.h"
+#include "core/state/initial_content.h"
+#include "core/text/text_rules.h"
+#include "files/common/utf8_path.h"
+#include "files/palette/palette_operations.h"
+#include "series/room_list.h"
+#include "series/series_identity.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+// Loads a palette into a scratch green area: its question is taken as
+// answered (the installer chose the file), its boxes become the plan's errors.
+class PlanDialogs : public Dialogs {
+  public:
+    explicit PlanDialogs(std::vector<std::string>& said) : said_(said) {}
+    void message(const std::string& text, const std::string&) override { said_.push_back(text); }
+    Answer ask(const std::string&, const std::string&, Answer) override { return Answer::Yes; }
+
+  private:
+    std::vector<std::string>& said_;
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
+                              const std::filesystem::path& journal) {
+    FacilityPlan plan;
+    plan.journal = journal;
+    ControlTable green;
+    ApplyInitialContent(green);
+    std::vector<std::string> said;
+    PlanDialogs dialogs(said);
+    if (palette.empty()) {
+        plan.errors.push_back("Choose the palette file.");
+    } else if (!ReadPalette(green, dialogs, palette).isDone()) {
+        // The box's first line names the file and says why; the rest speaks
+        // of the green area, which the plan leaves alone.
+        for (const std::string& box : said) plan.errors.push_back(box.substr(0, box.find('\n')));
+    }
+    if (rooms.find_first_not_of(" \t") == std::string::npos) {
+        plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
+    } else {
+        plan.rooms = series::ParseRoomList(rooms);
+        for (const std::string& line : linesOf(plan.rooms.error)) plan.errors.push_back(line);
+    }
+    if (!plan.canStart()) return plan;
+    plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
+    plan.identity = series::IdentityOfSeries(palette, green, plan.rooms);
+    plan.journalStart =
+        series::LookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
+    return plan;
+}
+
+std::string FacilityPlan::text() const {
+    if (!canStart()) {
+        std::string text = "The series cannot start:\n";
+        for (const std::string& error : errors) text += "  " + error + "\n";
+        return text;
+    }
+    std::size_t withSerial = 0;
+    for (const RoomEntry& entry : rooms.rooms) withSerial += entry.serial.empty() ? 0 : 1;
+    const std::size_t count = rooms.rooms.size();
+    std::string text = std::to_string(count) + (count == 1 ? " room: " : " rooms: ") +
+                       rooms.rooms.front().room +
+                       (count > 1 ? " to " + rooms.rooms.back().room : std::string()) + "\n";
+    if (withSerial == 0)
+        text += "Serial numbers: each unit keeps its own.\n";
+    else if (withSerial == count)
+        text += "Serial numbers: from the room list.\n";
+    else
+        text += "Serial numbers: from the room list for " + std::to_string(withSerial) +
+                " rooms; the others keep their own.\n";
+    for (const std::string& note : rooms.notes) text += note + "\n";
+    text += "Palette: " + identity.paletteFile + " (digest " + identity.paletteDigest + ")\n";
+    text += "Series journal: " + Utf8FromPath(journal) + "\n";
+    switch (journalStart.verdict) {
+        case series::JournalVerdict::Start:
+            if (journalStart.roomsHeld.empty()) {
+                text += "The journal holds no room of this series: every room is programmed.\n";
+            } else {
+                std::size_t skipped = 0;
+                for (const RoomEntry& entry : rooms.rooms)
+                    skipped += journalStart.verifiedRooms.count(entry.room);
+                text += "Resume would skip " + std::to_string(skipped) +
+                        " room(s) the journal has as verified";
+                if (skipped > 0) {
+                    text += ":";
+                    for (const RoomEntry& entry : rooms.rooms)
+                        if (journalStart.verifiedRooms.count(entry.room) != 0)
+                            text += " " + entry.room;
+                }
+                text += ". Start afresh keeps the journal under a new name.\n";
+            }
+            break;
+        case series::JournalVerdict::OtherSeries:
+            text += "The journal was written for " + journalStart.reason +
+                    ": only Start afresh (which keeps it under a new name) can run.\n";
+            break;
+        default:
+            text += "The journal cannot be used: " + journalStart.reason + ".\n";
+            break;
+    }
+    return text;
+}
+
+}  // namespace quarvo::ui

@@ -1,0 +1,33 @@
+#pragma once
+// What a series in the Facility window would do, worked out before Start
+// without touching the window or a unit: the rooms, where their serial
+// numbers come from, the palette's name and digest, the journal's place and
+// what a resume would skip, or every reason it cannot start.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/series/room_list_file.h"
+#include "files/series/series_journal.h"
+#include "series/series_journal_start.h"
+
+namespace quarvo::ui {
+
+struct FacilityPlan {
+    std::vector<std::string> errors;  // each on a line of its own; none: it can start
+    RoomList rooms;
+    SeriesIdentity identity;
+    std::filesystem::path journal;
+    series::JournalStart journalStart;  // as a resume would find it
+    std::string facilityName;           // as the palette names it (Windows-1252)
+
+    bool canStart() const { return errors.empty(); }
+    // The plan in lines of text (UTF-8), as the window shows it.
+    std::string text() const;
+};
+
+FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
+                              const std::filesystem::path& journal);
+
+}  // namespace quarvo::ui

@@ -1,0 +1,359 @@
+#include "ui/facility_window/facility_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "files/common/utf8_path.h"
+#include "files/history/history_folder.h"
+#include "files/palette/palette_operations.h"
+#include "series/series_identity.h"
+#include "series/series_journal_start.h"
+#include "ui/facility_window/palette_choices.h"
+#include "ui/facility_window/room_table.h"
+#include "ui/facility_window/window_series.h"
+#include "ui/widgets/text_announcement.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+QString pathText(const std::filesystem::path& path) {
+    return QString::fromStdString(Utf8FromPath(path));
+}
+
+// The palette loads into the green area as READ from Palette loads it; its
+// question is the one the installer answered by choosing the file and
+// pressing Start. Every other box is the window's own.
+class StartDialogs : public Dialogs {
+  public:
+    explicit StartDialogs(Dialogs& window) : window_(window) {}
+    void message(const std::string& text, const std::string& title) override {
+        window_.message(text, title);
+    }
+    Answer ask(const std::string& text, const std::string& title, Answer defaultButton) override {
+        if (text == kReadPaletteQuestion) return Answer::Yes;
+        return window_.ask(text, title, defaultButton);
+    }
+
+  private:
+    Dialogs& window_;
+};
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAutoDefault(false);
+    return made;
+}
+
+}  // namespace
+
+FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), journal_(std::filesystem::absolute(kSeriesJournalFile)) {
+    setObjectName(QStringLiteral("FacilityWindow"));
+    setWindowTitle(QStringLiteral("Facility"));
+    // The main window stays in sight, its areas showing the unit in hand,
+    // but takes no clicks: nothing else may use the port meanwhile.
+    setWindowModality(Qt::WindowModal);
+
+    palette_ = new QComboBox(this);
+    palette_->setObjectName(QStringLiteral("ComboFacilityPalette"));
+    palette_->setAccessibleName(QStringLiteral("Palette file"));
+    palette_->setEditable(true);  // a path may be typed or pasted as well
+    palette_->setInsertPolicy(QComboBox::NoInsert);
+    choosePalette_ = button(QStringLiteral("C&hoose palette…"), "CmdFacilityChoosePalette", this);
+    rooms_ = new QLineEdit(this);
+    rooms_->setObjectName(QStringLiteral("TxtFacilityRooms"));
+    rooms_->setAccessibleName(QStringLiteral("Rooms"));
+    rooms_->setPlaceholderText(QStringLiteral("0101-0160, 0201   or a room list file (CSV)"));
+    chooseRooms_ = button(QStringLiteral("Room &list file…"), "CmdFacilityChooseRooms", this);
+    auto* paletteLabel = new QLabel(QStringLiteral("&Palette file:"), this);
+    paletteLabel->setBuddy(palette_);
+    auto* roomsLabel = new QLabel(QStringLiteral("&Rooms:"), this);
+    roomsLabel->setBuddy(rooms_);
+
+    plan_ = new QPlainTextEdit(this);
+    plan_->setObjectName(QStringLiteral("TxtFacilityPlan"));
+    plan_->setAccessibleName(QStringLiteral("Plan of the series"));
+    plan_->setReadOnly(true);
+    plan_->setTabChangesFocus(true);
+    plan_->setMaximumHeight(fontMetrics().lineSpacing() * 8);
+    resume_ = new QCheckBox(
+        QStringLiteral("Res&ume: skip the rooms the journal has as verified (else it is kept "
+                       "under a new name and the series starts afresh)"),
+        this);
+    resume_->setObjectName(QStringLiteral("ChkFacilityResume"));
+    resume_->setChecked(true);
+    autoDetect_ =
+        new QCheckBox(QStringLiteral("&Find the next unit by itself when it answers"), this);
+    autoDetect_->setObjectName(QStringLiteral("ChkFacilityAutoDetect"));
+    autoDetect_->setChecked(true);
+
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("LabelFacilityPrompt"));
+    prompt_->setTextFormat(Qt::PlainText);
+    prompt_->setWordWrap(true);
+    QFont bold = prompt_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    prompt_->setFont(bold);
+    prompt_->setFocusPolicy(Qt::TabFocus);  // a screen reader user can come back to it
+    prompt_->setAccessibleName(QStringLiteral("What to do now"));
+    prompt_->setText(QStringLiteral("Choose the palette and the rooms, then Start."));
+    table_ = new RoomTable(this);
+    log_ = new QPlainTextEdit(this);
+    log_->setObjectName(QStringLiteral("TxtFacilityLog"));
+    log_->setAccessibleName(QStringLiteral("What the series said"));
+    log_->setReadOnly(true);
+    log_->setTabChangesFocus(true);
+    log_->setMaximumHeight(fontMetrics().lineSpacing() * 5);
+
+    start_ = button(QStringLiteral("&Start"), "CmdFacilityStart", this);
+    next_ = button(QStringLiteral("&Next unit is connected"), "CmdFacilityNext", this);
+    retry_ = button(QStringLiteral("Re&try"), "CmdFacilityRetry", this);
+    skip_ = button(QStringLiteral("S&kip room"), "CmdFacilitySkip", this);
+    stop_ = button(QStringLiteral("St&op"), "CmdFacilityStop", this);
+    report_ = button(QStringLiteral("Save han&dover report…"), "CmdFacilityReport", this);
+    close_ = button(QStringLiteral("&Close"), "CmdFacilityClose", this);
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(paletteLabel, 0, 0);
+    choices->addWidget(palette_, 0, 1);
+    choices->addWidget(choosePalette_, 0, 2);
+    choices->addWidget(roomsLabel, 1, 0);
+    choices->addWidget(rooms_, 1, 1);
+    choices->addWidget(chooseRooms_, 1, 2);
+    choices->setColumnStretch(1, 1);
+    auto* runButtons = new QHBoxLayout;
+    for (QPushButton* b : {start_, next_, retry_, skip_, stop_}) runButtons->addWidget(b);
+    runButtons->addStretch(1);
+    runButtons->addWidget(report_);
+    runButtons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(plan_);
+    layout->addWidget(resume_);
+    layout->addWidget(autoDetect_);
+    layout->addWidget(prompt_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(log_);
+    layout->addLayout(runButtons);
+
+    series_ = std::make_unique<WindowSeries>(
+        ctx_,
+        WindowSeriesHooks{[this](const std::string& line) { say(line); },
+                          [this](std::size_t index, const series::RoomProgress& progress) {
+                              table_->showProgress(index, progress);
+                              const QString room = table_->item(static_cast<int>(index), 0)->text();
+                              if (progress.stage == series::RoomStage::Connecting)
+                                  announce("Connect the unit of room " + room);
+                              else
+                                  announce("Room " + room + ": " + RoomTable::statusText(progress));
+                          },
+                          [this](const RoomEntry& entry, const std::string&, bool offered) {
+                              choiceOffered_ = offered;
+                              if (offered)
+                                  announce("Room " + QString::fromStdString(entry.room) +
+                                           " failed: Retry, Skip room or Stop");
+                              refreshButtons();
+                              if (offered) retry_->setFocus();
+                          }});
+
+    connect(palette_, &QComboBox::currentTextChanged, this, [this] { refreshPlan(); });
+    connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
+    connect(choosePalette_, &QPushButton::clicked, this, [this] { choosePalette(); });
+    connect(chooseRooms_, &QPushButton::clicked, this, [this] { chooseRoomList(); });
+    connect(autoDetect_, &QCheckBox::toggled, this, [this](bool on) {
+        series_->setAutoDetect(on);
+        refreshButtons();
+    });
+    connect(start_, &QPushButton::clicked, this, [this] { startSeries(); });
+    connect(next_, &QPushButton::clicked, this, [this] { series_->pressNext(); });
+    connect(retry_, &QPushButton::clicked, this,
+            [this] { series_->choose(series::AfterFailure::Retry); });
+    connect(skip_, &QPushButton::clicked, this,
+            [this] { series_->choose(series::AfterFailure::Skip); });
+    connect(stop_, &QPushButton::clicked, this, [this] {
+        if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
+        series_->requestStop();
+        say("Stopping: the series ends after the unit in hand.");
+    });
+    connect(report_, &QPushButton::clicked, this,
+            [this] { emit handoverReportRequested(pathText(journal_)); });
+    connect(close_, &QPushButton::clicked, this, [this] { close(); });
+
+    const QList<QWidget*> order{palette_,    choosePalette_, rooms_, chooseRooms_, plan_, resume_,
+                                autoDetect_, start_,         next_,  retry_,       skip_, stop_,
+                                prompt_,     table_,         log_,   report_,      close_};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    resize(900, 640);
+}
+
+FacilityWindow::~FacilityWindow() = default;
+
+void FacilityWindow::showFacility() {
+    const QString chosen = palette_->currentText();
+    const QSignalBlocker quiet(palette_);
+    palette_->clear();
+    palette_->addItems(offeredPalettes());
+    if (!chosen.isEmpty()) palette_->setCurrentIndex(std::max(0, palette_->findText(chosen)));
+    refreshPlan();
+    refreshButtons();
+    show();
+    raise();
+    activateWindow();
+    palette_->setFocus();
+}
+
+std::filesystem::path FacilityWindow::chosenPalette() const {
+    return PathFromUtf8(palette_->currentText().toStdString());
+}
+
+void FacilityWindow::refreshPlan() {
+    if (running_) return;
+    planned_ = MakeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
+    plan_->setPlainText(QString::fromStdString(planned_.text()));
+    refreshButtons();
+}
+
+void FacilityWindow::choosePalette() {
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Palette file"), palette_->currentText());
+    if (file.isEmpty()) return;
+    rememberPalette(file);
+    palette_->insertItem(0, QDir::toNativeSeparators(file));
+    palette_->setCurrentIndex(0);
+}
+
+void FacilityWindow::chooseRoomList() {
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Room list file"), QString(),
+                                     QStringLiteral("Room lists (*.csv *.txt);;All files (*)"));
+    if (!file.isEmpty()) rooms_->setText(file);
+}
+
+void FacilityWindow::refreshButtons() {
+    for (QWidget* choice : {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
+                            static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
+                            static_cast<QWidget*>(resume_)})
+        choice->setEnabled(!running_);
+    start_->setEnabled(!running_ && planned_.canStart());
+    next_->setEnabled(running_ && !choiceOffered_);
+    retry_->setEnabled(running_ && choiceOffered_);
+    skip_->setEnabled(running_ && choiceOffered_);
+    stop_->setEnabled(running_);
+}
+
+void FacilityWindow::say(const std::string& line) {
+    const QString text = QString::fromUtf8(line.c_str());
+    log_->appendPlainText(text);
+    // "Connect the unit for room 0101 (1 of 3)": the line above the table
+    // says it plainly.
+    static const QString connect = QStringLiteral("Connect the unit for room ");
+    if (text.startsWith(connect)) {
+        const QString room = text.mid(connect.size()).section(' ', 0, 0);
+        prompt_->setText("Connect the unit of room " + room);
+    } else if (text.startsWith(QStringLiteral("Disconnect"))) {
+        prompt_->setText(text);
+    }
+}
+
+void FacilityWindow::announce(const QString& text) {
+    const QString before = prompt_->accessibleDescription();
+    prompt_->setAccessibleDescription(text);
+    announceTextChange(prompt_, before, text);
+}
+
+void FacilityWindow::startSeries() {
+    refreshPlan();
+    if (!planned_.canStart() || running_) return;
+    const std::filesystem::path palette = chosenPalette();
+    {
+        StartDialogs dialogs(ctx_.dialogs);
+        if (!ReadPalette(ctx_.controls, dialogs, palette).isDone()) return;
+    }
+    rememberPalette(palette_->currentText());
+    series::SeriesSetup setup;
+    setup.journal = journal_;
+    setup.identity = series::IdentityOfSeries(palette, ctx_.controls, planned_.rooms);
+    const std::filesystem::path backups = HistoryFolder();
+    const std::string backupProblem = backups.empty() ? "the system names no folder for them"
+                                                      : series::FolderWriteProblem(backups);
+    if (!backupProblem.empty()) {
+        ctx_.dialogs.message("The backups of the units cannot be kept in " + Utf8FromPath(backups) +
+                             ": " + backupProblem + ". Nothing was programmed.");
+        return;
+    }
+    const series::JournalStart journal = series::StartJournal(
+        journal_, setup.identity,
+        resume_->isChecked() ? series::JournalChoice::Resume : series::JournalChoice::Restart);
+    if (journal.verdict != series::JournalVerdict::Start) {
+        const std::string why = journal.verdict == series::JournalVerdict::OtherSeries
+                                    ? "it was written for " + journal.reason +
+                                          "; untick Resume to keep it under a new name"
+                                    : journal.reason;
+        ctx_.dialogs.message("The series journal " + Utf8FromPath(journal_) +
+                             " cannot be used: " + why + ". Nothing was programmed.");
+        return;
+    }
+    if (!journal.keptAs.empty())
+        say("The earlier journal is kept as " + Utf8FromPath(journal.keptAs) + ".");
+
+    table_->showRooms(planned_.rooms);
+    log_->clear();
+    running_ = true;
+    refreshButtons();
+    series_->reset();
+    series_->setAutoDetect(autoDetect_->isChecked());
+    const series::SeriesEnd end =
+        series::RunSeriesRooms(*series_, setup, planned_.rooms, journal.verifiedRooms);
+    lastEnd_ = std::make_unique<series::SeriesEnd>(end);
+    running_ = false;
+    choiceOffered_ = false;
+    const QString summary = QString::fromStdString(end.summary.text()).trimmed();
+    prompt_->setText(QStringLiteral("The series has ended."));
+    log_->appendPlainText(summary);
+    announce("The series has ended. " + summary);
+    refreshPlan();
+    if (closeWhenStopped_) {
+        closeWhenStopped_ = false;
+        hide();
+    }
+}
+
+bool FacilityWindow::agreeToStop() {
+    if (!running_) return true;
+    const Answer answer = ctx_.dialogs.ask(
+        "A series is running. Stop it after the unit in hand? The journal keeps every room "
+        "done, so the next Start with Resume goes on from there.",
+        "Facility", Answer::No);
+    if (answer != Answer::Yes) return false;
+    if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
+    series_->requestStop();
+    return true;
+}
+
+void FacilityWindow::closeEvent(QCloseEvent* event) {
+    if (!running_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (agreeToStop()) closeWhenStopped_ = true;
+}
+
+void FacilityWindow::reject() {
+    close();  // Esc asks as closing does
+}
+
+}  // namespace quarvo::ui

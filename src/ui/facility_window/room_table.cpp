@@ -1,0 +1,65 @@
+#include "ui/facility_window/room_table.h"
+
+#include <QHeaderView>
+
+#include "ui/text/windows1252.h"
+
+namespace quarvo::ui {
+
+namespace {
+
+enum Column { kRoom, kSerial, kStatus, kTime, kColumns };
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+RoomTable::RoomTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
+    setObjectName(QStringLiteral("TableFacilityRooms"));
+    setAccessibleName(QStringLiteral("Rooms of the series"));
+    setHorizontalHeaderLabels({QStringLiteral("Room"), QStringLiteral("Serial number"),
+                               QStringLiteral("Status"), QStringLiteral("Time")});
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);  // Tab leaves the table, the arrows move in it
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(kStatus, QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(kRoom, QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(kSerial, QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(kTime, QHeaderView::ResizeToContents);
+}
+
+void RoomTable::showRooms(const RoomList& rooms) {
+    clearContents();
+    setRowCount(static_cast<int>(rooms.rooms.size()));
+    for (int row = 0; row < rowCount(); ++row) {
+        const RoomEntry& entry = rooms.rooms[static_cast<std::size_t>(row)];
+        setItem(row, kRoom, cell(QString::fromStdString(entry.room)));
+        setItem(row, kSerial, cell(fromWindows1252(entry.serial)));
+        setItem(row, kStatus, cell(statusText({})));
+        setItem(row, kTime, cell({}));
+    }
+}
+
+QString RoomTable::statusText(const series::RoomProgress& progress) {
+    QString text = QString::fromStdString(series::RoomStageWord(progress.stage));
+    if (!progress.reason.empty()) text += ": " + fromWindows1252(progress.reason);
+    return text;
+}
+
+void RoomTable::showProgress(std::size_t index, const series::RoomProgress& progress) {
+    const int row = static_cast<int>(index);
+    if (row >= rowCount()) return;
+    if (!progress.serial.empty()) item(row, kSerial)->setText(fromWindows1252(progress.serial));
+    item(row, kStatus)->setText(statusText(progress));
+    if (!progress.time.empty()) item(row, kTime)->setText(QString::fromStdString(progress.time));
+    scrollToItem(item(row, kRoom));
+}
+
+}  // namespace quarvo::ui
