@@ -38,6 +38,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (arguments.size() > 1) return usage("--help takes no arguments");
         return {command, {}};
     }
+    if (name == "--version" || name == "-V") {
+        if (arguments.size() > 1) return usage("--version takes no arguments");
+        command.kind = CommandKind::Version;
+        return {command, {}};
+    }
     const std::pair<const char*, CommandKind> commands[] = {
         {"read", CommandKind::Read},   {"store", CommandKind::Store},
         {"ports", CommandKind::Ports}, {"history", CommandKind::History},
@@ -93,6 +98,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (!file(command.trace)) return usage("--trace needs a file name");
         } else if (kind == CommandKind::Read && option == "--to") {
             if (!file(command.to)) return usage("--to needs a file name");
+        } else if (kind == CommandKind::Read && option == "--force") {
+            command.force = true;
         } else if (programs && option == "--from") {
             if (!file(command.from)) return usage("--from needs a file name");
         } else if (programs && option == "--yes") {
@@ -142,6 +149,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return usage("diff needs two palette files or com:N");
     if (kind == CommandKind::Trace && command.sources.size() != 1)
         return usage("trace needs one trace file");
+    if (command.force && command.to.empty()) return usage("--force replaces the file of --to");
     if (kind == CommandKind::Store && command.dryRun && command.log)
         return usage("--dry-run stores nothing to log");
     return {command, {}};

@@ -9,13 +9,14 @@
 
 namespace quarvo::cli {
 
-enum class CommandKind { Help, Read, Store, Ports, History, Diff, Series, Trace, Report };
+enum class CommandKind { Help, Version, Read, Store, Ports, History, Diff, Series, Trace, Report };
 
 struct CommandLine {
     CommandKind kind = CommandKind::Help;
     std::string helpFor;         // the command whose --help was asked; empty for the program's
     int com = 0;                 // 1..3
     std::filesystem::path to;    // read --to
+    bool force = false;          // read --to: replace an existing file
     std::filesystem::path from;  // store, series --from
     bool yes = false;
     bool log = false;

@@ -26,6 +26,7 @@ DeviceSession::DeviceSession(const CommandLine& command)
       dialogs_(command.yes, stdin, stderr, IsTerminal(stdin)),
       context_{state_, controls_, dialogs_, port_, pump_, clock_} {
     state_.PortNumber = command.com;
+    context_.frontEnd = FrontEnd::Terminal;
     dialogs_.beforeOutput([this] { statusLine_.finishLine(); });
     if (!command.quiet) {
         controls_.onStatus([this](const std::string& text) { statusLine_.show(text); });
@@ -36,7 +37,7 @@ bool DeviceSession::portUsable() {
     const PortOpenError error =
         qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
     if (error.kind == PortOpenError::Kind::None) return true;
-    dialogs_.message(PortOpenMessage(state_.PortNumber, error));
+    dialogs_.message(PortOpenMessage(state_.PortNumber, error, FrontEnd::Terminal));
     return false;
 }
 
@@ -57,7 +58,7 @@ bool DeviceSession::portUsableOrAwaited() {
                       ") is not there yet: waiting for it.");
         return true;
     }
-    dialogs_.message(PortOpenMessage(state_.PortNumber, error));
+    dialogs_.message(PortOpenMessage(state_.PortNumber, error, FrontEnd::Terminal));
     return false;
 }
 

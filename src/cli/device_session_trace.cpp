@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cli/device_session.h"
+#include "core/device/version_check.h"
 #include "files/common/utf8_path.h"
 #include "files/trace/trace_file.h"
 #include "qt_platform/traced_operation.h"
@@ -21,7 +22,15 @@ std::filesystem::path NumberedTraceName(const std::filesystem::path& file, int n
 }
 
 OperationOutcome DeviceSession::traced(const std::string& operation,
-                                       const std::function<OperationOutcome()>& run) {
+                                       const std::function<OperationOutcome()>& operationRun) {
+    // The system's box says only that the versions differ; a line of the
+    // program's own names both.
+    const std::function<OperationOutcome()> run = [&] {
+        OperationOutcome outcome = operationRun();
+        if (outcome.cause == FailureCause::Incompatible)
+            dialogs_.note(SoftVersionsNamed(controls_));
+        return outcome;
+    };
     if (traceFile_.empty()) return run();
     const std::filesystem::path file = NumberedTraceName(traceFile_, ++tracesTaken_);
     std::error_code error;

@@ -51,13 +51,17 @@ SourceSlots readFile(const std::string& file) {
 
 int RunDiff(const CommandLine& command) {
     std::array<ParameterSet, 2> records{};
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string& source = command.sources[i];
-        const std::optional<int> com = comSource(source);
-        const SourceSlots taken =
-            com ? readUnit(command, *com, static_cast<int>(i) + 1) : readFile(source);
-        if (!taken.outcome.isDone()) return ExitStatusForUnread(taken.outcome);
-        records[i] = taken.records;
+    // Files first: a palette that is refused is said before any unit is read.
+    for (const bool units : {false, true}) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string& source = command.sources[i];
+            const std::optional<int> com = comSource(source);
+            if (com.has_value() != units) continue;
+            const SourceSlots taken =
+                com ? readUnit(command, *com, static_cast<int>(i) + 1) : readFile(source);
+            if (!taken.outcome.isDone()) return ExitStatusForUnread(taken.outcome);
+            records[i] = taken.records;
+        }
     }
     return PrintDifferences(records[0], records[1]);
 }

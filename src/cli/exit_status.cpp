@@ -9,6 +9,7 @@ ExitStatus ExitStatusFor(const OperationOutcome& outcome) {
         case OperationResult::Declined:
             return kExitFailed;
         case OperationResult::Failed:
+            if (outcome.cause == FailureCause::RefusedValues) return kExitUsage;
             return outcome.cause == FailureCause::PortNotOpened ? kExitPortUnusable : kExitFailed;
     }
     return kExitFailed;
@@ -19,6 +20,7 @@ ExitStatus ExitStatusForStore(const OperationOutcome& stored) {
 }
 
 ExitStatus ExitStatusForUnread(const OperationOutcome& read) {
+    if (read.cause == FailureCause::RefusedValues) return kExitUsage;
     return read.cause == FailureCause::PortNotOpened ? kExitPortUnusable : kExitUnreadable;
 }
 

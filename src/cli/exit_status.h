@@ -15,8 +15,9 @@ enum ExitStatus : int {
     kExitUnreadable = 4,    // diff, store --dry-run: a file or unit could not be read
 };
 
-// Done gives 0 (a store is Done only once verified), a port that could not be
-// opened 3, any other end 1.
+// Done gives 0 (a store is Done only once verified), values the green area's
+// rules refuse 2 (they are refused before any unit is touched), a port that
+// could not be opened 3, any other end 1.
 ExitStatus ExitStatusFor(const OperationOutcome& outcome);
 
 // A STORE by the one rule of OperationOutcome::storeVerified(): 0 when
@@ -24,9 +25,9 @@ ExitStatus ExitStatusFor(const OperationOutcome& outcome);
 // ExitStatusFor.
 ExitStatus ExitStatusForStore(const OperationOutcome& stored);
 
-// A comparison (diff, store --dry-run) that could not read one side: 3 for a
-// port that could not be opened, else 4, so that neither is taken for
-// "different" (1).
+// A comparison (diff, store --dry-run) that could not read one side: 2 for a
+// palette whose values are refused, 3 for a port that could not be opened,
+// else 4, so that none is taken for "different" (1).
 ExitStatus ExitStatusForUnread(const OperationOutcome& read);
 
 }  // namespace quarvo::cli

@@ -15,7 +15,7 @@ const std::string kProgramHelp =
     "serial line, with the same operations and texts as the Quarvo window.\n"
     "\n"
     "Commands:\n"
-    "  read  --com N [--to FILE]            read the unit; print its fields\n"
+    "  read  --com N [--to FILE [--force]]  read the unit; print its fields\n"
     "  store --com N --from FILE [--yes]    store a palette file into the unit,\n"
     "        [--log] [--keep-date]          read it back and verify\n"
     "        [--dry-run]                    (or only show what would change)\n"
@@ -34,18 +34,21 @@ const std::string kProgramHelp =
     "  --quiet    no progress on standard error (boxes are still printed)\n"
     "  --help     help for the command\n"
     "\n"
+    "quarvo-cli --version prints the program's version.\n"
+    "\n"
     "Results go to standard output; progress and the window's message boxes\n"
     "go to standard error.\n"
     "\n"
     "Exit status: 0 done (store: only after VERIFY SUCEEDED !); 1 the unit or\n"
     "the file ended the operation otherwise (diff: different); 2 usage, or a\n"
-    "room list or series journal refused before any unit was touched; 3 the\n"
+    "palette, room list or series journal refused before any unit was touched\n"
+    "(a palette value the window's own rules would not take); 3 the\n"
     "port could not be opened; 4 diff or store --dry-run could not read a file\n"
     "or unit. A store counts as verified when its read-back verified, whatever\n"
     "the line did after.\n";
 
 const std::string kReadHelp =
-    "Usage: quarvo-cli read --com N [--to FILE] [--trace FILE] [--quiet]\n"
+    "Usage: quarvo-cli read --com N [--to FILE [--force]] [--trace FILE] [--quiet]\n"
     "\n"
     "Checks the unit's software version and reads its 59 fields, as READ from\n"
     "Device does. Prints every field as a table on standard output: slot,\n"
@@ -56,14 +59,17 @@ const std::string kReadHelp =
     "  --to FILE   also write what was read as a palette file; READ from\n"
     "              Palette loads it into the green area as the values the\n"
     "              yellow area showed (light colours from the letters, the\n"
-    "              PC software version text as the window has it)\n"
+    "              PC software version text as the window has it); an\n"
+    "              existing FILE is refused before the unit is read\n"
+    "  --force     replace an existing FILE of --to\n"
     "  --trace FILE  keep a line trace of the READ in FILE, a new file (an\n"
     "              existing one is never replaced; a trace that cannot be\n"
     "              kept is said and the read goes on)\n"
     "  --quiet     no progress on standard error\n"
     "\n"
     "Exit status: 0 read complete; 1 the unit answered otherwise (the message\n"
-    "is printed); 2 usage; 3 the port could not be opened.\n";
+    "is printed); 2 usage, or FILE exists without --force; 3 the port could\n"
+    "not be opened.\n";
 
 const std::string kStoreHelp =
     "Usage: quarvo-cli store --com N --from FILE [--yes] [--log] [--keep-date]\n"
@@ -72,12 +78,21 @@ const std::string kStoreHelp =
     "Loads the palette file into the green area as READ from Palette does\n"
     "(same checks, same refusals; the installation date is today's, as in a\n"
     "freshly started window), then runs STORE into Device: version check,\n"
-    "confirmation, transfer, read-back and Verify.\n"
+    "confirmation, transfer, read-back and Verify. A field whose value the\n"
+    "window's own rules would not take (a letter in a phone number, a priority\n"
+    "of 7, a text longer than its field) refuses the file before any unit is\n"
+    "touched. A palette saved in UTF-8 is turned into the unit's character set\n"
+    "(Windows-1252); a character it does not have refuses the file.\n"
+    "Before anything is written the unit is read and what it held is kept as\n"
+    "a backup; the confirmation then names the unit's room and serial number,\n"
+    "the file's, and whether the serial number is kept. On a terminal Enter\n"
+    "answers No.\n"
     "\n"
     "  --com N       the port, 1 to 3 (see quarvo-cli ports)\n"
     "  --from FILE   the palette file to store\n"
     "  --yes         agree to the confirmation; without it the question is\n"
-    "                asked on the terminal, and refused when there is none\n"
+    "                asked on the terminal (Enter: No), and refused when\n"
+    "                there is none\n"
     "  --log         after VERIFY SUCEEDED !, append the unit to the\n"
     "                installation log (test999a.csv in the current folder)\n"
     "  --keep-date   select the installation date the file holds instead of\n"
@@ -93,7 +108,8 @@ const std::string kStoreHelp =
     "\n"
     "Exit status: 0 only after VERIFY SUCEEDED ! (the read-back verified;\n"
     "a line lost after that is said and changes nothing); 1 any other end, or\n"
-    "--log could not write the log; 2 usage; 3 the port could not be opened.\n"
+    "--log could not write the log; 2 usage, or a palette value refused; 3 the\n"
+    "port could not be opened.\n"
     "--dry-run: 0 nothing would change; 1 something would; 3 the port could\n"
     "not be opened; 4 the palette or the unit could not be read.\n";
 
@@ -107,7 +123,10 @@ const std::string kHistoryHelp =
     "Folder: ~/.local/share/quarvo/history ($XDG_DATA_HOME/quarvo/history);\n"
     "on Windows %LOCALAPPDATA%\\Quarvo\\history.\n"
     "\n"
-    "Exit status: 0; 2 usage.\n";
+    "--room and --serial ignore letter case, and a room's leading zeros\n"
+    "(0214 finds room 214).\n"
+    "\n"
+    "Exit status: 0; 1 no backup matches (said on standard error); 2 usage.\n";
 
 const std::string kDiffHelp =
     "Usage: quarvo-cli diff A B [--trace FILE] [--quiet]\n"
@@ -214,7 +233,10 @@ const std::string kPortsHelp =
     "~/.quarvo/comN when there is one) and its state: present, missing, in use\n"
     "or no permission. Each port is opened and closed at once to find out.\n"
     "\n"
-    "Exit status: 0; 2 usage.\n";
+    "--room and --serial ignore letter case, and a room's leading zeros\n"
+    "(0214 finds room 214).\n"
+    "\n"
+    "Exit status: 0; 1 no backup matches (said on standard error); 2 usage.\n";
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -12,8 +13,30 @@
 
 namespace quarvo::cli {
 
+namespace {
+
+// Said on standard error, so that a script reading the list gets none.
+void sayNoneFound(const CommandLine& command, const std::filesystem::path& folder) {
+    std::string which = "backup";
+    if (!command.room.empty()) which += " of room " + command.room;
+    if (!command.serial.empty())
+        which +=
+            std::string(command.room.empty() ? " of" : " and") + " serial number " + command.serial;
+    std::fprintf(
+        stderr, "quarvo-cli: no %s is kept in %s.\n", which.c_str(),
+        folder.empty() ? "a history folder (the system names none)" : Utf8FromPath(folder).c_str());
+}
+
+}  // namespace
+
 int RunHistory(const CommandLine& command) {
-    for (const HistoryEntry& entry : ListHistory(HistoryFolder(), command.room, command.serial)) {
+    const std::filesystem::path folder = HistoryFolder();
+    const std::vector<HistoryEntry> entries = ListHistory(folder, command.room, command.serial);
+    if (entries.empty()) {
+        sayNoneFound(command, folder);
+        return kExitFailed;
+    }
+    for (const HistoryEntry& entry : entries) {
         std::printf("%s  room %-8s  serial %-12s  %-6s  %s\n", ShownBackupTime(entry).c_str(),
                     entry.name.room.c_str(), entry.name.serial.c_str(),
                     std::string(BackupKindWord(entry.name.kind)).c_str(),

@@ -13,6 +13,7 @@
 #include "cli/exit_status.h"
 #include "cli/program_arguments.h"
 #include "qt_platform/port_assignment.h"
+#include "quarvo_version.h"
 
 int main(int argc, char* argv[]) {
     using namespace quarvo::cli;
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
     switch (command.kind) {
         case CommandKind::Help:
             std::fputs(helpText(command.helpFor).c_str(), stdout);
+            return kExitDone;
+        case CommandKind::Version:
+            std::fputs("quarvo-cli " QUARVO_VERSION "\n", stdout);
             return kExitDone;
         case CommandKind::Read:
             return RunRead(command);

@@ -20,7 +20,7 @@ PaletteSlots PackedPaletteSlots(const std::filesystem::path& file, TerminalDialo
     TerminalDialogs::Consent asked(dialogs,
                                    kReadPaletteQuestion);  // the command line named the file
     PaletteSlots result;
-    result.outcome = ReadPalette(controls, dialogs, file);
+    result.outcome = ReadPalette(controls, dialogs, file, RuleBreaks::Refuse);
     if (!result.outcome.isDone()) return result;
     if (keepDate && !SelectPaletteDate(controls, dialogs, file)) {
         result.outcome = OperationOutcome::failed(FailureCause::FileProblem);

@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include "cli/commands.h"
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/field_table.h"
 #include "core/device/read_from_device.h"
+#include "files/common/utf8_path.h"
 #include "files/palette/palette_operations.h"
 #include "files/palette/unit_palette.h"
 
@@ -26,6 +28,15 @@ OperationOutcome writePalette(DeviceSession& session, const std::filesystem::pat
 }  // namespace
 
 int RunRead(const CommandLine& command) {
+    // Said before the unit is touched: a prepared palette is not lost to a read.
+    std::error_code error;
+    if (!command.to.empty() && !command.force && std::filesystem::exists(command.to, error)) {
+        std::fprintf(stderr,
+                     "quarvo-cli: %s already exists; nothing was read. Give another file, or "
+                     "--force to replace it.\n",
+                     Utf8FromPath(command.to).c_str());
+        return kExitUsage;
+    }
     DeviceSession session(command);
     if (!session.portUsable()) return kExitPortUnusable;
 

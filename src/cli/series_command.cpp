@@ -113,7 +113,7 @@ int RunSeries(const CommandLine& command) {
         TerminalDialogs::Consent asked(session.dialogs(),
                                        kReadPaletteQuestion);  // --from asked for it
         const OperationOutcome loaded =
-            ReadPalette(session.controls(), session.dialogs(), command.from);
+            ReadPalette(session.controls(), session.dialogs(), command.from, RuleBreaks::Refuse);
         if (!loaded.isDone()) return ExitStatusFor(loaded);
     }
     series::SeriesSetup setup;

@@ -22,6 +22,11 @@ void TerminalDialogs::message(const std::string& text, const std::string& /*titl
 Answer TerminalDialogs::ask(const std::string& text, const std::string& /*title*/,
                             Answer defaultButton) {
     if (consentedQuestion_ && *consentedQuestion_ == text) return Answer::Yes;
+    const bool overwrites = overwriting_ && *overwriting_ == text;
+    if (overwrites) {
+        if (!overwritingPreface_.empty()) say(overwritingPreface_);
+        defaultButton = Answer::No;
+    }
     if (assumeYes_) {
         say(text + " -> Yes (--yes)");
         return Answer::Yes;

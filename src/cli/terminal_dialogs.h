@@ -27,6 +27,12 @@ class TerminalDialogs : public Dialogs {
     void beforeOutput(std::function<void()> hook) { beforeOutput_ = std::move(hook); }
     // A line of quarvo-cli's own beside the boxes (a backup, a series' room).
     void note(const std::string& line) { say(line); }
+    // The question `question` overwrites a unit: on the terminal Enter means
+    // No, and `preface` (which unit, which file) is said just before it.
+    void overwritingQuestion(std::string question, std::string preface) {
+        overwriting_ = std::move(question);
+        overwritingPreface_ = std::move(preface);
+    }
     // Asks for one line on the terminal; nothing when there is none or it closed.
     std::optional<std::string> askLine(const std::string& prompt);
 
@@ -57,6 +63,8 @@ class TerminalDialogs : public Dialogs {
     std::FILE* output_;
     bool inputIsTerminal_;
     std::optional<std::string> consentedQuestion_;
+    std::optional<std::string> overwriting_;
+    std::string overwritingPreface_;
     std::function<void()> beforeOutput_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/platform/controls.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/event_pump.h"
+#include "core/platform/front_end.h"
 #include "core/platform/serial_port.h"
 #include "core/state/mod_velmora.h"
 
@@ -28,6 +29,8 @@ struct Context {
     // (see LineTiming); kept for as long as the window or the session lives.
     // Core tests take LineTiming::bare() to count pure turns.
     LineTiming lineTiming{};
+    // Whose words the program's own advice takes (quarvo-cli: Terminal).
+    FrontEnd frontEnd = FrontEnd::Window;
 };
 
 }  // namespace quarvo

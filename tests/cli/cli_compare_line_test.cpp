@@ -22,12 +22,19 @@ TEST_F(CliLineTest, ReadAndVerifiedStoreKeepBackupsAndAnUnusableFolderIsSaidOnce
     ASSERT_EQ(cli({"read", "--com", "1", "--quiet"}).status, 0);
     ASSERT_EQ(cli({"store", "--com", "1", "--from", path("unit.pal"), "--yes", "--quiet"}).status,
               0);
+    // The read, the store's own read before it writes, and the store.
     const CliRun history = cli({"history", "--room", "214"});
     EXPECT_EQ(history.status, 0);
-    ASSERT_EQ(linesWith(history.out, "room 214"), 2) << history.out;
+    ASSERT_EQ(linesWith(history.out, "room 214"), 3) << history.out;
     EXPECT_NE(history.out.find("stored"), std::string::npos);
     EXPECT_LT(history.out.find("stored"), history.out.find("read "));  // newest first
-    EXPECT_EQ(cli({"history", "--serial", "nobody"}).out, "");
+    // As the History window filters: leading zeros and letter case do not count.
+    EXPECT_EQ(cli({"history", "--room", "0214"}).out, history.out);
+    const CliRun nobody = cli({"history", "--serial", "nobody"});
+    EXPECT_EQ(nobody.out, "");
+    EXPECT_EQ(nobody.status, 1);
+    EXPECT_NE(nobody.err.find("no backup of serial number nobody is kept in"), std::string::npos)
+        << nobody.err;
 
     // A backup is a palette: it restores the unit.
     const std::string newest = history.out.substr(0, history.out.find('\n'));

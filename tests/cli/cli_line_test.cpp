@@ -4,6 +4,7 @@
 
 #include "cli_line_fixture.h"
 #include "core/state/initial_content.h"
+#include "core/text/colour.h"
 
 namespace quarvo::cli_test {
 namespace {
@@ -66,14 +67,24 @@ TEST_F(CliLineTest, ClonedUnitHoldsTheSameRecordsAsTheOriginal) {
 TEST_F(CliLineTest, StoreIntoUnitOfAnotherVersionEndsWithItsMessage) {
     startUnit(1, {"--version", "VER_ORIR-4"});
     PaletteRecord record;
-    for (std::size_t i = 0; i < record.size(); ++i)
-        record[i] = kPaletteFields[i].value == PaletteValue::Text ? "1" : "0";
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const std::string_view what = kPaletteFields[i].what;
+        record[i] = kPaletteFields[i].value != PaletteValue::Text ? "0"
+                    : what == "light"                            ? ""
+                    : what.find("redial") == 0 || what == "silent" ? "Y"
+                                                                   : "1";
+        if (what == "light colour") record[i] = std::to_string(colour::kGreenArea);
+    }
     record[54] = kPcSoftVersionStartText;  // the PC software version box
     writeFile(path("p.palette"), formatPaletteRecord(record));
 
+    // The store reads the unit first: the read's box, then both versions.
     const CliRun run = cli({"store", "--com", "1", "--from", path("p.palette"), "--yes"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("\nNOT COMPATIBLE Device Soft Version !\n"), std::string::npos)
+    EXPECT_NE(run.err.find("\nNOT COMPATIBLE ! Device Soft Version Different from PC Soft "
+                           "Version!\nThe unit's software version is VER_ORIR-4; this "
+                           "program's is VER_ORIR-3.\n"),
+              std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("VERIFY"), std::string::npos);
 }
@@ -94,6 +105,9 @@ TEST_F(CliLineTest, MissingPortIsNamedWithItsDevice) {
     const CliRun read = cli({"read", "--com", "2"});
     EXPECT_EQ(read.status, 3);
     EXPECT_NE(read.err.find(path("ttyUSB-gone")), std::string::npos) << read.err;
+    EXPECT_NE(read.err.find("quarvo-cli ports shows the devices present"), std::string::npos)
+        << read.err;
+    EXPECT_EQ(read.err.find("COM Select"), std::string::npos) << read.err;
 
     const CliRun ports = cli({"ports"});
     EXPECT_EQ(ports.status, 0);

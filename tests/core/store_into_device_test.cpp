@@ -421,3 +421,43 @@ TEST_F(Store, ReopenBeforeTheTransferIsTriedOnceAndFailsQuietly) {
 
 }  // namespace
 }  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+// A value a palette brought that the window would not take never reaches the
+// unit; once corrected the store runs as always.
+TEST_F(Store, RefusesValuesTheWindowWouldNotTakeUntilTheyAreCorrected) {
+    controls.setText(green(Input::Bed, RowField::PhNr1), "06-ABC-7");
+    controls.setText(green(Input::Red, RowField::Prio), "7");
+    const OperationOutcome refused = StoreIntoDevice(ctx, offerLog);
+    EXPECT_EQ(refused.cause, FailureCause::RefusedValues);
+    EXPECT_TRUE(port.writes.empty());
+    EXPECT_EQ(unit.received, 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "STORE into Device refuses the RED button priority: \"7\" (rule: \"1\" to \"6\").\n"
+              "1 more field is marked in red.\n"
+              "Correct the marked field and STORE again; nothing was sent to the unit.");
+    EXPECT_EQ(dialogs.shown[0].title, "Store in Device");
+    EXPECT_NE(controls.mark(green(Input::Bed, RowField::PhNr1)).find("\"06-ABC-7\""),
+              std::string::npos);
+    expectAtRest();
+
+    controls.setText(green(Input::Bed, RowField::PhNr1), "0612345");
+    controls.setText(green(Input::Red, RowField::Prio), "1");
+    dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(StoreIntoDevice(ctx, offerLog).verified);
+}
+
+TEST_F(Store, AnotherVersionIsNamedBesideTheSystemsBox) {
+    unit.version = "ver_orir-4";
+    StoreIntoDevice(ctx, offerLog);
+    ASSERT_EQ(dialogs.texts(), (std::vector<std::string>{"NOT COMPATIBLE Device Soft Version !"}));
+    EXPECT_EQ(controls.mark(ctl::TxtDeviceSoftVersion),
+              "The unit's software version is ver_orir-4; this program's is VER_ORIR-3.");
+    EXPECT_EQ(controls.mark(ctl::TxtPCSoftVersion), controls.mark(ctl::TxtDeviceSoftVersion));
+}
+
+}  // namespace
+}  // namespace quarvo

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/editing/clear_areas.h"
+#include "core/editing/field_rules.h"
 #include "core/platform/serial_port.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
@@ -64,7 +65,7 @@ void prepareGreenArea(Controls& c) {
     c.setText(green(Input::RF3, RowField::Silent), "Y");
     c.setText(green(Input::RF3, RowField::Light), "B");
     c.setBackground(green(Input::RF3, RowField::Light), colour::kLightBlue);
-    c.setText(ctl::TxtNewFacilityName, "Haus Linde, Wing B\r\nFloor 2");
+    c.setText(ctl::TxtNewFacilityName, "Linde, Wing B\r\nFl 2");
     c.setText(ctl::TxtNewRoomNr, "12");
     c.setText(ctl::TxtNewSerialNr, "SN-\xE9");
     c.setText(ctl::TxtMenuNewPhNr, "1234");
@@ -80,7 +81,7 @@ const std::string kPreparedPalette =
     "\"0644\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
     "\"0655\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
     "\"0666\",\"\",\"\",\"Y\",\"Y\",\"Y\",\"B\",\"16744576\","
-    "\"Haus Linde, Wing B\r\nFloor 2\",\"12\",\"17\",\"11\",\"5\",\"SN-\xE9\","
+    "\"Linde, Wing B\r\nFl 2\",\"12\",\"17\",\"11\",\"5\",\"SN-\xE9\","
     "\"VER_ORIR-3 \r\n \r\n       \r\n\",\"1234\",\"5678\","
     "\"3\",\"5\",\"1\",\"2\",\"4\",\"6\",\"10\",\"Release\r\n\"\r\n";
 
@@ -194,12 +195,13 @@ TEST_F(PaletteTest, RoundTripsKeepWhatTheAreaHeld) {
     struct Case {
         const char* name;
         void (*edit)(Controls&);
+        bool marked = true;  // values the window would not take: loaded, marked, and said
     };
     const Case cases[] = {
         {"comma and line break in the facility name",
-         [](Controls& c) { c.setText(ctl::TxtNewFacilityName, "A, B\r\nC, D"); }},
-        {"comma in the serial number",
-         [](Controls& c) { c.setText(ctl::TxtNewSerialNr, "12,34"); }},
+         [](Controls& c) { c.setText(ctl::TxtNewFacilityName, "A, B\r\nC, D"); }, false},
+        {"comma in the serial number", [](Controls& c) { c.setText(ctl::TxtNewSerialNr, "12,34"); },
+         false},
         {"every text empty",
          [](Controls& c) {
              for (const PaletteField& f : kPaletteFields) {
@@ -230,7 +232,8 @@ TEST_F(PaletteTest, RoundTripsKeepWhatTheAreaHeld) {
         Window target({2026, 3, 15});
         read(target.controls, dialogs, file_);
         expectSameGreenArea(target.controls, source.controls);
-        EXPECT_EQ(dialogs.shown.size(), 3u);  // store question, stored, read question
+        // store question, stored, read question, and the box that counts the marks
+        EXPECT_EQ(dialogs.shown.size(), c.marked ? 4u : 3u);
     }
 }
 
@@ -401,6 +404,139 @@ TEST_F(PaletteTest, ReadOfAFolderFailsPlainly) {
     EXPECT_TRUE(sameControls(window.controls, before.controls));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_NE(dialogs.shown[1].text.find("could not be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvo
+
+namespace quarvo {
+namespace {
+
+// kPreparedPalette with one field (0-based) holding `value`.
+std::string preparedWith(std::size_t field, const std::string& value) {
+    PaletteRecord record = parsePaletteRecord(kPreparedPalette).record;
+    record[field] = value;
+    return formatPaletteRecord(record);
+}
+
+// The same as a text editor saves it in UTF-8: no Windows-1252 byte left.
+std::string utf8PreparedWith(std::size_t field, const std::string& value) {
+    PaletteRecord record = parsePaletteRecord(kPreparedPalette).record;
+    record[53] = "SN-1";
+    record[field] = value;
+    return formatPaletteRecord(record);
+}
+
+struct BadField {
+    std::size_t field;  // 0-based
+    std::string value;
+    ControlId marked;
+    std::string named;  // in the refusal: field, label, value
+};
+
+void PrintTo(const BadField& c, std::ostream* os) {
+    *os << "field " << c.field + 1 << " = " << ::testing::PrintToString(c.value);
+}
+
+class BadPalettes : public PaletteTest, public ::testing::WithParamInterface<BadField> {};
+
+// The window loads the file and marks the field; quarvo-cli's refusal loads
+// nothing and names the file, the field and the value.
+TEST_P(BadPalettes, AreMarkedInTheWindowAndRefusedOtherwise) {
+    const BadField& bad = GetParam();
+    writeBytes(file_, preparedWith(bad.field, bad.value));
+
+    Window window({2026, 3, 15});
+    FakeDialogs dialogs;
+    dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(ReadPalette(window.controls, dialogs, file_).isDone());
+    EXPECT_NE(window.controls.mark(bad.marked), "");
+    EXPECT_NE(window.controls.mark(bad.marked).find("STORE into Device refuses"),
+              std::string::npos);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.shown[1].text.find("1 field of it holds a value"), std::string::npos)
+        << dialogs.shown[1].text;
+
+    Window refusing({2026, 3, 15});
+    const Window before = refusing;
+    FakeDialogs cli;
+    cli.answers = {Answer::Yes};
+    const OperationOutcome refused = ReadPalette(refusing.controls, cli, file_, RuleBreaks::Refuse);
+    EXPECT_EQ(refused.cause, FailureCause::RefusedValues);
+    EXPECT_TRUE(sameControls(refusing.controls, before.controls));
+    ASSERT_EQ(cli.shown.size(), 2u);
+    EXPECT_NE(cli.shown[1].text.find(file_.string()), std::string::npos);
+    EXPECT_NE(cli.shown[1].text.find(bad.named), std::string::npos) << cli.shown[1].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneRowPerRule, BadPalettes,
+    ::testing::Values(
+        BadField{0, "06-ABC-7", green(Input::Red, RowField::PhNr1),
+                 "field 1 (RED button phone number 1): \"06-ABC-7\" (rule: digits only"},
+        BadField{2, "123", green(Input::Red, RowField::Delay),
+                 "field 3 (RED button delay): \"123\""},
+        BadField{3, "X", green(Input::Red, RowField::Redial1),
+                 "\"X\" (rule: \"Y\", \"N\" or empty)"},
+        BadField{14, "Q", green(Input::Bed, RowField::Light),
+                 "field 15 (BED button light): \"Q\" (rule: \"W\", \"R\", \"B\" or empty)"},
+        BadField{15, "8421631", green(Input::Bed, RowField::Light),
+                 "field 16 (BED button light colour): \"8421631\""},
+        BadField{48, "Seniorenheim am Sonnenhang", ctl::TxtNewFacilityName,
+                 "(rule: at most 20 characters"},
+        BadField{53, "QV-12345678", ctl::TxtNewSerialNr, "field 54 (serial number)"},
+        BadField{57, "7", green(Input::Red, RowField::Prio),
+                 "field 58 (RED button priority): \"7\" (rule: \"1\" to \"6\")"},
+        BadField{64, "Release", ctl::TxtCancelNewPhNr, "field 65 (Cancel phone number)"}));
+
+TEST_F(PaletteTest, AStoreIntoTheUnitRefusesAMarkedFieldUntilItIsCorrected) {
+    // The window's own STORE is checked in the core; here only that what a
+    // marked load leaves in the window is what that check finds.
+    writeBytes(file_, preparedWith(57, "7"));
+    Window window({2026, 3, 15});
+    FakeDialogs dialogs;
+    read(window.controls, dialogs, file_);
+    std::vector<FieldRuleBreak> breaks = greenAreaRuleBreaks(window.controls);
+    ASSERT_EQ(breaks.size(), 1u);
+    EXPECT_EQ(greenFieldName(breaks[0].control), "RED button priority");
+    window.controls.setText(green(Input::Red, RowField::Prio), "1");
+    EXPECT_TRUE(greenAreaRuleBreaks(window.controls).empty());
+}
+
+TEST_F(PaletteTest, Utf8TextReachesTheGreenAreaInTheUnitsCodePage) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string facility;  // empty: refused
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"UTF-8 umlaut", utf8PreparedWith(48, "Haus M\xC3\xBCller"), "Haus M\xFCller", ""},
+        {"UTF-8 euro sign", utf8PreparedWith(48, "Kasse \xE2\x82\xAC"), "Kasse \x80", ""},
+        {"byte-order mark", "\xEF\xBB\xBF" + utf8PreparedWith(48, "M\xC3\xBCller"), "M\xFCller",
+         ""},
+        {"a character the unit lacks", utf8PreparedWith(48, "Haus \xE2\x86\x92 Ost"), "",
+         "field 49 (facility name) holds the character U+2192"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file_, c.bytes);
+        Window window({2026, 3, 15});
+        const Window before = window;
+        FakeDialogs dialogs;
+        read(window.controls, dialogs, file_);
+        if (!c.facility.empty()) {
+            EXPECT_EQ(window.controls.text(ctl::TxtNewFacilityName), c.facility);
+            EXPECT_EQ(window.controls.text(green(Input::Red, RowField::PhNr1)), "0612345678");
+            EXPECT_EQ(window.controls.text(ctl::TxtNewSerialNr), "SN-1");
+            EXPECT_EQ(dialogs.shown.size(), 1u);
+        } else {
+            EXPECT_TRUE(sameControls(window.controls, before.controls));
+            ASSERT_EQ(dialogs.shown.size(), 2u);
+            EXPECT_NE(dialogs.shown[1].text.find(c.reason), std::string::npos)
+                << dialogs.shown[1].text;
+        }
+    }
 }
 
 }  // namespace

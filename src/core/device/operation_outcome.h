@@ -25,6 +25,7 @@ enum class FailureCause {
     Incompatible,   // the unit has another software version
     NotVerified,    // Verify found a difference
     FileProblem,    // a file could not be read or written
+    RefusedValues,  // new values the green area's own rules would not take
 };
 
 struct OperationOutcome {

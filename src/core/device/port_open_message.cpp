@@ -4,7 +4,8 @@ namespace quarvo {
 
 namespace {
 
-std::string advice(int portNumber, PortOpenError::Kind kind) {
+std::string advice(int portNumber, PortOpenError::Kind kind, FrontEnd frontEnd) {
+    const bool terminal = frontEnd == FrontEnd::Terminal;
     const std::string n = std::to_string(portNumber);
     switch (kind) {
         case PortOpenError::Kind::PermissionDenied:
@@ -19,6 +20,10 @@ std::string advice(int portNumber, PortOpenError::Kind kind) {
         case PortOpenError::Kind::Busy:
             return "Another program is using this port. Close it and try again.";
         case PortOpenError::Kind::NotFound:
+            if (terminal)
+                return "Check the cable or adapter. quarvo-cli ports shows the devices present "
+                       "and what COM" +
+                       n + " stands for.";
             return "Check the cable or adapter. COM Select shows the devices present and assigns "
                    "one to COM" +
                    n + ".";
@@ -26,6 +31,7 @@ std::string advice(int portNumber, PortOpenError::Kind kind) {
         case PortOpenError::Kind::Other:
             break;
     }
+    if (terminal) return "Check the port and try again, or give another port with --com N.";
     return "Check the port and try again, or choose another port with COM Select.";
 }
 
@@ -46,13 +52,13 @@ std::string defaultReason(PortOpenError::Kind kind) {
 
 }  // namespace
 
-std::string PortOpenMessage(int portNumber, const PortOpenError& error) {
+std::string PortOpenMessage(int portNumber, const PortOpenError& error, FrontEnd frontEnd) {
     std::string text = "COM" + std::to_string(portNumber);
     if (!error.device.empty()) text += " (" + error.device + ")";
     text += " could not be opened: ";
     text += error.reason.empty() ? defaultReason(error.kind) : error.reason;
     text += ".\n\n";
-    text += advice(portNumber, error.kind);
+    text += advice(portNumber, error.kind, frontEnd);
     return text;
 }
 

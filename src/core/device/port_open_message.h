@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "core/platform/front_end.h"
 #include "core/platform/serial_port.h"
 
 namespace quarvo {
 
-std::string PortOpenMessage(int portNumber, const PortOpenError& error);
+// The advice names the window's COM Select, or in a terminal the commands
+// and options that do the same there.
+std::string PortOpenMessage(int portNumber, const PortOpenError& error,
+                            FrontEnd frontEnd = FrontEnd::Window);
 
 }  // namespace quarvo

@@ -77,8 +77,9 @@ OperationOutcome transferParameters(Context& ctx) {
 
     OpenPort(ctx);
     if (!ctx.port.isOpen()) {
-        return failWith(ctx, FailureCause::PortNotOpened,
-                        PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
+        return failWith(
+            ctx, FailureCause::PortNotOpened,
+            PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
     }
     switch (Handshake(ctx, kResendTurns)) {
         case HandshakeOutcome::Connected:

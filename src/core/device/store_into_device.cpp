@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/device/lost_line.h"
 #include "core/device/read_from_device.h"
@@ -9,6 +10,7 @@
 #include "core/device/verify.h"
 #include "core/device/version_check.h"
 #include "core/editing/clear_areas.h"
+#include "core/editing/field_rules.h"
 #include "core/indicators/operation_buttons.h"
 #include "core/link/serial_link.h"
 #include "core/params/parameter_set_ops.h"
@@ -21,7 +23,7 @@ namespace {
 const std::string kConnecting = "Trying to Connect (Device Soft Version UpLoading) !";
 const std::string kCorrectVersion = "Correct Device Soft Version!!              ";
 const std::string kIncompatible = "NOT COMPATIBLE Device Soft Version !";
-const std::string kConfirm = "STORE in DEVICE !  Device Soft Version Is Correct !";
+const std::string& kConfirm = kStoreConfirmText;
 const std::string kConfirmTitle = "Store in Device";
 const std::string kTransferConnecting = "Trying to Connect";
 const std::string kTransferHandshakeTimeout = "TIMEOUT !       Check Serial Connection !  ";
@@ -79,6 +81,26 @@ void failureSection(Context& ctx) {
     setStatus(ctx, "");
 }
 
+// A value the green area's own rules would not take (one a palette brought)
+// never reaches the unit: the store refuses before it touches the line, marks
+// every such field and names the first.
+std::optional<OperationOutcome> refuseBrokenRules(Context& ctx) {
+    const std::vector<FieldRuleBreak> breaks = greenAreaRuleBreaks(ctx.controls);
+    if (breaks.empty()) return std::nullopt;
+    for (const FieldRuleBreak& broken : breaks)
+        ctx.controls.markAlone(broken.control, "New value " + describeRuleBreak(broken) +
+                                                   ".\nSTORE into Device refuses this value.");
+    const FieldRuleBreak& first = breaks.front();
+    std::string box = "STORE into Device refuses the " + greenFieldName(first.control) + ": " +
+                      describeRuleBreak(first) + ".";
+    if (breaks.size() > 1)
+        box += "\n" + std::to_string(breaks.size() - 1) + " more field" +
+               (breaks.size() == 2 ? " is" : "s are") + " marked in red.";
+    box += "\nCorrect the marked field and STORE again; nothing was sent to the unit.";
+    ctx.dialogs.message(box, kConfirmTitle);
+    return OperationOutcome::failed(FailureCause::RefusedValues, box);
+}
+
 enum class VersionStep { Confirmed, Declined, Incompatible, Failed };
 
 struct VersionCheck {
@@ -109,6 +131,7 @@ VersionCheck checkVersionAndConfirm(Context& ctx) {
     if (!CompareSoftVersions(ctx.controls)) {
         ctx.state.VersionChecked = false;
         setStatus(ctx, kIncompatible);
+        MarkSoftVersionDifference(ctx.controls);
         ctx.dialogs.message(kIncompatible);
         setStatus(ctx, "");
         return {VersionStep::Incompatible,
@@ -185,6 +208,7 @@ OperationOutcome transfer(Context& ctx, int& recordsSent) {
 
 OperationOutcome StoreIntoDevice(Context& ctx,
                                  const std::function<void(Context&)>& afterVerifySucceeded) {
+    if (std::optional<OperationOutcome> refused = refuseBrokenRules(ctx)) return *refused;
     ForgetEarlierLineLoss(ctx);
     const DeviceHold oneDevice(ctx.port);  // the read-back too reads this unit
     ctx.state.VersionChecked = false;

@@ -14,11 +14,15 @@
 // the way is said in a box of its own at the very end.
 
 #include <functional>
+#include <string>
 
 #include "core/context.h"
 #include "core/device/operation_outcome.h"
 
 namespace quarvo {
+
+// The confirmation box, exact.
+inline const std::string kStoreConfirmText = "STORE in DEVICE !  Device Soft Version Is Correct !";
 
 // `afterVerifySucceeded` runs when the read-back's Verify ended with
 // "VERIFY SUCEEDED !" (the app offers the installation log there).

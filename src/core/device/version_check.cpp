@@ -27,7 +27,8 @@ const SoftVersionTexts kReadSoftVersionTexts{
 VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts) {
     OpenPort(ctx);
     if (texts.explainUnopenedPort && !ctx.port.isOpen()) {
-        ctx.dialogs.message(PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
+        ctx.dialogs.message(
+            PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
         return VersionExchangeOutcome::PortNotOpened;
     }
 
@@ -74,7 +75,7 @@ OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outc
         case VersionExchangeOutcome::PortNotOpened:
             return OperationOutcome::failed(
                 FailureCause::PortNotOpened,
-                PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError()));
+                PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
         case VersionExchangeOutcome::PortClosed:
             return OperationOutcome::failed(FailureCause::PortClosed);
         case VersionExchangeOutcome::HandshakeTimedOut:
@@ -103,6 +104,7 @@ VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts, Oper
     ctx.controls.setText(ctl::TxtDeviceSoftVersion, ctx.state.Slots[kVersionSlot]);
     if (!CompareSoftVersions(ctx.controls)) {
         ctx.controls.setText(ctl::LabelStatus, texts.incompatibleStatus);
+        MarkSoftVersionDifference(ctx.controls);
         ctx.dialogs.message(texts.incompatibleMessage);
         ctx.controls.setText(ctl::LabelStatus, "");
         if (why)
@@ -117,6 +119,20 @@ VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts, Oper
 bool CompareSoftVersions(const Controls& controls) {
     return comparisonKey(controls.text(ctl::TxtDeviceSoftVersion)) ==
            comparisonKey(controls.text(ctl::TxtPCSoftVersion));
+}
+
+std::string SoftVersionsNamed(const Controls& controls) {
+    auto shown = [](const std::string& version) {
+        const std::string key = comparisonKey(version);
+        return key.empty() ? std::string("empty") : key;
+    };
+    return "The unit's software version is " + shown(controls.text(ctl::TxtDeviceSoftVersion)) +
+           "; this program's is " + shown(controls.text(ctl::TxtPCSoftVersion)) + ".";
+}
+
+void MarkSoftVersionDifference(Controls& controls) {
+    controls.markDifference(ctl::TxtDeviceSoftVersion, ctl::TxtPCSoftVersion,
+                            SoftVersionsNamed(controls));
 }
 
 }  // namespace quarvo

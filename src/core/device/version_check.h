@@ -71,4 +71,12 @@ VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts = kRe
 // keys (every character of code 32 or less dropped; case counts).
 bool CompareSoftVersions(const Controls& controls);
 
+// "The unit's software version is VER_ORIR-4; this program's is VER_ORIR-3.",
+// each as compared (blanks and line breaks dropped).
+std::string SoftVersionsNamed(const Controls& controls);
+
+// Marks the two version boxes as differing, with SoftVersionsNamed as the
+// tip: the system's box says only that they differ.
+void MarkSoftVersionDifference(Controls& controls);
+
 }  // namespace quarvo

@@ -8,6 +8,10 @@ void ControlTable::markDifference(const ControlId& yellow, const ControlId& gree
     at(green).mark = tip;
 }
 
+void ControlTable::markAlone(const ControlId& id, const std::string& tip) {
+    at(id).mark = tip;
+}
+
 void ControlTable::clearDifferenceMarks() {
     for (auto& [name, values] : table_) values.mark.clear();
 }

@@ -39,6 +39,7 @@ class ControlTable : public Controls {
     void setTag(const ControlId& id, const std::string& t) override { at(id).tag = t; }
     void markDifference(const ControlId& yellow, const ControlId& green,
                         const std::string& tip) override;
+    void markAlone(const ControlId& id, const std::string& tip) override;
     void clearDifferenceMarks() override;
 
     std::string mark(const ControlId& id) const { return get(id).mark; }

@@ -45,6 +45,9 @@ class Controls {
     // changes, or when all marks are cleared.
     virtual void markDifference(const ControlId& yellow, const ControlId& green,
                                 const std::string& tip) = 0;
+    // The same mark on one control by itself: a green field that differs
+    // from a backup, or holds a value the window would not take.
+    virtual void markAlone(const ControlId& id, const std::string& tip) = 0;
     virtual void clearDifferenceMarks() = 0;
 };
 

@@ -27,6 +27,8 @@ const char* causeWords(FailureCause cause) {
             return "not verified";
         case FailureCause::FileProblem:
             return "file problem";
+        case FailureCause::RefusedValues:
+            return "values refused";
     }
     return "unknown";
 }

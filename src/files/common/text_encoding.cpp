@@ -1,6 +1,7 @@
 #include "files/common/text_encoding.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/text/windows1252.h"
 
@@ -66,6 +67,22 @@ std::string utf8ToWindows1252(std::string_view text) {
         at += length == 0 ? 1 : length;
     }
     return bytes;
+}
+
+std::optional<char32_t> firstCharacterWithoutWindows1252Byte(std::string_view text) {
+    char32_t code = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = decodeAt(text, at, code);
+        if (length != 0 && windows1252ByteOf(code) < 0) return code;
+        at += length == 0 ? 1 : length;
+    }
+    return std::nullopt;
+}
+
+std::string unicodeName(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
 }
 
 }  // namespace quarvo

@@ -2,6 +2,7 @@
 // Text from other programs into the program's own bytes (Windows-1252, one
 // byte a character, as the unit and the palette hold them).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@ bool isUtf8(std::string_view text);
 // Well-formed UTF-8 as Windows-1252 bytes; a character without one becomes
 // kNoWindows1252Byte.
 std::string utf8ToWindows1252(std::string_view text);
+
+// The first character of well-formed UTF-8 that has no Windows-1252 byte.
+std::optional<char32_t> firstCharacterWithoutWindows1252Byte(std::string_view text);
+
+// "U+2192": how a character is named where it cannot be shown.
+std::string unicodeName(char32_t code);
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace quarvo

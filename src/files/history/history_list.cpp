@@ -21,6 +21,18 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+// "0214" and "214" are the same room: a room list or a unit may write it
+// either way. One digit stays, so "0" is still a room.
+std::string_view withoutLeadingZeros(std::string_view room) {
+    while (room.size() > 1 && room.front() == '0') room.remove_prefix(1);
+    return room;
+}
+
+bool sameRoom(const std::string& named, const std::string& typed) {
+    return lowerCase(std::string(withoutLeadingZeros(named))) ==
+           lowerCase(std::string(withoutLeadingZeros(SafeNamePart(typed))));
+}
+
 }  // namespace
 
 std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string& room,
@@ -32,8 +44,8 @@ std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string&
         const std::optional<HistoryName> name =
             ParseHistoryFileName(Utf8FromPath(it->path().filename()));
         if (!name) continue;
-        if (!room.empty() && name->room != SafeNamePart(room)) continue;
-        if (!serial.empty() && name->serial != SafeNamePart(serial)) continue;
+        if (!room.empty() && !sameRoom(name->room, room)) continue;
+        if (!serial.empty() && lowerCase(name->serial) != lowerCase(SafeNamePart(serial))) continue;
         entries.push_back({it->path(), *name});
     }
     // Date and time sort as text; a further copy of the same second is newer.
@@ -61,7 +73,10 @@ bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial) {
     while (!roomOrSerial.empty() && roomOrSerial.back() == ' ') roomOrSerial.remove_suffix(1);
     if (roomOrSerial.empty()) return true;
     const std::string wanted = lowerCase(SafeNamePart(roomOrSerial));
-    return lowerCase(entry.name.room).find(wanted) != std::string::npos ||
+    const std::string room = lowerCase(entry.name.room);
+    return room.find(wanted) != std::string::npos ||
+           std::string(withoutLeadingZeros(room)).find(withoutLeadingZeros(wanted)) !=
+               std::string::npos ||
            lowerCase(entry.name.serial).find(wanted) != std::string::npos;
 }
 

@@ -17,7 +17,8 @@ struct HistoryEntry {
 
 // Every history file in `folder` (other files are passed over), newest first;
 // with a room or serial number given, only that unit's (compared as made safe
-// for the name). A missing folder has none.
+// for the name, in any letter case; leading zeros of a room do not count). A
+// missing folder has none.
 std::vector<HistoryEntry> ListHistory(const std::filesystem::path& folder,
                                       const std::string& room = {}, const std::string& serial = {});
 
@@ -27,7 +28,8 @@ std::string ShownBackupTime(const HistoryEntry& entry);
 
 // Whether a backup belongs to the room or serial number an installer types:
 // either holds the typed text, made safe as the names are, in any letter
-// case. Blanks around it do not count; an empty text matches every backup.
+// case; leading zeros of a room do not count. Blanks around it do not count;
+// an empty text matches every backup.
 bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial);
 
 }  // namespace quarvo

@@ -2,13 +2,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/device/shown_failure.h"
 #include "files/common/file_byte_source.h"
 #include "files/common/replace_file.h"
+#include "files/common/text_encoding.h"
 #include "files/common/utf8_path.h"
+#include "files/palette/palette_check.h"
 #include "files/palette/palette_fields.h"
 #include "files/palette/palette_record.h"
+#include "files/palette/palette_text.h"
 
 namespace quarvo {
 
@@ -72,12 +77,46 @@ OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::pat
                        kStorePaletteTitle);
 }
 
+// quarvo-cli, the one reader that refuses, has no green area to speak of.
 OperationOutcome reportReadFailure(Dialogs& dialogs, const std::filesystem::path& file,
-                                   const std::string& reason) {
-    return fileProblem(dialogs,
-                       "The palette " + Utf8FromPath(file) + " could not be read: " + reason +
-                           ".\nThe green area is unchanged.",
-                       kReadPaletteTitle);
+                                   const std::string& reason, RuleBreaks ruleBreaks) {
+    const char* unchanged = ruleBreaks == RuleBreaks::Refuse ? ".\nNothing was loaded."
+                                                             : ".\nThe green area is unchanged.";
+    return fileProblem(
+        dialogs, "The palette " + Utf8FromPath(file) + " could not be read: " + reason + unchanged,
+        kReadPaletteTitle);
+}
+
+std::string fieldsCount(std::size_t count) {
+    return count == 1 ? "1 field" : std::to_string(count) + " fields";
+}
+
+OperationOutcome refuseRuleBreaks(Dialogs& dialogs, const std::filesystem::path& file,
+                                  const std::vector<PaletteRuleBreak>& breaks) {
+    std::string box = "The palette " + Utf8FromPath(file) +
+                      " was not loaded: " + fieldsCount(breaks.size()) + " of it " +
+                      (breaks.size() == 1 ? "holds a value" : "hold values") +
+                      " the green area's own rules would not take:";
+    for (const PaletteRuleBreak& broken : breaks) box += "\n  " + describePaletteRuleBreak(broken);
+    dialogs.message(box, kReadPaletteTitle);
+    return OperationOutcome::failed(FailureCause::RefusedValues, box);
+}
+
+void markRuleBreaks(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file,
+                    const std::vector<PaletteRuleBreak>& breaks) {
+    for (const PaletteRuleBreak& broken : breaks)
+        controls.markAlone(broken.broken.control, "Palette value " +
+                                                      describeRuleBreak(broken.broken) +
+                                                      ".\nSTORE into Device refuses this value.");
+    const bool one = breaks.size() == 1;
+    dialogs.message(
+        "The palette " + Utf8FromPath(file) + " is loaded, but " + fieldsCount(breaks.size()) +
+            " of it " + (one ? "holds a value" : "hold values") +
+            " the green area's own rules would not take.\n" + (one ? "It is" : "They are") +
+            " marked in red; the tooltip of each mark names the rule.\n"
+            "STORE into Device refuses until " +
+            (one ? "it is" : "they are") + " corrected.",
+        kReadPaletteTitle);
 }
 
 }  // namespace
@@ -124,17 +163,30 @@ OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
 }
 
 OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
-                             const std::filesystem::path& file) {
+                             const std::filesystem::path& file, RuleBreaks ruleBreaks) {
     if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
 
     FileByteSource source(file);
     const PaletteParse parse = parsePaletteRecord(source);
     if (!source.result().ok()) {
-        return reportReadFailure(dialogs, file, source.result().reason());
+        return reportReadFailure(dialogs, file, source.result().reason(), ruleBreaks);
     }
-    if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse));
-    putIntoGreenArea(controls, parse.record);
+    if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse), ruleBreaks);
+    PaletteRecord record = parse.record;
+    if (const std::optional<UnshowableCharacter> missing = decodeUtf8Palette(record)) {
+        return reportReadFailure(dialogs, file,
+                                 fieldName(missing->field) + " holds the character " +
+                                     unicodeName(missing->character) +
+                                     ", which the unit's character set does not have",
+                                 ruleBreaks);
+    }
+    const std::vector<PaletteRuleBreak> breaks = paletteRuleBreaks(record);
+    if (!breaks.empty() && ruleBreaks == RuleBreaks::Refuse)
+        return refuseRuleBreaks(dialogs, file, breaks);
+    putIntoGreenArea(controls, record);
+    controls.clearDifferenceMarks();
+    if (!breaks.empty()) markRuleBreaks(controls, dialogs, file, breaks);
     return OperationOutcome::done();
 }
 

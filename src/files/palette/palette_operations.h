@@ -32,11 +32,21 @@ PaletteRecord PaletteRecordOf(const Controls& controls);
 OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
                               const std::filesystem::path& file = kPaletteFile);
 
+// What loading does with values the green area's own rules would not take.
+enum class RuleBreaks {
+    Mark,    // load them, mark each such field and say how many in a box (the window)
+    Refuse,  // load nothing and name them (quarvo-cli: they never reach a unit;
+             // its boxes speak of no green area)
+};
+
 // Asks, then loads the file into the green area. All 65 fields are read and
-// checked before any control changes; a file that cannot be read whole
-// leaves the green area as it was and says why. The date lists keep their
-// selection. Done, Declined (No), or Failed (FileProblem) with its box.
+// checked before any control changes; a file that cannot be read whole, or
+// whose UTF-8 text holds a character the unit cannot show, leaves the green
+// area as it was and says why. The date lists keep their selection. Done,
+// Declined (No), Failed (FileProblem) with its box, or with `Refuse` Failed
+// (RefusedValues) with the box naming every field refused.
 OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
-                             const std::filesystem::path& file = kPaletteFile);
+                             const std::filesystem::path& file = kPaletteFile,
+                             RuleBreaks ruleBreaks = RuleBreaks::Mark);
 
 }  // namespace quarvo

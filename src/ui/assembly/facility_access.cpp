@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "files/common/utf8_path.h"
 #include "ui/facility_window/facility_window.h"
 #include "ui/facility_window/handover_report_action.h"
 #include "ui/main_window/window_controls.h"

@@ -1,42 +1,23 @@
 #pragma once
-// Which characters each green text box takes, and how many. One table for
-// every box, so the typing rules are read and changed in one place.
+// The typing rules of the green text boxes as the key filters use them; the
+// table itself is the core's, which also checks values that come from files.
 
-#include <array>
 #include <string>
 
-#include "core/controls/control_id.h"
+#include "core/editing/box_rules.h"
 
 namespace quarvo::ui {
 
-enum class KeyRule {
-    Number,        // digits and backspace
-    Delay,         // digits, backspace and "."
-    CancelNumber,  // digits, backspace, ",", "F", "R" and "f"
-    Free,          // every character
-};
-
-struct BoxRule {
-    ControlId box;
-    KeyRule rule;
-    int limit;  // typing limit; text the program sets is never cut
-};
+using quarvo::acceptsPasted;
+using quarvo::acceptsTyped;
+using quarvo::BoxRule;
+using quarvo::greenBoxRules;
+using quarvo::kBackspace;
+using quarvo::kCarriageReturn;
+using quarvo::KeyRule;
+using quarvo::kTab;
 
 // The message for a character a box refuses.
 inline const std::string kWrongEntry = "Wrong Entry! It was not a Number!";
-
-inline constexpr int kBackspace = 8;
-inline constexpr int kTab = 9;
-inline constexpr int kCarriageReturn = 13;
-
-// Every green text box that takes typing, with its rule and limit.
-const std::array<BoxRule, 25>& greenBoxRules();
-
-// Whether a box with `rule` takes a typed character with this code.
-bool acceptsTyped(KeyRule rule, char32_t code);
-
-// Whether it takes the character as part of pasted text: backspace is an
-// editing key when typed, but pasted it would be stored as a byte.
-bool acceptsPasted(KeyRule rule, char32_t code);
 
 }  // namespace quarvo::ui

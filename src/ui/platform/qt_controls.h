@@ -50,7 +50,7 @@ class QtControls : public Controls {
     void clearDifferenceMarks() override;
     // A mark of the same kind on one control only: what differs from a
     // backup rather than from the unit's yellow value.
-    void markAlone(const ControlId& id, const std::string& tip);
+    void markAlone(const ControlId& id, const std::string& tip) override;
 
   private:
     struct Entry {

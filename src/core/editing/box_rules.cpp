@@ -1,6 +1,6 @@
-#include "ui/editing/key_rules.h"
+#include "core/editing/box_rules.h"
 
-namespace quarvo::ui {
+namespace quarvo {
 
 namespace {
 
@@ -38,6 +38,12 @@ const std::array<BoxRule, 25>& greenBoxRules() {
     return kTable;
 }
 
+const BoxRule* greenBoxRule(const ControlId& box) {
+    for (const BoxRule& rule : kTable)
+        if (rule.box == box) return &rule;
+    return nullptr;
+}
+
 bool acceptsTyped(KeyRule rule, char32_t code) {
     switch (rule) {
         case KeyRule::Number:
@@ -58,4 +64,4 @@ bool acceptsPasted(KeyRule rule, char32_t code) {
     return acceptsTyped(rule, code);
 }
 
-}  // namespace quarvo::ui
+}  // namespace quarvo
