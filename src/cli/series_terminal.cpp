@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "cli/interruption.h"
-#include "files/install_log/offer_installation_log.h"
+#include "core/device/installation_log_offer.h"
+#include "files/install_log/green_area_log.h"
 #include "qt_platform/device_description.h"
 #include "quarvo_version.h"
 
@@ -44,7 +45,7 @@ OperationOutcome TerminalSeries::traced(const std::string& operation,
 OperationOutcome TerminalSeries::offerInstallationLog(Context& done) {
     if (!command_.log) return OperationOutcome::done();
     TerminalDialogs::Consent asked(session_.dialogs(), kInstallLogQuestion);  // --log asked for it
-    return OfferInstallationLog(done);
+    return OfferInstallationLog(done, [](const Controls& green) { return LogGreenArea(green); });
 }
 
 AfterFailure TerminalSeries::askAfterFailure(const RoomEntry& entry, const std::string& reason) {

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "ui/text/windows1252.h"
+#include "ui/text/qstring_windows1252.h"
 
 namespace quarvo::ui {
 

@@ -1,8 +1,9 @@
 #include "ui/facility_window/window_series.h"
 
+#include "core/device/installation_log_offer.h"
 #include "core/device/port_open_message.h"
 #include "files/history/window_backup.h"
-#include "files/install_log/offer_installation_log.h"
+#include "files/install_log/green_area_log.h"
 #include "qt_platform/device_description.h"
 #include "quarvo_version.h"
 
@@ -48,7 +49,9 @@ std::filesystem::path WindowSeries::keepBackup(BackupKind kind) {
 }
 
 OperationOutcome WindowSeries::offerInstallationLog(Context& done) {
-    return OfferInstallationLog(done);  // its question, as after a STORE by hand
+    return OfferInstallationLog(done, [](const Controls& green) {
+        return LogGreenArea(green);
+    });  // its question, as after a STORE by hand
 }
 
 AfterFailure WindowSeries::askAfterFailure(const RoomEntry& entry, const std::string& reason) {
