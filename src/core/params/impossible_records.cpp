@@ -35,8 +35,8 @@ bool unitCanHold(int slot, std::string_view record) {
                 return value.empty() || value == "W" || value == "R" || value == "B";
             case kPriorityField:
                 return value.size() == 1 && value[0] >= '1' && value[0] <= '6';
-            default:
-                return value == "Y" || value == "N";
+            default:  // an empty flag is where the button's cycle starts
+                return value.empty() || value == "Y" || value == "N";
         }
     }
     if (slot >= kFirstDateSlot && slot <= kLastDateSlot) return isListPosition(value);

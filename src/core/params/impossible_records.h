@@ -2,8 +2,8 @@
 // Records that no unit can hold. A stray byte and a lost one together keep a
 // READ's count of characters right while shifting every record between them,
 // so such a stream ends with its terminator in place; what it carries shows
-// it: a flag that is not "Y" or "N", a light or priority outside its
-// button's cycle, a date position that is no number.
+// it: a flag, light or priority outside its button's cycle (a flag is "Y",
+// "N" or empty), a date position that is no number.
 
 #include <optional>
 
