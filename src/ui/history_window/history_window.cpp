@@ -69,7 +69,7 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     compare_->setObjectName("CmdHistoryCompare");
     folderButton_ = new QPushButton(QStringLiteral("&Open folder"), this);
     folderButton_->setObjectName("CmdHistoryFolder");
-    openFile_ = new QPushButton(QStringLiteral("Open &file..."), this);
+    openFile_ = new QPushButton(QStringLiteral("Open &file\u2026"), this);
     openFile_->setObjectName("CmdHistoryOpenFile");
     openFile_->setAccessibleDescription(
         QStringLiteral("Load any palette file into the green area, as READ from Palette does"));
