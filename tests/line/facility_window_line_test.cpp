@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,8 @@ class FacilityWindowLineTest : public SimLineTest {
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
+        // The palettes chosen are remembered in the program's settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         auto ownedDialogs = std::make_unique<InstallerDialogs>();
         installer = ownedDialogs.get();
         ui::QuarvoPlatform platform;
@@ -130,6 +134,7 @@ class FacilityWindowLineTest : public SimLineTest {
         return [this, text] { return log().contains(text); };
     }
 
+    QTemporaryDir settings;
     InstallerDialogs* installer = nullptr;
     std::unique_ptr<ui::QuarvoApplication> app;
     ui::FacilityWindow* window = nullptr;
