@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +171,11 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
         {said("Connect the unit for room 0103"), [&] { window->close(); }},
     });
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(std::count_if(installer->shown.begin(), installer->shown.end(),
+                            [](const std::string& text) {
+                                return text.rfind("A series is running.", 0) == 0;
+                            }),
+              1);  // closing asked first
     EXPECT_TRUE(status(1).startsWith("skipped: TIMEOUT")) << status(1).toStdString();
     EXPECT_EQ(status(2), "not reached");
     ASSERT_NE(window->lastEnd(), nullptr);
