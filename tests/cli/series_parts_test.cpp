@@ -8,6 +8,7 @@
 
 #include "cli/status_line.h"
 #include "series/room_list.h"
+#include "series/series_journal_start.h"
 
 namespace quarvo::cli {
 namespace {
@@ -71,6 +72,51 @@ TEST(RoomList, NoSerialNumberForTwoRooms) {
     EXPECT_NE(parsed.error.find(", line 4: serial number \"SN-1\" is given to room 0101 too"),
               std::string::npos)
         << parsed.error;
+}
+
+// A journal's verdict at the start of a series, for each choice the
+// installer can make.
+TEST(JournalStart, AJournalHoldingRoomsNeedsAChoiceAndAnotherSeriesARestart) {
+    using series::JournalChoice;
+    using series::JournalVerdict;
+    const auto folder = std::filesystem::temp_directory_path() / "quarvo-journal-start-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto journal = folder / "quarvo-series.csv";
+    const SeriesIdentity identity{"a.pal", "1111", "2222"};
+    for (const auto& [room, result] : {std::pair{"0101", "verified"}, {"0102", "failed: X"}})
+        ASSERT_TRUE(
+            AppendJournalRow(journal, {"t", room, "", result, "", identity, "", "", "", ""}).ok());
+    struct Case {
+        SeriesIdentity identity;
+        JournalChoice choice;
+        JournalVerdict verdict;
+        std::set<std::string> skipped;
+    };
+    const Case cases[] = {
+        {identity, JournalChoice::None, JournalVerdict::HoldsRooms, {"0101"}},
+        {identity, JournalChoice::Resume, JournalVerdict::Start, {"0101"}},
+        {{"b.pal", "3333", "2222"}, JournalChoice::Resume, JournalVerdict::OtherSeries, {}},
+        {{"a.pal", "1111", "4444"}, JournalChoice::None, JournalVerdict::OtherSeries, {}},
+    };
+    for (const Case& c : cases) {
+        const series::JournalStart start = series::StartJournal(journal, c.identity, c.choice);
+        EXPECT_EQ(start.verdict, c.verdict) << c.identity.paletteFile;
+        if (c.verdict != JournalVerdict::OtherSeries) {
+            EXPECT_EQ(start.verifiedRooms, c.skipped);
+        }
+    }
+    const series::JournalStart restarted =
+        series::StartJournal(journal, identity, JournalChoice::Restart);
+    EXPECT_EQ(restarted.verdict, JournalVerdict::Start);
+    EXPECT_TRUE(restarted.verifiedRooms.empty());
+    EXPECT_TRUE(std::filesystem::exists(restarted.keptAs));
+    EXPECT_FALSE(std::filesystem::exists(journal));
+
+    // No folder can be made where a file stands.
+    EXPECT_NE(series::FolderWriteProblem(restarted.keptAs / "sub"), "");
+    EXPECT_EQ(series::FolderWriteProblem(folder / "new"), "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StatusLine, CountsRecordsInPlaceOnATerminalAndKeepsLinesElsewhere) {

@@ -10,7 +10,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,6 +71,8 @@ class FacilityWindowLineTest : public SimLineTest {
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
+        // The palettes chosen are remembered in the program's settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         auto ownedDialogs = std::make_unique<InstallerDialogs>();
         installer = ownedDialogs.get();
         ui::QuarvoPlatform platform;
@@ -119,6 +125,8 @@ class FacilityWindowLineTest : public SimLineTest {
         driver.start();
         giveUp.start(120000);
         window->startButton()->click();  // returns when the series ends
+        // What came with the series' last words is taken now.
+        while (next < steps.size() && steps[next].ready()) steps[next++].act();
         EXPECT_EQ(next, steps.size()) << log().toStdString();
     }
     void connectUnit(std::vector<std::string> options = {}) {
@@ -130,6 +138,7 @@ class FacilityWindowLineTest : public SimLineTest {
         return [this, text] { return log().contains(text); };
     }
 
+    QTemporaryDir settings;
     InstallerDialogs* installer = nullptr;
     std::unique_ptr<ui::QuarvoApplication> app;
     ui::FacilityWindow* window = nullptr;
@@ -162,6 +171,11 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
         {said("Connect the unit for room 0103"), [&] { window->close(); }},
     });
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(std::count_if(installer->shown.begin(), installer->shown.end(),
+                            [](const std::string& text) {
+                                return text.rfind("A series is running.", 0) == 0;
+                            }),
+              1);  // closing asked first
     EXPECT_TRUE(status(1).startsWith("skipped: TIMEOUT")) << status(1).toStdString();
     EXPECT_EQ(status(2), "not reached");
     ASSERT_NE(window->lastEnd(), nullptr);
@@ -176,11 +190,28 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
     app->facility().showFacility();
     EXPECT_TRUE(window->plan()->toPlainText().contains("Resume would skip 1 room(s)"))
         << window->plan()->toPlainText().toStdString();
+    // Seconds from a unit plugged in to its room verified, to set beside
+    // quarvo-cli series' own figure on the same simulated line.
+    std::vector<double> roomSeconds;
+    auto plugged = std::chrono::steady_clock::now();
+    auto plugIn = [&] {
+        connectUnit();
+        plugged = std::chrono::steady_clock::now();
+    };
+    auto verified = [&] {
+        roomSeconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - plugged).count());
+    };
     runSeries({
-        {said("Connect the unit for room 0102"), [&] { connectUnit(); }},
+        {said("Connect the unit for room 0102"), plugIn},
+        {said("Room 0102 done"), verified},
         {said("Disconnect the unit of room 0102."), [&] { units.clear(); }},
-        {said("Connect the unit for room 0103"), [&] { connectUnit(); }},
+        {said("Connect the unit for room 0103"), plugIn},
+        {said("Room 0103 done"), verified},
     });
+    ASSERT_EQ(roomSeconds.size(), 2u);
+    std::printf("[ figures  ] window: seconds per room from connect to done: %.2f %.2f\n",
+                roomSeconds[0], roomSeconds[1]);
     EXPECT_EQ(window->lastEnd()->summary.text(),
               "Programmed 2: 0102 0103\nAlready verified (journal) 1: 0101\nSkipped 0:\n"
               "Failed 0:\n");

@@ -575,10 +575,10 @@ TEST(Keyboard, TabGoesThroughTheWindowAsTheEyeReadsItFromReadFromDevice) {
         expected.push_back(name);
     for (Input input : kInputs)
         for (RowField field : kRowFields) expected.push_back(green(input, field).str());
-    for (const char* name :
-         {"TxtMenuNewPhNr", "TxtActivitiesNewPhNr", "TxtMenuActivitiesNewDelay",
-          "TxtNewFacilityName", "TxtNewRoomNr", "TxtNewSerialNr", "ComboNewYear", "ComboNewMonth",
-          "ComboNewDate", "CommStorePalette", "CmdReadPalette", "CmdPortSelect", "CmdHistory"})
+    for (const char* name : {"TxtMenuNewPhNr", "TxtActivitiesNewPhNr", "TxtMenuActivitiesNewDelay",
+                             "TxtNewFacilityName", "TxtNewRoomNr", "TxtNewSerialNr", "ComboNewYear",
+                             "ComboNewMonth", "ComboNewDate", "CommStorePalette", "CmdReadPalette",
+                             "CmdPortSelect", "CmdFacility", "CmdHistory"})
         expected.push_back(name);
     for (Input input : kInputs) expected.push_back(yellow(input, RowField::Prio).str());
     expected.push_back("CmdStoreNextValues");

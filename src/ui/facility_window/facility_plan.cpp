@@ -57,7 +57,11 @@ FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::s
         plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
     } else {
         plan.rooms = series::ParseRoomList(rooms);
-        for (const std::string& line : linesOf(plan.rooms.error)) plan.errors.push_back(line);
+        // The list's reader speaks of the command line's option; here the
+        // rooms are typed into the window.
+        const std::string option = "--rooms: ";
+        for (std::string line : linesOf(plan.rooms.error))
+            plan.errors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
     }
     if (!plan.canStart()) return plan;
     plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));

@@ -206,7 +206,7 @@ void FacilityWindow::showFacility() {
     const QSignalBlocker quiet(palette_);
     palette_->clear();
     palette_->addItems(offeredPalettes());
-    if (!chosen.isEmpty()) palette_->setCurrentIndex(std::max(0, palette_->findText(chosen)));
+    if (!chosen.isEmpty()) palette_->setEditText(chosen);  // the installer's last choice stays
     refreshPlan();
     refreshButtons();
     show();

@@ -27,7 +27,7 @@ std::vector<ControlId> tabStops() {
          {ctl::TxtMenuNewPhNr, ctl::TxtActivitiesNewPhNr, ctl::TxtMenuActivitiesNewDelay,
           ctl::TxtCancelNewPhNr, ctl::TxtNewFacilityName, ctl::TxtNewRoomNr, ctl::TxtNewSerialNr,
           ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate, ctl::CommStorePalette,
-          ctl::CmdReadPalette, ctl::CmdPortSelect, ctl_ui::CmdHistory, ctl_ui::CmdFacility})
+          ctl::CmdReadPalette, ctl::CmdPortSelect, ctl_ui::CmdFacility, ctl_ui::CmdHistory})
         stops.push_back(id);
     return stops;
 }
