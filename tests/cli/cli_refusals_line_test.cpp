@@ -53,7 +53,7 @@ TEST_F(CliLineTest, PalettesTheWindowWouldRefuseNeverReachAUnit) {
     ASSERT_EQ(stored.status, 0) << stored.err;
     const std::vector<std::string> records = lastRead(unit.sentRecords());
     ASSERT_EQ(records.size(), 59u);
-    EXPECT_EQ(records[51], "M\xFCller   ");
+    EXPECT_EQ(records[51], "M\xFCller    ");
 }
 
 TEST_F(CliLineTest, ReadDoesNotReplaceAPaletteUnlessForced) {
@@ -88,8 +88,10 @@ TEST_F(CliLineTest, StoreKeepsWhatTheUnitHeldAndNamesItInItsQuestion) {
               std::string::npos)
         << run.err;
     for (const std::string& line : unit.received()) EXPECT_NE(line, "RX <");
+    // The fresh unit's read and the store's own, though nothing was stored.
     const CliRun history = cli({"history", "--room", "214"});
-    EXPECT_EQ(linesWith(history.out, " read "), 1) << history.out;
+    EXPECT_EQ(linesWith(history.out, " read "), 2) << history.out;
+    EXPECT_EQ(linesWith(history.out, " stored "), 0) << history.out;
 }
 
 TEST_F(CliLineTest, VersionAnswersAndEnds) {

@@ -88,6 +88,8 @@ TEST_F(SeriesLineTest, AnotherVersionStopsTheSeriesAndResumeGoesOnFromTheJournal
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(
             run.err.find("\nNOT COMPATIBLE ! Device Soft Version Different from PC Soft Version!\n"
+                         "The unit's software version is VER_ORIR-4; this program's is "
+                         "VER_ORIR-3.\n"
                          "Room 0202 failed: NOT COMPATIBLE !"),
             std::string::npos)
             << run.err;

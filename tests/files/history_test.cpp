@@ -107,9 +107,9 @@ TEST(HistoryEntry, IsShownAndFoundByRoomOrSerialNumber) {
         std::string typed;
         bool matches;
     };
-    for (const Case& c :
-         {Case{"", true}, Case{"   ", true}, Case{"0214", true}, Case{" 21 ", true},
-          Case{"qv-0042", true}, Case{"QV/004217", false}, Case{"0215", false}, Case{"QV_", false}})
+    for (const Case& c : {Case{"", true}, Case{"   ", true}, Case{"0214", true}, Case{" 21 ", true},
+                          Case{"qv-0042", true}, Case{"QV/004217", false}, Case{"0215", false},
+                          Case{"QV_", false}, Case{"00214", true}, Case{"1214", false}})
         EXPECT_EQ(BackupMatches(entry, c.typed), c.matches) << '"' << c.typed << '"';
 }
 

@@ -20,6 +20,17 @@ struct ListCase {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// Text with no character beyond U+FFFF as a spreadsheet saves "Unicode text":
+// UTF-16, little-endian, with its byte-order mark.
+std::string utf16le(const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 using RoomListFileTest = test::ScratchFolder;
 
 TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
@@ -89,6 +100,23 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
         {"a quote left open", "room\n\"0101\n", {}, "line 2: a double quote is not closed"},
         {"an empty file", "", {}, "names no room"},
         {"only a byte-order mark", kBom, {}, "names no room"},
+        {"an .xlsx workbook renamed .csv",
+         std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "[Content_Types].xml",
+         {},
+         "is a spreadsheet workbook (.xlsx or .ods), not a CSV text file. Open it in the "
+         "spreadsheet program, choose Save As with the type \"CSV\""},
+        {"an .xls workbook",
+         "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest",
+         {},
+         "is a spreadsheet workbook (.xls)"},
+        {"UTF-16 \"Unicode text\"",
+         utf16le(u"room\tserial\r\n0101\tS\u00FC-1\r\n"),
+         {{"0101", "S\xFC-1"}},
+         ""},
+        {"UTF-16 with a character the unit lacks",
+         utf16le(u"room\tserial\n0101\tS\u2713\n"),
+         {},
+         "line 2: serial number \"S\\x1A\" holds a control character"},
     };
     for (const ListCase& c : cases) {
         const auto file = dir_ / "rooms.csv";
@@ -118,6 +146,26 @@ TEST_F(RoomListFileTest, AMissingFileAndASecondColumnWithoutHeadingAreSaid) {
     ASSERT_EQ(headless.notes.size(), 1u);
     EXPECT_NE(headless.notes[0].find("only its first column is read"), std::string::npos);
     EXPECT_EQ(headless.rooms[1].line, 2u);
+}
+
+TEST_F(RoomListFileTest, EveryErrorIsSaidAtOnceAndTheColumnsTakenAreNamed) {
+    test::writeBytes(dir_ / "rooms.csv", "room,serial\n01A2,SN-1\n0102,\n12345678901,SN-\x01\n");
+    const RoomList faulty = ReadRoomListFile(dir_ / "rooms.csv");
+    EXPECT_TRUE(faulty.rooms.empty());
+    EXPECT_NE(faulty.error.find("line 2: room \"01A2\""), std::string::npos) << faulty.error;
+    EXPECT_NE(faulty.error.find("\n" + (dir_ / "rooms.csv").string() + ", line 4: room"),
+              std::string::npos)
+        << faulty.error;
+    EXPECT_NE(faulty.error.find("line 4: serial number"), std::string::npos) << faulty.error;
+    EXPECT_EQ(faulty.error.find("line 3"), std::string::npos) << faulty.error;
+
+    test::writeBytes(dir_ / "rooms.csv", "Etage,Seriennummer,Zimmer,Name\n1,SN-1,0101,Smith\n");
+    const RoomList named = ReadRoomListFile(dir_ / "rooms.csv");
+    ASSERT_EQ(named.notes.size(), 1u);
+    EXPECT_NE(named.notes[0].find(": rooms from column \"Zimmer\", serial numbers from column "
+                                  "\"Seriennummer\"; ignored: \"Etage\", \"Name\"."),
+              std::string::npos)
+        << named.notes[0];
 }
 
 struct SeparatorCase {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/device/store_into_device.h"
+#include "core/params/light_colour.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
 #include "process_freezes.h"
@@ -78,7 +79,10 @@ class GreenValues {
             c.setText(green(input, RowField::Redial1), flags[below(3)]);
             c.setText(green(input, RowField::Redial2), flags[below(3)]);
             c.setText(green(input, RowField::Silent), flags[below(3)]);
-            c.setText(green(input, RowField::Light), lights[below(4)]);
+            const std::string light = lights[below(4)];
+            c.setText(green(input, RowField::Light), light);  // with its colour, as a click sets it
+            c.setBackground(green(input, RowField::Light),
+                            lightColourFor(light).value_or(colour::kGreenArea));
             c.setText(green(input, RowField::Prio), std::to_string(1 + below(6)));
         }
         c.setText(ctl::TxtMenuNewPhNr, digits(0, 10));

@@ -14,6 +14,7 @@
 #include "core/params/parameter_set_ops.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "core/text/colour.h"
 #include "hooked_controls.h"
 #include "sim_fixture.h"
 #include "text_escape.h"
@@ -36,7 +37,9 @@ class StoreLineTest : public SimLineTest {
         window.setText(ctl::TxtNewRoomNr, "0214");
         window.setText(ctl::TxtNewSerialNr, "QV 0815");
         window.setText(green(Input::Red, RowField::PhNr1), "0041446681");
-        window.setText(green(Input::RF2, RowField::Light), "B");
+        window.setText(green(Input::RF2, RowField::Light),
+                       "B");  // with its colour, as clicks set it
+        window.setBackground(green(Input::RF2, RowField::Light), colour::kLightBlue);
         window.setText(green(Input::Bed, RowField::Prio), "2");
         window.setIndex(ctl::ComboNewYear, 5);
         window.setIndex(ctl::ComboNewMonth, 7);

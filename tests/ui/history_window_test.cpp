@@ -200,6 +200,35 @@ TEST_F(HistoryTest, OpenFileLoadsAnyPaletteFileAsReadFromPaletteDoes) {
     EXPECT_FALSE(window.openFileButton()->isEnabled());
 }
 
+// A backup holding a value the window would not take (a priority of 7) is
+// loaded and marked, counted in a box, and STORE into Device refuses it.
+TEST_F(HistoryTest, ALoadedValueTheWindowWouldNotTakeIsMarkedAndTheStoreRefusesIt) {
+    const ControlId prio = green(Input::Red, RowField::Prio);
+    controls().setText(prio, "7");
+    keep("0214      ", "QV-2      ", BackupKind::Read, 10);
+    controls().setText(prio, "6");
+    HistoryWindow& window = open();
+
+    program.dialogs->answers = {Answer::Yes};
+    window.loadButton()->click();
+    ASSERT_EQ(program.dialogs->shown.size(), 2u);
+    EXPECT_NE(program.dialogs->shown[1].text.find(
+                  "1 field of it holds a value the green area's own rules would not take"),
+              std::string::npos)
+        << program.dialogs->shown[1].text;
+    ASSERT_NE(DifferenceMarks::frameOn(controls().widget(prio)), nullptr);
+    const QString tip = controls().widget(prio)->toolTip();
+    EXPECT_NE(tip.indexOf("rule:"), -1) << tip.toStdString();
+
+    program.widget<QAbstractButton>(ctl::CmdStoreNextValues)->click();
+    ASSERT_EQ(program.dialogs->shown.size(), 3u);
+    EXPECT_EQ(program.dialogs->shown[2].text.rfind("STORE into Device refuses the RED button "
+                                                   "priority: \"7",
+                                                   0),
+              0u)
+        << program.dialogs->shown[2].text;
+}
+
 TEST_F(HistoryTest, CompareMarksTheDifferingGreenFieldsAndSaysHowManyInABoxOfItsOwn) {
     keep("0214", "QV-2", BackupKind::Stored, 10);
     HistoryWindow& window = open();

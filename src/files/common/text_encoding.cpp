@@ -85,4 +85,30 @@ std::string unicodeName(char32_t code) {
     return name;
 }
 
+bool startsWithUtf16ByteOrderMark(std::string_view bytes) {
+    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+}
+
+std::string utf16ToWindows1252(std::string_view bytes) {
+    const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+    auto unitAt = [&](std::size_t at) -> char32_t {
+        const auto first = static_cast<std::uint8_t>(bytes[at]);
+        const auto second = static_cast<std::uint8_t>(bytes[at + 1]);
+        return little ? char32_t(first | (second << 8)) : char32_t((first << 8) | second);
+    };
+    std::string text;
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        char32_t code = unitAt(at);
+        if (code >= 0xD800 && code <= 0xDBFF && at + 3 < bytes.size()) {
+            const char32_t low = unitAt(at + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        text += (code >= 0xD800 && code <= 0xDFFF) ? kNoWindows1252Byte : windows1252Byte(code);
+    }
+    return text;
+}
+
 }  // namespace quarvo

@@ -19,6 +19,12 @@ bool isUtf8(std::string_view text);
 // kNoWindows1252Byte.
 std::string utf8ToWindows1252(std::string_view text);
 
+// UTF-16 text after its byte-order mark (a spreadsheet's "Unicode text") as
+// Windows-1252 bytes; `bytes` starts with the mark. A character without a
+// byte, or a broken surrogate pair, becomes kNoWindows1252Byte.
+bool startsWithUtf16ByteOrderMark(std::string_view bytes);
+std::string utf16ToWindows1252(std::string_view bytes);
+
 // The first character of well-formed UTF-8 that has no Windows-1252 byte.
 std::optional<char32_t> firstCharacterWithoutWindows1252Byte(std::string_view text);
 

@@ -74,9 +74,10 @@ bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial) {
     if (roomOrSerial.empty()) return true;
     const std::string wanted = lowerCase(SafeNamePart(roomOrSerial));
     const std::string room = lowerCase(entry.name.room);
+    // "0214" typed finds room 214, as "214" finds room 0214; it does not find 1214.
     return room.find(wanted) != std::string::npos ||
-           std::string(withoutLeadingZeros(room)).find(withoutLeadingZeros(wanted)) !=
-               std::string::npos ||
+           withoutLeadingZeros(room).substr(0, withoutLeadingZeros(wanted).size()) ==
+               withoutLeadingZeros(wanted) ||
            lowerCase(entry.name.serial).find(wanted) != std::string::npos;
 }
 

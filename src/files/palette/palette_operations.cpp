@@ -175,11 +175,14 @@ OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
     if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse), ruleBreaks);
     PaletteRecord record = parse.record;
     if (const std::optional<UnshowableCharacter> missing = decodeUtf8Palette(record)) {
-        return reportReadFailure(dialogs, file,
-                                 fieldName(missing->field) + " holds the character " +
-                                     unicodeName(missing->character) +
-                                     ", which the unit's character set does not have",
-                                 ruleBreaks);
+        OperationOutcome refused =
+            reportReadFailure(dialogs, file,
+                              fieldName(missing->field) + " holds the character " +
+                                  unicodeName(missing->character) +
+                                  ", which the unit's character set does not have",
+                              ruleBreaks);
+        refused.cause = FailureCause::RefusedValues;  // the file is whole; a value is refused
+        return refused;
     }
     const std::vector<PaletteRuleBreak> breaks = paletteRuleBreaks(record);
     if (!breaks.empty() && ruleBreaks == RuleBreaks::Refuse)

@@ -43,8 +43,9 @@ enum class RuleBreaks {
 // checked before any control changes; a file that cannot be read whole, or
 // whose UTF-8 text holds a character the unit cannot show, leaves the green
 // area as it was and says why. The date lists keep their selection. Done,
-// Declined (No), Failed (FileProblem) with its box, or with `Refuse` Failed
-// (RefusedValues) with the box naming every field refused.
+// Declined (No), Failed (FileProblem) with its box, or Failed (RefusedValues)
+// for a character the unit lacks and, with `Refuse`, with the box naming
+// every field refused.
 OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
                              const std::filesystem::path& file = kPaletteFile,
                              RuleBreaks ruleBreaks = RuleBreaks::Mark);

@@ -45,9 +45,11 @@ bool comment(const CsvRow& row) {
 }
 
 // The file's text in the program's own bytes: a byte-order mark or text
-// that is UTF-8 throughout is decoded; anything else is taken as
+// that is UTF-8 throughout is decoded, and UTF-16 with its mark (a
+// spreadsheet's "Unicode text"); anything else is taken as
 // Windows-1252, as spreadsheets on Windows save "CSV".
 std::string asWindows1252(const std::string& bytes) {
+    if (startsWithUtf16ByteOrderMark(bytes)) return utf16ToWindows1252(bytes);
     const std::string_view text = withoutByteOrderMark(bytes);
     if (startsWithByteOrderMark(bytes) || isUtf8(text)) return utf8ToWindows1252(text);
     return std::string(text);
@@ -57,6 +59,40 @@ struct Columns {
     std::size_t room = 0;
     std::optional<std::size_t> serial;
 };
+
+// A workbook saved by a spreadsheet program, told by its first bytes: it
+// only has to be saved again as CSV.
+const char* workbookKind(const std::string& bytes) {
+    if (bytes.rfind("PK\x03\x04", 0) == 0) return "a spreadsheet workbook (.xlsx or .ods)";
+    if (bytes.rfind("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 0) == 0)
+        return "a spreadsheet workbook (.xls)";
+    return nullptr;
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// Which columns the heading gave the rooms and serial numbers, and which
+// were passed over, so that a column misnamed is seen before the first unit.
+std::string columnsNote(const std::string& name, const std::vector<std::string>& heading,
+                        const Columns& columns) {
+    std::string note = "The room list " + name + ": rooms from column " +
+                       QuotedForMessage(trimmed(heading[columns.room]));
+    note += columns.serial ? ", serial numbers from column " +
+                                 QuotedForMessage(trimmed(heading[*columns.serial]))
+                           : ", no serial number column (each unit keeps its own)";
+    std::string ignored;
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        if (i == columns.room || (columns.serial && i == *columns.serial)) continue;
+        if (trimmed(heading[i]).empty()) continue;
+        ignored += (ignored.empty() ? "" : ", ") + QuotedForMessage(trimmed(heading[i]));
+    }
+    if (!ignored.empty()) note += "; ignored: " + ignored;
+    return note + ".";
+}
 
 }  // namespace
 
@@ -75,10 +111,19 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
     std::string bytes;
     if (const FileResult read = ReadWholeFile(file, bytes, kLargestRoomList); !read.ok())
         return {{}, "the room list " + name + " cannot be read: " + read.reason(), {}};
+    if (const char* kind = workbookKind(bytes))
+        return {{},
+                "the room list " + name + " is " + kind +
+                    ", not a CSV text file. Open it in the spreadsheet program, choose Save As "
+                    "with the type \"CSV\" (comma or semicolon separated), and give that file",
+                {}};
     const std::string text = asWindows1252(bytes);
     const std::vector<CsvRow> rows = csvRowsWithLines(text, csvSeparatorOf(text));
+    // Every line's problem is said at once, so one edit of the file mends them all.
+    std::vector<std::string> problems;
     auto at = [&](const CsvRow& row, const std::string& problem) {
-        return RoomList{{}, name + ", line " + std::to_string(row.line) + ": " + problem, {}};
+        problems.push_back(name + ", line " + std::to_string(row.line) + ": " + problem);
+        return RoomList{{}, joinedLines(problems), {}};
     };
 
     RoomList list;
@@ -86,8 +131,12 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
     bool headingFound = false;
     bool firstRow = true;
     bool extraColumns = false;
+    std::vector<std::string> headingRow;
     for (const CsvRow& row : rows) {
-        if (!row.complete) return at(row, "a double quote is not closed");
+        if (!row.complete) {
+            at(row, "a double quote is not closed");
+            continue;
+        }
         if (blank(row) || comment(row)) continue;
         if (firstRow) {
             firstRow = false;
@@ -101,6 +150,7 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
                 return at(row, "the heading names a column twice");
             if (!rooms.empty()) {
                 headingFound = true;
+                headingRow = row.fields;
                 columns.room = rooms[0];
                 if (!serials.empty()) columns.serial = serials[0];
                 continue;
@@ -121,14 +171,21 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
                                                        [](const std::string& cell) {
                                                            return !trimmed(cell).empty();
                                                        });
-        if (const std::string problem = RoomNumberProblem(room); !problem.empty())
-            return at(row, "room " + QuotedForMessage(room) + " " + problem +
-                               " (a room number is 1 to 10 of the digits 0-9)");
-        if (const std::string problem = SerialNumberProblem(serial); !problem.empty())
-            return at(row, "serial number " + QuotedForMessage(serial) + " " + problem);
-        list.rooms.push_back({room, serial, row.line});
+        bool usable = true;
+        if (const std::string problem = RoomNumberProblem(room); !problem.empty()) {
+            at(row, "room " + QuotedForMessage(room) + " " + problem +
+                        " (a room number is 1 to 10 of the digits 0-9)");
+            usable = false;
+        }
+        if (const std::string problem = SerialNumberProblem(serial); !problem.empty()) {
+            at(row, "serial number " + QuotedForMessage(serial) + " " + problem);
+            usable = false;
+        }
+        if (usable) list.rooms.push_back({room, serial, row.line});
     }
+    if (!problems.empty()) return {{}, joinedLines(problems), {}};
     if (list.rooms.empty()) return {{}, "the room list " + name + " names no room", {}};
+    if (headingFound) list.notes.push_back(columnsNote(name, headingRow, columns));
     if (extraColumns)
         list.notes.push_back("The room list " + name +
                              " has no heading row: only its first column is read, as rooms; "
