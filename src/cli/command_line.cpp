@@ -77,7 +77,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         auto file = [&](std::filesystem::path& into) -> bool {
             std::string name;
             if (!text(name)) return false;
-            into = PathFromUtf8(name);
+            into = pathFromUtf8(name);
             return true;
         };
         if (option == "--help" || option == "-h") {
@@ -128,7 +128,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (!file(command.out)) return usage("--out needs a file name");
         } else if (kind == CommandKind::Report && option.rfind("--", 0) != 0) {
             if (!command.journal.empty()) return usage("report takes one journal");
-            command.journal = PathFromUtf8(option);
+            command.journal = pathFromUtf8(option);
         } else if (kind == CommandKind::Trace && option.rfind("--", 0) != 0) {
             command.sources.push_back(option);
         } else if (kind == CommandKind::Diff && option.rfind("--", 0) != 0) {

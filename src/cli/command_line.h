@@ -44,7 +44,7 @@ struct ParsedCommandLine {
 inline constexpr int kFirstCom = 1;
 inline constexpr int kLastCom = 3;
 
-// `arguments` in UTF-8, without the program's name (see ProgramArguments).
+// `arguments` in UTF-8, without the program's name (see programArguments).
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The --help text of the program (empty name) or of one command.

@@ -5,13 +5,13 @@
 
 namespace quarvo::cli {
 
-int RunRead(const CommandLine& command);
-int RunStore(const CommandLine& command);
-int RunPorts();
-int RunHistory(const CommandLine& command);
-int RunDiff(const CommandLine& command);
-int RunSeries(const CommandLine& command);
-int RunTrace(const CommandLine& command);
-int RunReport(const CommandLine& command);  // needs a QGuiApplication
+int runRead(const CommandLine& command);
+int runStore(const CommandLine& command);
+int runPorts();
+int runHistory(const CommandLine& command);
+int runDiff(const CommandLine& command);
+int runSeries(const CommandLine& command);
+int runTrace(const CommandLine& command);
+int runReport(const CommandLine& command);  // needs a QGuiApplication
 
 }  // namespace quarvo::cli

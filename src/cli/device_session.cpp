@@ -22,8 +22,8 @@ DeviceSession::DeviceSession(const CommandLine& command)
     : quiet_(command.quiet),
       traceFile_(command.trace),
       controls_(state_, clock_),
-      statusLine_(stderr, IsTerminal(stderr)),
-      dialogs_(command.yes, stdin, stderr, IsTerminal(stdin)),
+      statusLine_(stderr, isTerminal(stderr)),
+      dialogs_(command.yes, stdin, stderr, isTerminal(stdin)),
       context_{state_, controls_, dialogs_, port_, pump_, clock_} {
     state_.PortNumber = command.com;
     context_.frontEnd = FrontEnd::Terminal;
@@ -37,7 +37,7 @@ bool DeviceSession::portUsable() {
     const PortOpenError error =
         qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
     if (error.kind == PortOpenError::Kind::None) return true;
-    dialogs_.message(PortOpenMessage(state_.PortNumber, error, FrontEnd::Terminal));
+    dialogs_.message(portOpenMessage(state_.PortNumber, error, FrontEnd::Terminal));
     return false;
 }
 
@@ -47,8 +47,8 @@ bool DeviceSession::portUsableOrAwaited() {
     PortOpenError error;
     for (int probe = 1;; ++probe) {
         error = qt_platform::probePort(portDevice(state_.PortNumber).device).verdict;
-        if (!series::RefusedForGood(error) || probe == series::kRefusalsForUnusable ||
-            StopRequested())
+        if (!series::refusedForGood(error) || probe == series::kRefusalsForUnusable ||
+            stopWasRequested())
             break;
         std::this_thread::sleep_for(series::kPresenceInterval);
     }
@@ -58,25 +58,25 @@ bool DeviceSession::portUsableOrAwaited() {
                       ") is not there yet: waiting for it.");
         return true;
     }
-    dialogs_.message(PortOpenMessage(state_.PortNumber, error, FrontEnd::Terminal));
+    dialogs_.message(portOpenMessage(state_.PortNumber, error, FrontEnd::Terminal));
     return false;
 }
 
 std::filesystem::path DeviceSession::keepBackup(BackupKind kind) {
-    const BackupResult kept = BackUpUnit(context_, kind);  // a failure is said there
+    const BackupResult kept = backUpUnit(context_, kind);  // a failure is said there
     if (!kept.result.ok()) return {};
-    if (!quiet_) dialogs_.note("Backup kept: " + Utf8FromPath(kept.file));
+    if (!quiet_) dialogs_.note("Backup kept: " + utf8FromPath(kept.file));
     return kept.file;
 }
 
 OperationOutcome DeviceSession::store(bool offerLog, OperationOutcome& logged) {
     logged = OperationOutcome::done();
     return traced("STORE", [&] {
-        return StoreIntoDevice(context_, [&](Context& done) {
+        return storeIntoDevice(context_, [&](Context& done) {
             if (!offerLog) return;
             TerminalDialogs::Consent asked(dialogs_, kInstallLogQuestion);  // --log asked for it
-            logged = OfferInstallationLog(
-                done, [](const Controls& green) { return LogGreenArea(green); });
+            logged = askForInstallationLog(
+                done, [](const Controls& green) { return logGreenArea(green); });
         });
     });
 }

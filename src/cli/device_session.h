@@ -23,7 +23,7 @@ namespace quarvo::cli {
 // The file of the n-th trace of one --trace FILE: FILE itself for the first,
 // then "room214-2.trace", "room214-3.trace", ... beside it (a command that
 // runs several operations, series and diff com:N, keeps one trace each).
-std::filesystem::path NumberedTraceName(const std::filesystem::path& file, int n);
+std::filesystem::path numberedTraceName(const std::filesystem::path& file, int n);
 
 class DeviceSession {
   public:
@@ -50,7 +50,7 @@ class DeviceSession {
     // Runs one operation ("READ", "STORE"); with --trace FILE, what crossed
     // the line meanwhile is kept in FILE with the outcome at its end, and the
     // session's later operations in FILE's numbered siblings (see
-    // NumberedTraceName). A trace that cannot be kept is said once and
+    // numberedTraceName). A trace that cannot be kept is said once and
     // changes nothing else (device_session_trace.cpp).
     OperationOutcome traced(const std::string& operation,
                             const std::function<OperationOutcome()>& run);

@@ -12,7 +12,7 @@
 
 namespace quarvo::cli {
 
-std::filesystem::path NumberedTraceName(const std::filesystem::path& file, int n) {
+std::filesystem::path numberedTraceName(const std::filesystem::path& file, int n) {
     if (n <= 1 || file.empty()) return file;
     std::filesystem::path name = file.stem();
     name += "-";  // piece by piece: "-" + std::string draws GCC 12's false -Wrestrict
@@ -28,27 +28,27 @@ OperationOutcome DeviceSession::traced(const std::string& operation,
     const std::function<OperationOutcome()> run = [&] {
         OperationOutcome outcome = operationRun();
         if (outcome.cause == FailureCause::Incompatible)
-            dialogs_.note(SoftVersionsNamed(controls_));
+            dialogs_.note(softVersionsNamed(controls_));
         return outcome;
     };
     if (traceFile_.empty()) return run();
-    const std::filesystem::path file = NumberedTraceName(traceFile_, ++tracesTaken_);
+    const std::filesystem::path file = numberedTraceName(traceFile_, ++tracesTaken_);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         // Said before the operation, so the installer knows at once that
         // this run leaves no trace; the operation runs as asked.
-        dialogs_.message(TraceFailureMessage(file, FileResult::failed("the file exists already")));
+        dialogs_.message(traceFailureMessage(file, FileResult::failed("the file exists already")));
         return run();
     }
 
     const qt_platform::TracedOperation traced =
-        qt_platform::RunTraced(port_, "quarvo-cli", operation, state_.PortNumber, run);
-    const TraceFileResult kept = KeepTraceAs(traced.trace, file);
+        qt_platform::runTraced(port_, "quarvo-cli", operation, state_.PortNumber, run);
+    const TraceFileResult kept = keepTraceAs(traced.trace, file);
     statusLine_.finishLine();
     if (!kept.result.ok())
-        dialogs_.message(TraceFailureMessage(file, kept.result));
+        dialogs_.message(traceFailureMessage(file, kept.result));
     else if (!quiet_)
-        dialogs_.note("Line trace kept: " + Utf8FromPath(kept.file));
+        dialogs_.note("Line trace kept: " + utf8FromPath(kept.file));
     return traced.outcome;
 }
 

@@ -29,7 +29,7 @@ struct SourceSlots {
 SourceSlots readUnit(const CommandLine& command, int com, int n) {
     CommandLine read = command;
     read.com = com;
-    read.trace = NumberedTraceName(command.trace, n);
+    read.trace = numberedTraceName(command.trace, n);
     DeviceSession session(read);
     if (!session.portUsable()) return {OperationOutcome::failed(FailureCause::PortNotOpened), {}};
     const OperationOutcome outcome =
@@ -40,16 +40,16 @@ SourceSlots readUnit(const CommandLine& command, int com, int n) {
 }
 
 SourceSlots readFile(const std::string& file) {
-    TerminalDialogs dialogs(false, stdin, stderr, IsTerminal(stdin));
+    TerminalDialogs dialogs(false, stdin, stderr, isTerminal(stdin));
     qt_platform::QtClock clock;
     const PaletteSlots packed =
-        PackedPaletteSlots(PathFromUtf8(file), dialogs, clock, /*keepDate=*/true);
+        packedPaletteSlots(pathFromUtf8(file), dialogs, clock, /*keepDate=*/true);
     return {packed.outcome, packed.records};
 }
 
 }  // namespace
 
-int RunDiff(const CommandLine& command) {
+int runDiff(const CommandLine& command) {
     std::array<ParameterSet, 2> records{};
     // Files first: a palette that is refused is said before any unit is read.
     for (const bool units : {false, true}) {
@@ -59,11 +59,11 @@ int RunDiff(const CommandLine& command) {
             if (com.has_value() != units) continue;
             const SourceSlots taken =
                 com ? readUnit(command, *com, static_cast<int>(i) + 1) : readFile(source);
-            if (!taken.outcome.isDone()) return ExitStatusForUnread(taken.outcome);
+            if (!taken.outcome.isDone()) return exitStatusForUnread(taken.outcome);
             records[i] = taken.records;
         }
     }
-    return PrintDifferences(records[0], records[1]);
+    return printDifferences(records[0], records[1]);
 }
 
 }  // namespace quarvo::cli

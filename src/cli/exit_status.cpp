@@ -2,7 +2,7 @@
 
 namespace quarvo::cli {
 
-ExitStatus ExitStatusFor(const OperationOutcome& outcome) {
+ExitStatus exitStatusFor(const OperationOutcome& outcome) {
     switch (outcome.result) {
         case OperationResult::Done:
             return kExitDone;
@@ -15,11 +15,11 @@ ExitStatus ExitStatusFor(const OperationOutcome& outcome) {
     return kExitFailed;
 }
 
-ExitStatus ExitStatusForStore(const OperationOutcome& stored) {
-    return stored.storeVerified() ? kExitDone : ExitStatusFor(stored);
+ExitStatus exitStatusForStore(const OperationOutcome& stored) {
+    return stored.storeVerified() ? kExitDone : exitStatusFor(stored);
 }
 
-ExitStatus ExitStatusForUnread(const OperationOutcome& read) {
+ExitStatus exitStatusForUnread(const OperationOutcome& read) {
     if (read.cause == FailureCause::RefusedValues) return kExitUsage;
     return read.cause == FailureCause::PortNotOpened ? kExitPortUnusable : kExitUnreadable;
 }

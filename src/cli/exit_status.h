@@ -18,16 +18,16 @@ enum ExitStatus : int {
 // Done gives 0 (a store is Done only once verified), values the green area's
 // rules refuse 2 (they are refused before any unit is touched), a port that
 // could not be opened 3, any other end 1.
-ExitStatus ExitStatusFor(const OperationOutcome& outcome);
+ExitStatus exitStatusFor(const OperationOutcome& outcome);
 
 // A STORE by the one rule of OperationOutcome::storeVerified(): 0 when
 // verified (a line lost afterwards is said, and changes nothing), else as
-// ExitStatusFor.
-ExitStatus ExitStatusForStore(const OperationOutcome& stored);
+// exitStatusFor.
+ExitStatus exitStatusForStore(const OperationOutcome& stored);
 
 // A comparison (diff, store --dry-run) that could not read one side: 2 for a
 // palette whose values are refused, 3 for a port that could not be opened,
 // else 4, so that none is taken for "different" (1).
-ExitStatus ExitStatusForUnread(const OperationOutcome& read);
+ExitStatus exitStatusForUnread(const OperationOutcome& read);
 
 }  // namespace quarvo::cli

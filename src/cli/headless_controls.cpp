@@ -6,9 +6,9 @@
 namespace quarvo::cli {
 
 HeadlessControls::HeadlessControls(ModVelmora& state, const Clock& clock) {
-    ApplyInitialContent(*this);
+    applyInitialContent(*this);
     building_ = false;
-    RunStartUpSequence(state, *this, clock);
+    runStartUpSequence(state, *this, clock);
 }
 
 void HeadlessControls::setText(const ControlId& id, const std::string& text) {

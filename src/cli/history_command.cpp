@@ -24,23 +24,23 @@ void sayNoneFound(const CommandLine& command, const std::filesystem::path& folde
             std::string(command.room.empty() ? " of" : " and") + " serial number " + command.serial;
     std::fprintf(
         stderr, "quarvo-cli: no %s is kept in %s.\n", which.c_str(),
-        folder.empty() ? "a history folder (the system names none)" : Utf8FromPath(folder).c_str());
+        folder.empty() ? "a history folder (the system names none)" : utf8FromPath(folder).c_str());
 }
 
 }  // namespace
 
-int RunHistory(const CommandLine& command) {
-    const std::filesystem::path folder = HistoryFolder();
-    const std::vector<HistoryEntry> entries = ListHistory(folder, command.room, command.serial);
+int runHistory(const CommandLine& command) {
+    const std::filesystem::path folder = historyFolder();
+    const std::vector<HistoryEntry> entries = listHistory(folder, command.room, command.serial);
     if (entries.empty()) {
         sayNoneFound(command, folder);
         return kExitFailed;
     }
     for (const HistoryEntry& entry : entries) {
-        std::printf("%s  room %-8s  serial %-12s  %-6s  %s\n", ShownBackupTime(entry).c_str(),
+        std::printf("%s  room %-8s  serial %-12s  %-6s  %s\n", shownBackupTime(entry).c_str(),
                     entry.name.room.c_str(), entry.name.serial.c_str(),
-                    std::string(BackupKindWord(entry.name.kind)).c_str(),
-                    Utf8FromPath(entry.file).c_str());
+                    std::string(backupKindWord(entry.name.kind)).c_str(),
+                    utf8FromPath(entry.file).c_str());
     }
     return kExitDone;
 }

@@ -76,7 +76,7 @@ void signalHandler(int) {
 
 }  // namespace
 
-void CatchInterruption() {
+void catchInterruption() {
 #ifdef _WIN32
     SetConsoleCtrlHandler(consoleHandler, TRUE);
 #else
@@ -88,18 +88,18 @@ void CatchInterruption() {
 #endif
 }
 
-bool StopRequested() {
+bool stopWasRequested() {
     return stopRequested.load();
 }
 
-void SetTransferInterruptLine(const std::string& line) {
+void setTransferInterruptLine(const std::string& line) {
     transferLineLength = 0;
     const std::size_t length = std::min(line.size(), sizeof transferLine);
     std::memcpy(transferLine, line.data(), length);
     transferLineLength = length;
 }
 
-void ClearTransferInterruptLine() {
+void clearTransferInterruptLine() {
     transferLineLength = 0;
 }
 

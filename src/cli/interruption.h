@@ -10,13 +10,13 @@ namespace quarvo::cli {
 
 // Installs the handler (SIGINT on POSIX, the console control handler on
 // Windows). Call once.
-void CatchInterruption();
+void catchInterruption();
 
 // True once Ctrl+C was pressed outside a transfer.
-bool StopRequested();
+bool stopWasRequested();
 
 // While set, Ctrl+C prints `line` on standard error and exits with status 130.
-void SetTransferInterruptLine(const std::string& line);
-void ClearTransferInterruptLine();
+void setTransferInterruptLine(const std::string& line);
+void clearTransferInterruptLine();
 
 }  // namespace quarvo::cli

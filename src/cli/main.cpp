@@ -17,8 +17,8 @@
 
 int main(int argc, char* argv[]) {
     using namespace quarvo::cli;
-    UseUtf8Console();
-    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    useUtf8Console();
+    const std::vector<std::string> arguments = programArguments(argc, argv);
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.command) {
         std::fprintf(stderr, "%s\n", parsed.usageError.c_str());
@@ -46,21 +46,21 @@ int main(int argc, char* argv[]) {
             std::fputs("quarvo-cli " QUARVO_VERSION "\n", stdout);
             return kExitDone;
         case CommandKind::Read:
-            return RunRead(command);
+            return runRead(command);
         case CommandKind::Store:
-            return RunStore(command);
+            return runStore(command);
         case CommandKind::Ports:
-            return RunPorts();
+            return runPorts();
         case CommandKind::History:
-            return RunHistory(command);
+            return runHistory(command);
         case CommandKind::Diff:
-            return RunDiff(command);
+            return runDiff(command);
         case CommandKind::Series:
-            return RunSeries(command);
+            return runSeries(command);
         case CommandKind::Trace:
-            return RunTrace(command);
+            return runTrace(command);
         case CommandKind::Report:
-            return RunReport(command);
+            return runReport(command);
     }
     return kExitUsage;
 }

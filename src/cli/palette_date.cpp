@@ -32,9 +32,9 @@ std::optional<int> position(const std::string& field, int last) {
 
 }  // namespace
 
-bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
+bool selectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file) {
     auto refuse = [&](const std::string& reason) {
-        dialogs.message("The installation date in " + Utf8FromPath(file) +
+        dialogs.message("The installation date in " + utf8FromPath(file) +
                             " cannot be used: " + reason + ".\nNothing was stored.",
                         kReadPaletteTitle);
         return false;

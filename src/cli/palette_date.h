@@ -13,6 +13,6 @@ namespace quarvo::cli {
 // Reads the file's three date positions and selects them. A file that cannot
 // be read, or a position outside its list, changes nothing and says why in
 // a box; returns false then.
-bool SelectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file);
+bool selectPaletteDate(Controls& controls, Dialogs& dialogs, const std::filesystem::path& file);
 
 }  // namespace quarvo::cli

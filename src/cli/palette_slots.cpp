@@ -7,26 +7,26 @@
 
 namespace quarvo::cli {
 
-ParameterSet PackedGreenArea(const Controls& controls) {
+ParameterSet packedGreenArea(const Controls& controls) {
     ModVelmora packed;
     PackNewValues(packed, controls);
     return packed.Slots;
 }
 
-PaletteSlots PackedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
+PaletteSlots packedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
                                 const Clock& clock, bool keepDate) {
     ModVelmora state;
     HeadlessControls controls(state, clock);
     TerminalDialogs::Consent asked(dialogs,
                                    kReadPaletteQuestion);  // the command line named the file
     PaletteSlots result;
-    result.outcome = ReadPalette(controls, dialogs, file, RuleBreaks::Refuse);
+    result.outcome = readFromPalette(controls, dialogs, file, RuleBreaks::Refuse);
     if (!result.outcome.isDone()) return result;
-    if (keepDate && !SelectPaletteDate(controls, dialogs, file)) {
+    if (keepDate && !selectPaletteDate(controls, dialogs, file)) {
         result.outcome = OperationOutcome::failed(FailureCause::FileProblem);
         return result;
     }
-    result.records = PackedGreenArea(controls);
+    result.records = packedGreenArea(controls);
     return result;
 }
 

@@ -19,10 +19,10 @@ struct PaletteSlots {
 
 // `keepDate`: the installation date the file holds; else today's, as a
 // freshly started window has it.
-PaletteSlots PackedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
+PaletteSlots packedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
                                 const Clock& clock, bool keepDate);
 
 // The green area `controls` holds, packed as the store packs it.
-ParameterSet PackedGreenArea(const Controls& controls);
+ParameterSet packedGreenArea(const Controls& controls);
 
 }  // namespace quarvo::cli

@@ -13,7 +13,7 @@
 
 namespace quarvo::cli {
 
-int RunPorts() {
+int runPorts() {
     for (int com = kFirstCom; com <= kLastCom; ++com) {
         const PortDevice device = portDevice(com);
         std::string where = device.device;

@@ -15,7 +15,7 @@ namespace quarvo::cli {
 
 #ifdef _WIN32
 
-std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+std::vector<std::string> programArguments(int argc, char* argv[]) {
     int count = 0;
     LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
@@ -33,7 +33,7 @@ void restoreConsoleCodePage() {
 }
 }  // namespace
 
-void UseUtf8Console() {
+void useUtf8Console() {
     consoleCodePageBefore = ::GetConsoleOutputCP();
     if (consoleCodePageBefore == 0 || consoleCodePageBefore == CP_UTF8) return;  // no console
     if (::SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreConsoleCodePage);
@@ -41,11 +41,11 @@ void UseUtf8Console() {
 
 #else
 
-std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+std::vector<std::string> programArguments(int argc, char* argv[]) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-void UseUtf8Console() {}
+void useUtf8Console() {}
 
 #endif
 

@@ -20,21 +20,21 @@ namespace quarvo::cli {
 namespace {
 
 OperationOutcome writePalette(DeviceSession& session, const std::filesystem::path& file) {
-    CopyYellowToGreen(session.state(), session.controls());
+    copyYellowToGreen(session.state(), session.controls());
     TerminalDialogs::Consent asked(session.dialogs(), kStorePaletteQuestion);  // --to asked for it
-    return StorePalette(session.controls(), session.dialogs(), file);
+    return storeInPalette(session.controls(), session.dialogs(), file);
 }
 
 }  // namespace
 
-int RunRead(const CommandLine& command) {
+int runRead(const CommandLine& command) {
     // Said before the unit is touched: a prepared palette is not lost to a read.
     std::error_code error;
     if (!command.to.empty() && !command.force && std::filesystem::exists(command.to, error)) {
         std::fprintf(stderr,
                      "quarvo-cli: %s already exists; nothing was read. Give another file, or "
                      "--force to replace it.\n",
-                     Utf8FromPath(command.to).c_str());
+                     utf8FromPath(command.to).c_str());
         return kExitUsage;
     }
     DeviceSession session(command);
@@ -43,14 +43,14 @@ int RunRead(const CommandLine& command) {
     const OperationOutcome read =
         session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
-    if (!read.isDone()) return ExitStatusFor(read);
+    if (!read.isDone()) return exitStatusFor(read);
     session.keepBackup(BackupKind::Read);
 
     const std::string table = fieldTable(session.state().Slots);
     std::fwrite(table.data(), 1, table.size(), stdout);
     std::fflush(stdout);
 
-    if (!command.to.empty()) return ExitStatusFor(writePalette(session, command.to));
+    if (!command.to.empty()) return exitStatusFor(writePalette(session, command.to));
     return kExitDone;
 }
 

@@ -11,20 +11,20 @@
 
 namespace quarvo::cli {
 
-int RunReport(const CommandLine& command) {
+int runReport(const CommandLine& command) {
     const std::filesystem::path journal =
         command.journal.empty() ? kSeriesJournalFile : command.journal;
-    const report::ReportOutcome outcome = report::WriteHandoverReport(journal, command.out);
+    const report::ReportOutcome outcome = report::writeHandoverReport(journal, command.out);
     switch (outcome.end) {
         case report::ReportEnd::Written: {
             std::error_code ignored;  // a path that cannot be made absolute is printed as it is
             const std::filesystem::path file = std::filesystem::absolute(outcome.file, ignored);
-            std::printf("%s\n", Utf8FromPath(file.empty() ? outcome.file : file).c_str());
+            std::printf("%s\n", utf8FromPath(file.empty() ? outcome.file : file).c_str());
             return kExitDone;
         }
         case report::ReportEnd::NotWritten:
             std::fprintf(stderr, "quarvo-cli: the report could not be written to %s: %s.\n",
-                         Utf8FromPath(command.out.empty() ? report::suggestedReportFile(journal)
+                         utf8FromPath(command.out.empty() ? report::suggestedReportFile(journal)
                                                           : command.out)
                              .c_str(),
                          outcome.reason.c_str());
@@ -33,7 +33,7 @@ int RunReport(const CommandLine& command) {
             break;
     }
     std::fprintf(stderr, "quarvo-cli: the journal %s could not be used: %s.\n",
-                 Utf8FromPath(journal).c_str(), outcome.reason.c_str());
+                 utf8FromPath(journal).c_str(), outcome.reason.c_str());
     return kExitUsage;
 }
 

@@ -29,7 +29,7 @@ using series::JournalVerdict;
 std::string journalPlaceLine() {
     std::error_code error;
     const std::filesystem::path place = std::filesystem::absolute(kSeriesJournalFile, error);
-    return "Series journal: " + Utf8FromPath(error ? kSeriesJournalFile : place);
+    return "Series journal: " + utf8FromPath(error ? kSeriesJournalFile : place);
 }
 
 series::JournalChoice choiceOf(const CommandLine& command) {
@@ -42,7 +42,7 @@ series::JournalChoice choiceOf(const CommandLine& command) {
 // series must not start.
 std::optional<ExitStatus> sayJournalStart(const series::JournalStart& start,
                                           const std::string& palette, TerminalDialogs& dialogs) {
-    const std::string name = Utf8FromPath(kSeriesJournalFile);
+    const std::string name = utf8FromPath(kSeriesJournalFile);
     switch (start.verdict) {
         case JournalVerdict::Start:
             break;
@@ -77,7 +77,7 @@ std::optional<ExitStatus> sayJournalStart(const series::JournalStart& start,
     if (start.nothingToResume)
         dialogs.note("There is no journal to resume from: every room is programmed.");
     if (!start.keptAs.empty())
-        dialogs.note("The earlier journal is kept as " + Utf8FromPath(start.keptAs) +
+        dialogs.note("The earlier journal is kept as " + utf8FromPath(start.keptAs) +
                      "; this series starts afresh.");
     for (const std::size_t line : start.incompleteLines)
         dialogs.note("The series journal " + name + ", line " + std::to_string(line) +
@@ -88,11 +88,11 @@ std::optional<ExitStatus> sayJournalStart(const series::JournalStart& start,
 // A series keeps what each unit held before it is overwritten: without a
 // folder to keep it in, it does not start (unless --no-backups).
 bool backupsCanBeKept(TerminalDialogs& dialogs) {
-    const std::filesystem::path folder = HistoryFolder();
+    const std::filesystem::path folder = historyFolder();
     const std::string problem =
-        folder.empty() ? "the system names no folder for them" : series::FolderWriteProblem(folder);
+        folder.empty() ? "the system names no folder for them" : series::folderWriteProblem(folder);
     if (problem.empty()) return true;
-    dialogs.note("The backups of the units cannot be kept in " + Utf8FromPath(folder) + ": " +
+    dialogs.note("The backups of the units cannot be kept in " + utf8FromPath(folder) + ": " +
                  problem +
                  ". Nothing was programmed. Give --no-backups to program the units without "
                  "keeping what each held.");
@@ -101,8 +101,8 @@ bool backupsCanBeKept(TerminalDialogs& dialogs) {
 
 }  // namespace
 
-int RunSeries(const CommandLine& command) {
-    const RoomList list = series::ParseRoomList(command.rooms);
+int runSeries(const CommandLine& command) {
+    const RoomList list = series::parseRoomList(command.rooms);
     if (!list.error.empty()) {
         std::fprintf(stderr, "quarvo-cli: %s\n", list.error.c_str());
         return kExitUsage;
@@ -113,11 +113,11 @@ int RunSeries(const CommandLine& command) {
         TerminalDialogs::Consent asked(session.dialogs(),
                                        kReadPaletteQuestion);  // --from asked for it
         const OperationOutcome loaded =
-            ReadPalette(session.controls(), session.dialogs(), command.from, RuleBreaks::Refuse);
-        if (!loaded.isDone()) return ExitStatusFor(loaded);
+            readFromPalette(session.controls(), session.dialogs(), command.from, RuleBreaks::Refuse);
+        if (!loaded.isDone()) return exitStatusFor(loaded);
     }
     series::SeriesSetup setup;
-    setup.identity = series::IdentityOfSeries(command.from, session.controls(), list);
+    setup.identity = series::identityOfSeries(command.from, session.controls(), list);
     setup.backups = !command.noBackups;
     if (setup.backups && !backupsCanBeKept(session.dialogs())) return kExitUsage;
     const bool portReady =
@@ -125,15 +125,15 @@ int RunSeries(const CommandLine& command) {
     if (!portReady) return kExitPortUnusable;
     session.dialogs().note(journalPlaceLine());
     const series::JournalStart journal =
-        series::StartJournal(setup.journal, setup.identity, choiceOf(command));
+        series::startJournal(setup.journal, setup.identity, choiceOf(command));
     if (const auto refused =
             sayJournalStart(journal, setup.identity.paletteFile, session.dialogs()))
         return *refused;
-    CatchInterruption();
+    catchInterruption();
 
     TerminalSeries frontEnd(command, session);
     const series::SeriesEnd end =
-        series::RunSeriesRooms(frontEnd, setup, list, journal.verifiedRooms);
+        series::runSeriesRooms(frontEnd, setup, list, journal.verifiedRooms);
     session.dialogs().note(journalPlaceLine());
     const std::string text = end.summary.text();
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -15,14 +15,14 @@ using series::AfterFailure;
 using series::Presence;
 
 bool TerminalSeries::stopRequested() {
-    return StopRequested();
+    return stopWasRequested();
 }
 
 Presence TerminalSeries::waitForConnection() {
     if (command_.autoConnect) {
         for (;;) {
             const Presence presence =
-                series::WaitForUnit(session_.context(), [] { return StopRequested(); });
+                series::waitForUnit(session_.context(), [] { return stopWasRequested(); });
             // Said with the probe `quarvo-cli ports` uses; a port that can be
             // used again by then (or is only missing) is waited on.
             if (presence != Presence::PortUnusable || !session_.portUsableOrAwaited())
@@ -31,8 +31,8 @@ Presence TerminalSeries::waitForConnection() {
     }
     session_.dialogs().note("Press Enter when it is connected.");
     for (int c = std::fgetc(stdin); c != '\n'; c = std::fgetc(stdin))
-        if (c == EOF || StopRequested()) return Presence::Stopped;
-    return StopRequested() ? Presence::Stopped : Presence::Answers;
+        if (c == EOF || stopWasRequested()) return Presence::Stopped;
+    return stopWasRequested() ? Presence::Stopped : Presence::Answers;
 }
 
 OperationOutcome TerminalSeries::traced(const std::string& operation,
@@ -45,7 +45,7 @@ OperationOutcome TerminalSeries::traced(const std::string& operation,
 OperationOutcome TerminalSeries::offerInstallationLog(Context& done) {
     if (!command_.log) return OperationOutcome::done();
     TerminalDialogs::Consent asked(session_.dialogs(), kInstallLogQuestion);  // --log asked for it
-    return OfferInstallationLog(done, [](const Controls& green) { return LogGreenArea(green); });
+    return askForInstallationLog(done, [](const Controls& green) { return logGreenArea(green); });
 }
 
 AfterFailure TerminalSeries::askAfterFailure(const RoomEntry& entry, const std::string& reason) {
@@ -53,7 +53,7 @@ AfterFailure TerminalSeries::askAfterFailure(const RoomEntry& entry, const std::
     for (;;) {
         const std::optional<std::string> reply =
             session_.dialogs().askLine("Retry, skip this room or stop? [r/s/t] ");
-        if (!reply || StopRequested()) return AfterFailure::Stop;
+        if (!reply || stopWasRequested()) return AfterFailure::Stop;
         const std::size_t at = reply->find_first_not_of(" \t");
         if (at == std::string::npos) continue;
         switch ((*reply)[at]) {
@@ -71,19 +71,19 @@ AfterFailure TerminalSeries::askAfterFailure(const RoomEntry& entry, const std::
 
 series::LineUsed TerminalSeries::lineUsed() {
     const int com = session_.state().PortNumber;
-    return {"COM" + std::to_string(com), qt_platform::DeviceWithAdapter(com),
+    return {"COM" + std::to_string(com), qt_platform::deviceWithAdapter(com),
             std::string("quarvo-cli ") + QUARVO_VERSION};
 }
 
 void TerminalSeries::transferStarts(const RoomEntry& entry) {
-    SetTransferInterruptLine("\nInterrupted: room " + entry.room + " was left unverified.\n");
+    setTransferInterruptLine("\nInterrupted: room " + entry.room + " was left unverified.\n");
     session_.statusLine().setPrefix("Room " + entry.room + ": ");
 }
 
 void TerminalSeries::transferEnded() {
     session_.statusLine().finishLine();
     session_.statusLine().setPrefix({});
-    ClearTransferInterruptLine();
+    clearTransferInterruptLine();
 }
 
 }  // namespace quarvo::cli

@@ -16,24 +16,24 @@ constexpr std::size_t kLabelColumn = 22;
 
 }  // namespace
 
-std::string VerifyLabelOfSlot(int slot) {
+std::string verifyLabelOfSlot(int slot) {
     const ControlId& green = kSlotTable[static_cast<std::size_t>(slot - 1)].green;
     for (const VerifyCheck& check : verifyChecks())
         if (check.green == green) return check.label;
     return green.str();
 }
 
-std::vector<SlotDifference> CompareSlots(const ParameterSet& first, const ParameterSet& second) {
+std::vector<SlotDifference> compareSlots(const ParameterSet& first, const ParameterSet& second) {
     std::vector<SlotDifference> differences;
     for (int slot = 1; slot <= kParameterSlots; ++slot) {
         const auto at = static_cast<std::size_t>(slot);
         if (first[at] != second[at])
-            differences.push_back({slot, VerifyLabelOfSlot(slot), first[at], second[at]});
+            differences.push_back({slot, verifyLabelOfSlot(slot), first[at], second[at]});
     }
     return differences;
 }
 
-std::string FormatDifferences(const std::vector<SlotDifference>& differences) {
+std::string formatDifferences(const std::vector<SlotDifference>& differences) {
     std::string text;
     for (const SlotDifference& difference : differences) {
         std::string label = difference.label;
@@ -44,9 +44,9 @@ std::string FormatDifferences(const std::vector<SlotDifference>& differences) {
     return text;
 }
 
-int PrintDifferences(const ParameterSet& first, const ParameterSet& second) {
-    const std::vector<SlotDifference> differences = CompareSlots(first, second);
-    const std::string text = FormatDifferences(differences);
+int printDifferences(const ParameterSet& first, const ParameterSet& second) {
+    const std::vector<SlotDifference> differences = compareSlots(first, second);
+    const std::string text = formatDifferences(differences);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return differences.empty() ? kExitDone : kExitFailed;
 }

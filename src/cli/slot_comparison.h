@@ -18,15 +18,15 @@ struct SlotDifference {
 };
 
 // The label Verify reports a difference in this slot (1..59) under.
-std::string VerifyLabelOfSlot(int slot);
+std::string verifyLabelOfSlot(int slot);
 
-std::vector<SlotDifference> CompareSlots(const ParameterSet& first, const ParameterSet& second);
+std::vector<SlotDifference> compareSlots(const ParameterSet& first, const ParameterSet& second);
 
 // One line per difference: label, then both values quoted as `read` prints them.
-std::string FormatDifferences(const std::vector<SlotDifference>& differences);
+std::string formatDifferences(const std::vector<SlotDifference>& differences);
 
 // Prints the differences on standard output; the exit status that says
 // whether there were any (0 the same, 1 different).
-int PrintDifferences(const ParameterSet& first, const ParameterSet& second);
+int printDifferences(const ParameterSet& first, const ParameterSet& second);
 
 }  // namespace quarvo::cli

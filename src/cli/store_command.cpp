@@ -25,18 +25,18 @@ namespace {
 
 OperationOutcome loadPalette(DeviceSession& session, const std::filesystem::path& file) {
     TerminalDialogs::Consent asked(session.dialogs(), kReadPaletteQuestion);  // --from asked for it
-    return ReadPalette(session.controls(), session.dialogs(), file, RuleBreaks::Refuse);
+    return readFromPalette(session.controls(), session.dialogs(), file, RuleBreaks::Refuse);
 }
 
 // Reads the unit as READ does and prints every slot the store would change.
 int showChanges(DeviceSession& session) {
-    const ParameterSet wouldStore = PackedGreenArea(session.controls());
+    const ParameterSet wouldStore = packedGreenArea(session.controls());
     const OperationOutcome read =
         session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
-    if (!read.isDone()) return ExitStatusForUnread(read);
+    if (!read.isDone()) return exitStatusForUnread(read);
     session.keepBackup(BackupKind::Read);
-    return PrintDifferences(session.state().Slots, wouldStore);
+    return printDifferences(session.state().Slots, wouldStore);
 }
 
 std::string orNone(const std::string& value) {
@@ -46,12 +46,12 @@ std::string orNone(const std::string& value) {
 // Beside the store's own question: which unit is overwritten with which file,
 // and what becomes of its serial number.
 std::string storePreface(DeviceSession& session, const std::filesystem::path& file) {
-    const std::string unitRoom = UnitRoomNumber(session.state());
-    const std::string unitSerial = UnitSerialNumber(session.state());
+    const std::string unitRoom = unitRoomNumber(session.state());
+    const std::string unitSerial = unitSerialNumber(session.state());
     const std::string newRoom(trimTrailingBlanks(session.controls().text(ctl::TxtNewRoomNr)));
     const std::string newSerial(trimTrailingBlanks(session.controls().text(ctl::TxtNewSerialNr)));
     std::string preface = "The unit holds room " + orNone(unitRoom) + ", serial number " +
-                          orNone(unitSerial) + ". " + Utf8FromPath(file) + " gives room " +
+                          orNone(unitSerial) + ". " + utf8FromPath(file) + " gives room " +
                           orNone(newRoom) + ", serial number " + orNone(newSerial) + ": ";
     preface += newSerial == unitSerial ? "the serial number is kept."
                                        : "the unit's serial number is replaced.";
@@ -70,23 +70,23 @@ OperationOutcome readAndKeepFirst(DeviceSession& session) {
 
 }  // namespace
 
-int RunStore(const CommandLine& command) {
+int runStore(const CommandLine& command) {
     DeviceSession session(command);
     // A comparison keeps "could not read" apart from "different".
     if (const OperationOutcome loaded = loadPalette(session, command.from); !loaded.isDone())
-        return command.dryRun ? ExitStatusForUnread(loaded) : ExitStatusFor(loaded);
-    if (command.keepDate && !SelectPaletteDate(session.controls(), session.dialogs(), command.from))
+        return command.dryRun ? exitStatusForUnread(loaded) : exitStatusFor(loaded);
+    if (command.keepDate && !selectPaletteDate(session.controls(), session.dialogs(), command.from))
         return command.dryRun ? kExitUnreadable : kExitFailed;
     if (!session.portUsable()) return kExitPortUnusable;
     if (command.dryRun) return showChanges(session);
     if (const OperationOutcome before = readAndKeepFirst(session); !before.isDone())
-        return ExitStatusFor(before);
+        return exitStatusFor(before);
     session.dialogs().overwritingQuestion(kStoreConfirmText, storePreface(session, command.from));
 
     OperationOutcome logged;
     const OperationOutcome stored = session.store(command.log, logged);
     session.statusLine().finishLine();
-    if (!stored.storeVerified()) return ExitStatusForStore(stored);
+    if (!stored.storeVerified()) return exitStatusForStore(stored);
     session.keepBackup(BackupKind::Stored);
     return logged.isFailed() ? kExitFailed : kExitDone;
 }

@@ -8,7 +8,7 @@
 
 namespace quarvo::cli {
 
-bool IsTerminal(std::FILE* stream) {
+bool isTerminal(std::FILE* stream) {
 #ifdef _WIN32
     return _isatty(_fileno(stream)) != 0;
 #else

@@ -6,6 +6,6 @@
 namespace quarvo::cli {
 
 // True when the stream is a terminal (a console on Windows), not a file or pipe.
-bool IsTerminal(std::FILE* stream);
+bool isTerminal(std::FILE* stream);
 
 }  // namespace quarvo::cli

@@ -1,4 +1,4 @@
-// trace: a line trace read back as a summary for support (see SummarizeTrace).
+// trace: a line trace read back as a summary for support (see summarizeTrace).
 
 #include <cstdio>
 #include <string>
@@ -12,21 +12,21 @@
 
 namespace quarvo::cli {
 
-int RunTrace(const CommandLine& command) {
+int runTrace(const CommandLine& command) {
     const std::string& file = command.sources.front();
     std::string text;
-    if (const FileResult read = ReadWholeFile(PathFromUtf8(file), text); !read.ok()) {
+    if (const FileResult read = readWholeFile(pathFromUtf8(file), text); !read.ok()) {
         std::fprintf(stderr, "quarvo-cli: cannot read %s: %s\n", file.c_str(),
                      read.reason().c_str());
         return kExitFailed;
     }
-    const TraceParse parse = ParseTrace(text);
+    const TraceParse parse = parseTrace(text);
     if (!parse.ok()) {
         std::fprintf(stderr, "quarvo-cli: %s, line %zu: %s\n", file.c_str(), parse.line,
                      parse.error.c_str());
         return kExitFailed;
     }
-    const std::string summary = SummarizeTrace(parse.record);
+    const std::string summary = summarizeTrace(parse.record);
     std::fwrite(summary.data(), 1, summary.size(), stdout);
     return kExitDone;
 }

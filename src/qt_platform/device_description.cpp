@@ -4,9 +4,9 @@
 
 namespace quarvo::qt_platform {
 
-std::string DeviceWithAdapter(int portNumber) {
+std::string deviceWithAdapter(int portNumber) {
     // The trace header gathers exactly these facts.
-    const TraceRecord facts = TraceHeader("", "", portNumber, "");
+    const TraceRecord facts = traceHeader("", "", portNumber, "");
     const std::string device = facts.field("device");
     const std::string description = facts.field("description");
     return description.empty() ? device : device + " (" + description + ")";

@@ -6,6 +6,6 @@
 
 namespace quarvo::qt_platform {
 
-std::string DeviceWithAdapter(int portNumber);
+std::string deviceWithAdapter(int portNumber);
 
 }  // namespace quarvo::qt_platform

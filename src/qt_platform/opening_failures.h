@@ -12,7 +12,7 @@
 namespace quarvo::qt_platform {
 
 // The reader did not come round within `limit`; it closes the device later.
-inline PortOpenError ReaderDidNotStart(const std::string& device, std::chrono::milliseconds limit) {
+inline PortOpenError readerDidNotStart(const std::string& device, std::chrono::milliseconds limit) {
     return {PortOpenError::Kind::Other, device,
             "the program's reader of the line did not start within " +
                 std::to_string(limit.count()) + " ms"};
@@ -21,7 +21,7 @@ inline PortOpenError ReaderDidNotStart(const std::string& device, std::chrono::m
 // The reader lost the line before the open was done (an adapter pulled as
 // the port opened): the loss the inbox holds, said once by the open, else
 // `fallback`.
-inline PortOpenError LostWhileOpening(LineInbox& inbox, const std::string& device,
+inline PortOpenError lostWhileOpening(LineInbox& inbox, const std::string& device,
                                       const char* fallback) {
     PortOpenError lost{PortOpenError::Kind::NotFound, device, fallback};
     if (const std::optional<LineLoss> loss = inbox.takeLoss()) lost.reason = loss->reason;

@@ -53,7 +53,7 @@ QString writeLink(const std::string& link, const std::string& target) {
 QString assignPortDevice(int portNumber, const QString& device) {
     if (device.isEmpty()) return clearPortAssignment(portNumber);
 #ifdef Q_OS_WIN
-    const auto settings = ProgramSettings();
+    const auto settings = programSettings();
     settings->setValue(settingsKey(portNumber), device);
     settings->sync();
     return settings->status() == QSettings::NoError
@@ -69,7 +69,7 @@ QString assignPortDevice(int portNumber, const QString& device) {
 
 QString clearPortAssignment(int portNumber) {
 #ifdef Q_OS_WIN
-    ProgramSettings()->remove(settingsKey(portNumber));
+    programSettings()->remove(settingsKey(portNumber));
     return {};
 #else
     const std::string link = portLinkPath(portNumber);
@@ -91,7 +91,7 @@ void usePortSettings() {
 #ifdef Q_OS_WIN
     setPortSettingsReader([] {
         std::map<int, std::string> assigned;
-        const auto settings = ProgramSettings();
+        const auto settings = programSettings();
         for (int n = 1; n <= 3; ++n) {
             const QString port = settings->value(settingsKey(n)).toString().trimmed();
             if (!port.isEmpty()) assigned[n] = port.toStdString();

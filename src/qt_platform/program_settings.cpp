@@ -2,7 +2,7 @@
 
 namespace quarvo::qt_platform {
 
-std::unique_ptr<QSettings> ProgramSettings() {
+std::unique_ptr<QSettings> programSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Quarvo"), QStringLiteral("Quarvo"));
 }

@@ -7,6 +7,6 @@
 
 namespace quarvo::qt_platform {
 
-std::unique_ptr<QSettings> ProgramSettings();
+std::unique_ptr<QSettings> programSettings();
 
 }  // namespace quarvo::qt_platform

@@ -49,7 +49,7 @@ void addDeviceDetails(const QString& device, const Add& add) {
 
 }  // namespace
 
-QString TraceStartedText(const QDateTime& at) {
+QString traceStartedText(const QDateTime& at) {
     const int offset = at.offsetFromUtc();
     const int minutes = (offset < 0 ? -offset : offset) / 60;
     return at.toString("yyyy-MM-dd'T'HH:mm:ss") + (offset < 0 ? '-' : '+') +
@@ -58,7 +58,7 @@ QString TraceStartedText(const QDateTime& at) {
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-TraceRecord TraceHeader(const std::string& program, const std::string& operation, int portNumber,
+TraceRecord traceHeader(const std::string& program, const std::string& operation, int portNumber,
                         const std::string& lineSettings) {
     TraceRecord record;
     const Add add = [&](const char* name, const QString& value) {
@@ -73,15 +73,15 @@ TraceRecord TraceHeader(const std::string& program, const std::string& operation
     add("device", device);
     addDeviceDetails(device, add);
     add("settings", QString::fromStdString(lineSettings));
-    add("started", TraceStartedText(QDateTime::currentDateTime()));
+    add("started", traceStartedText(QDateTime::currentDateTime()));
     return record;
 }
 
-std::future<TraceRecord> TraceHeaderMeanwhile(const std::string& program,
+std::future<TraceRecord> traceHeaderMeanwhile(const std::string& program,
                                               const std::string& operation, int portNumber,
                                               const std::string& lineSettings) {
     return std::async(std::launch::async,
-                      [=] { return TraceHeader(program, operation, portNumber, lineSettings); });
+                      [=] { return traceHeader(program, operation, portNumber, lineSettings); });
 }
 
 }  // namespace quarvo::qt_platform

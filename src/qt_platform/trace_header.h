@@ -13,7 +13,7 @@
 namespace quarvo::qt_platform {
 
 // `program`: "quarvo-cli" or "quarvo"; `operation`: "READ", "STORE".
-TraceRecord TraceHeader(const std::string& program, const std::string& operation, int portNumber,
+TraceRecord traceHeader(const std::string& program, const std::string& operation, int portNumber,
                         const std::string& lineSettings);
 
 // The header's "started": the moment as the clock on the wall showed it,
@@ -21,12 +21,12 @@ TraceRecord TraceHeader(const std::string& program, const std::string& operation
 // itself), so traces from sites in different time zones or either side of a
 // daylight-saving change line up. Traces written before carried no offset;
 // they are read as they stand.
-QString TraceStartedText(const QDateTime& at);
+QString traceStartedText(const QDateTime& at);
 
 // The same, gathered on a thread of its own while the operation runs:
 // listing the serial devices takes tens of milliseconds, which a traced
 // operation must not wait for.
-std::future<TraceRecord> TraceHeaderMeanwhile(const std::string& program,
+std::future<TraceRecord> traceHeaderMeanwhile(const std::string& program,
                                               const std::string& operation, int portNumber,
                                               const std::string& lineSettings);
 

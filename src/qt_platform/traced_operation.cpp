@@ -6,11 +6,11 @@
 
 namespace quarvo::qt_platform {
 
-TracedOperation RunTraced(NativeSerialPort& port, const std::string& program,
+TracedOperation runTraced(NativeSerialPort& port, const std::string& program,
                           const std::string& operation, int portNumber,
                           const std::function<OperationOutcome()>& run) {
     LineTrace trace(LineRecorder::Clock::now());
-    auto header = TraceHeaderMeanwhile(program, operation, portNumber, kLineSettings);
+    auto header = traceHeaderMeanwhile(program, operation, portNumber, kLineSettings);
     port.setRecorder(&trace);
     const OperationOutcome outcome = run();
     port.setRecorder(nullptr);

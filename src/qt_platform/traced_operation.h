@@ -18,7 +18,7 @@ struct TracedOperation {
 
 // Runs `run` with `port` recording; `program`: "quarvo-cli" or "quarvo";
 // `operation`: "READ", "STORE".
-TracedOperation RunTraced(NativeSerialPort& port, const std::string& program,
+TracedOperation runTraced(NativeSerialPort& port, const std::string& program,
                           const std::string& operation, int portNumber,
                           const std::function<OperationOutcome()>& run);
 

@@ -21,7 +21,7 @@ namespace {
 // A file a row names, as the series named it: relative to the folder the
 // series ran in, which is the journal's.
 fs::path namedFile(const fs::path& journal, const std::string& name) {
-    const fs::path file = PathFromUtf8(name);
+    const fs::path file = pathFromUtf8(name);
     return file.is_absolute() ? file : journal.parent_path() / file;
 }
 
@@ -36,7 +36,7 @@ BackupCheck checkBackup(const fs::path& journal, const JournalRow& row) {
     std::error_code error;
     if (!fs::exists(file, error)) return error ? BackupCheck::Unreadable : BackupCheck::Missing;
     std::string digest;
-    if (!BackupFileDigest(file, digest).ok()) return BackupCheck::Unreadable;
+    if (!backupFileDigest(file, digest).ok()) return BackupCheck::Unreadable;
     if (row.backupDigest.empty()) return BackupCheck::NotChecked;
     return digest == row.backupDigest ? BackupCheck::Matches : BackupCheck::Changed;
 }
@@ -57,7 +57,7 @@ void readPalette(HandoverContents& contents) {
         contents.paletteProblem = "the palette file is no palette";
         return;
     }
-    if (SeriesPaletteDigest(parse.record) != contents.paletteDigest) {
+    if (seriesPaletteDigest(parse.record) != contents.paletteDigest) {
         contents.paletteProblem =
             "the palette file has changed since the series: its digest is no longer the journal's";
         return;
@@ -72,9 +72,9 @@ std::string HandoverContents::facilityName() const {
     return std::string(trimTrailingBlanks(programmed->facilityName));
 }
 
-HandoverRead ReadHandoverContents(const fs::path& journal) {
+HandoverRead readHandoverContents(const fs::path& journal) {
     HandoverRead result;
-    const JournalRows read = ReadJournalRows(journal);
+    const JournalRows read = readJournalRows(journal);
     if (!read.read.ok()) {
         result.read = read.read;
         return result;

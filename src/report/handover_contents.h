@@ -58,7 +58,7 @@ struct HandoverRead {
     HandoverContents contents;
 };
 
-HandoverRead ReadHandoverContents(const std::filesystem::path& journal);
+HandoverRead readHandoverContents(const std::filesystem::path& journal);
 
 // A room that is not verified, or whose backup is not as kept.
 bool isException(const HandoverRoom& room);

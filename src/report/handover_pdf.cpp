@@ -53,7 +53,7 @@ constexpr std::array<const char*, 6> kInputNames{"RED button",  "BED button",   
 
 QString fileName(const std::string& path) {
     if (path.empty()) return QStringLiteral("-");
-    return cell(Utf8FromPath(PathFromUtf8(path).filename()));
+    return cell(utf8FromPath(pathFromUtf8(path).filename()));
 }
 
 QString roomResult(const HandoverRoom& room) {
@@ -84,7 +84,7 @@ void cover(PageLayout& page, const HandoverContents& c) {
     page.labelled(QStringLiteral("Palette digest"), cell(c.paletteDigest));
     page.labelled(QStringLiteral("PC software version"), joined(c.programs));
     page.labelled(QStringLiteral("Port and adapter"), joined(c.ports));
-    page.labelled(QStringLiteral("Journal"), cell(Utf8FromPath(c.journal)));
+    page.labelled(QStringLiteral("Journal"), cell(utf8FromPath(c.journal)));
     page.labelled(QStringLiteral("Rooms"),
                   QStringLiteral("%1 in the journal, %2 verified, %3 with exceptions")
                       .arg(c.rooms.size())

@@ -43,8 +43,8 @@ fs::path suggestedReportFile(const fs::path& journal) {
     return journal.parent_path() / numberedName(journal, 1);
 }
 
-ReportOutcome WriteHandoverReport(const fs::path& journal, const fs::path& out, Existing existing) {
-    const HandoverRead read = ReadHandoverContents(journal);
+ReportOutcome writeHandoverReport(const fs::path& journal, const fs::path& out, Existing existing) {
+    const HandoverRead read = readHandoverContents(journal);
     if (!read.read.ok()) return {ReportEnd::JournalRefused, {}, read.read.reason()};
     const QByteArray pdf = handoverReportPdf(read.contents);
     const std::string_view bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
@@ -52,8 +52,8 @@ ReportOutcome WriteHandoverReport(const fs::path& journal, const fs::path& out, 
     if (out.empty()) {
         const fs::path folder =
             journal.parent_path().empty() ? fs::path(".") : journal.parent_path();
-        const KeptFile kept = KeepNumberedNewFile(
-            folder, [&](int copy) { return Utf8FromPath(numberedName(journal, copy)); }, bytes,
+        const KeptFile kept = keepNumberedNewFile(
+            folder, [&](int copy) { return utf8FromPath(numberedName(journal, copy)); }, bytes,
             "a hundred reports are beside the journal already");
         if (!kept.result.ok()) return {ReportEnd::NotWritten, {}, kept.result.reason()};
         return {ReportEnd::Written, journal.parent_path() / kept.file.filename(), {}};

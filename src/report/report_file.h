@@ -29,7 +29,7 @@ enum class Existing { Keep, Replace };
 // suggested name when `out` is empty. An existing `out` is kept (and the
 // report not written) unless `existing` says to replace it, as a save
 // dialog's own question may have.
-ReportOutcome WriteHandoverReport(const std::filesystem::path& journal,
+ReportOutcome writeHandoverReport(const std::filesystem::path& journal,
                                   const std::filesystem::path& out,
                                   Existing existing = Existing::Keep);
 

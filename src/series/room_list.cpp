@@ -26,7 +26,7 @@ bool looksLikeFileName(const std::string& text) {
 }
 
 std::string badRoom(const std::string& room, const std::string& problem) {
-    return "--rooms: room " + QuotedForMessage(room) + " " + problem +
+    return "--rooms: room " + quotedForMessage(room) + " " + problem +
            " (a room number is 1 to 10 of the digits 0-9)";
 }
 
@@ -34,7 +34,7 @@ std::string badRoom(const std::string& room, const std::string& problem) {
 std::string addRange(const std::string& first, const std::string& last,
                      std::vector<RoomEntry>& rooms) {
     for (const std::string& end : {first, last})
-        if (const std::string problem = RoomNumberProblem(end); !problem.empty())
+        if (const std::string problem = roomNumberProblem(end); !problem.empty())
             return badRoom(end, problem);
     unsigned long long from = 0;
     unsigned long long to = 0;
@@ -46,7 +46,7 @@ std::string addRange(const std::string& first, const std::string& last,
     for (unsigned long long number = from; number <= to; ++number) {
         std::string room = std::to_string(number);
         if (room.size() < first.size()) room.insert(0, first.size() - room.size(), '0');
-        if (const std::string problem = RoomNumberProblem(room); !problem.empty())
+        if (const std::string problem = roomNumberProblem(room); !problem.empty())
             return badRoom(room, problem);
         rooms.push_back({room, {}, 0});
     }
@@ -64,7 +64,7 @@ RoomList typedRooms(const std::string& text) {
         if (item.empty()) continue;
         const std::size_t dash = item.find('-');
         if (dash == std::string::npos) {
-            if (const std::string problem = RoomNumberProblem(item); !problem.empty())
+            if (const std::string problem = roomNumberProblem(item); !problem.empty())
                 return {{}, badRoom(item, problem), {}};
             list.rooms.push_back({item, {}, 0});
         } else if (const std::string problem = addRange(trimmed(item.substr(0, dash)),
@@ -91,7 +91,7 @@ std::string duplicates(const std::vector<RoomEntry>& rooms, const std::string& f
                    where(*at->second, file) + "): two units would get its number";
         if (entry.serial.empty()) continue;
         if (const auto [at, added] = seenSerials.emplace(entry.serial, &entry); !added)
-            return where(entry, file) + ": serial number " + QuotedForMessage(entry.serial) +
+            return where(entry, file) + ": serial number " + quotedForMessage(entry.serial) +
                    " is given to room " + at->second->room + " too";
     }
     return {};
@@ -99,15 +99,15 @@ std::string duplicates(const std::vector<RoomEntry>& rooms, const std::string& f
 
 }  // namespace
 
-RoomList ParseRoomList(const std::string& text) {
+RoomList parseRoomList(const std::string& text) {
     RoomList list;
     std::error_code error;
-    const std::filesystem::path file = PathFromUtf8(text);
+    const std::filesystem::path file = pathFromUtf8(text);
     const bool isFile = std::filesystem::is_regular_file(file, error);
     if (!isFile && !looksLikeFileName(text)) {
         list = typedRooms(text);
     } else {
-        list = ReadRoomListFile(file);
+        list = readRoomListFile(file);
         if (!isFile && !list.error.empty())
             list.error +=
                 " (--rooms takes a room list file, or room numbers such as "

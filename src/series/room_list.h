@@ -15,6 +15,6 @@ namespace quarvo::series {
 using quarvo::RoomEntry;
 using quarvo::RoomList;  // typed or read from a file, the same three parts
 
-RoomList ParseRoomList(const std::string& list);
+RoomList parseRoomList(const std::string& list);
 
 }  // namespace quarvo::series

@@ -2,7 +2,7 @@
 
 namespace quarvo::series {
 
-std::string RoomStageWord(RoomStage stage) {
+std::string roomStageWord(RoomStage stage) {
     switch (stage) {
         case RoomStage::Waiting:
             return "waiting";

@@ -25,6 +25,6 @@ struct RoomProgress {
 };
 
 // "waiting", "reading", "verified", ...: as a table cell and a screen reader say it.
-std::string RoomStageWord(RoomStage stage);
+std::string roomStageWord(RoomStage stage);
 
 }  // namespace quarvo::series

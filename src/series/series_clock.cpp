@@ -10,7 +10,7 @@ namespace quarvo::series {
 namespace {
 
 std::string formatted(const char* format) {
-    const LocalTimeStamp t = LocalTimeOf(std::chrono::system_clock::now());
+    const LocalTimeStamp t = localTimeOf(std::chrono::system_clock::now());
     char text[32];
     std::snprintf(text, sizeof text, format, t.year, t.month, t.day, t.hour, t.minute, t.second);
     return text;
@@ -18,11 +18,11 @@ std::string formatted(const char* format) {
 
 }  // namespace
 
-std::string JournalTimeNow() {
+std::string journalTimeNow() {
     return formatted("%04d-%02d-%02d %02d:%02d:%02d");
 }
 
-std::string FileStampNow() {
+std::string fileStampNow() {
     return formatted("%04d%02d%02d-%02d%02d%02d");
 }
 

@@ -6,9 +6,9 @@
 namespace quarvo::series {
 
 // "2026-03-15 10:42:33"
-std::string JournalTimeNow();
+std::string journalTimeNow();
 
 // "20260315-104233", for a file name.
-std::string FileStampNow();
+std::string fileStampNow();
 
 }  // namespace quarvo::series

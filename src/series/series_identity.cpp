@@ -9,7 +9,7 @@
 
 namespace quarvo::series {
 
-SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
+SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
                                 const RoomList& rooms) {
     ModVelmora packedState;
     PackNewValues(packedState, green);
@@ -25,7 +25,7 @@ SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const 
         list.push_back(entry.room);
         list.push_back(entry.serial);
     }
-    return {Utf8FromPath(paletteFile), ContentDigest(records), ContentDigest(list)};
+    return {utf8FromPath(paletteFile), contentDigest(records), contentDigest(list)};
 }
 
 }  // namespace quarvo::series

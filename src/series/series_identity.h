@@ -14,7 +14,7 @@ namespace quarvo::series {
 // `green`: the green area with the palette loaded. The installation date is
 // left out of the palette's digest: a series stores the day's date, so the
 // same palette is the same on another day.
-SeriesIdentity IdentityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
+SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
                                 const RoomList& rooms);
 
 }  // namespace quarvo::series

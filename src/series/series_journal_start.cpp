@@ -26,7 +26,7 @@ JournalStart refused(JournalVerdict verdict, std::string reason) {
 
 }  // namespace
 
-std::string FolderWriteProblem(const fs::path& folder) {
+std::string folderWriteProblem(const fs::path& folder) {
     std::error_code error;
     const fs::path place = folder.empty() ? fs::path(".") : folder;
     fs::create_directories(place, error);
@@ -39,9 +39,9 @@ std::string FolderWriteProblem(const fs::path& folder) {
     return {};
 }
 
-JournalStart LookAtJournal(const fs::path& journal, const SeriesIdentity& identity,
+JournalStart lookAtJournal(const fs::path& journal, const SeriesIdentity& identity,
                            JournalChoice choice) {
-    const JournalState state = ReadJournal(journal, identity);
+    const JournalState state = readJournal(journal, identity);
     JournalStart start;
     if (!state.exists) {
         start.nothingToResume = choice == JournalChoice::Resume;
@@ -61,16 +61,16 @@ JournalStart LookAtJournal(const fs::path& journal, const SeriesIdentity& identi
     return start;
 }
 
-JournalStart StartJournal(const fs::path& journal, const SeriesIdentity& identity,
+JournalStart startJournal(const fs::path& journal, const SeriesIdentity& identity,
                           JournalChoice choice) {
-    JournalStart start = LookAtJournal(journal, identity, choice);
+    JournalStart start = lookAtJournal(journal, identity, choice);
     if (start.verdict != JournalVerdict::Start) return start;
     if (choice == JournalChoice::Restart && present(journal)) {
-        if (const FileResult aside = SetJournalAside(journal, FileStampNow(), start.keptAs);
+        if (const FileResult aside = setJournalAside(journal, fileStampNow(), start.keptAs);
             !aside.ok())
             return refused(JournalVerdict::NotSetAside, aside.reason());
     }
-    if (const std::string problem = FolderWriteProblem(journal.parent_path()); !problem.empty())
+    if (const std::string problem = folderWriteProblem(journal.parent_path()); !problem.empty())
         return refused(JournalVerdict::NotWritable, problem);
     if (choice != JournalChoice::Resume) start.verifiedRooms.clear();
     return start;

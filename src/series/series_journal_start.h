@@ -40,16 +40,16 @@ struct JournalStart {
 };
 
 // What a start with `choice` would find, without changing anything.
-JournalStart LookAtJournal(const std::filesystem::path& journal, const SeriesIdentity& identity,
+JournalStart lookAtJournal(const std::filesystem::path& journal, const SeriesIdentity& identity,
                            JournalChoice choice);
 
-// As LookAtJournal, then a restart sets the earlier journal aside, and the
+// As lookAtJournal, then a restart sets the earlier journal aside, and the
 // journal's folder is tried for writing: a series never runs without it.
-JournalStart StartJournal(const std::filesystem::path& journal, const SeriesIdentity& identity,
+JournalStart startJournal(const std::filesystem::path& journal, const SeriesIdentity& identity,
                           JournalChoice choice);
 
 // Whether a file can be made in `folder` (made when missing): written and
 // removed again. Empty when it can, else why not.
-std::string FolderWriteProblem(const std::filesystem::path& folder);
+std::string folderWriteProblem(const std::filesystem::path& folder);
 
 }  // namespace quarvo::series

@@ -3,10 +3,9 @@
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
 #include "core/text/text_rules.h"
-#include "files/common/content_digest.h"
 #include "files/common/utf8_path.h"
-#include "files/common/whole_file.h"
 #include "files/palette/unit_palette.h"
+#include "files/series/series_digests.h"
 #include "series/series_clock.h"
 
 namespace quarvo::series {
@@ -17,14 +16,15 @@ namespace {
 // since from one kept as it was; empty when there is none.
 std::string digestOf(const std::filesystem::path& backup) {
     if (backup.empty()) return {};
-    std::string content;
-    if (!ReadWholeFile(backup, content).ok()) return {};
-    return ContentDigest({content});
+    // Worked out as the report works it out; empty when it cannot be read.
+    std::string digest;
+    if (!backupFileDigest(backup, digest).ok()) return {};
+    return digest;
 }
 
 }  // namespace
 
-std::string FailureText(const OperationOutcome& outcome) {
+std::string roomFailureText(const OperationOutcome& outcome) {
     if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
     if (!outcome.box.empty()) return outcome.box;
     return "the line closed";
@@ -57,7 +57,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
     // Nothing was read in this room: the yellow area still shows the last
     // unit, whose serial number is not this one's.
     if (!read.isDone()) return fail(entry, index, read, {}, {});
-    const std::string unitSerial = UnitSerialNumber(ctx.state);
+    const std::string unitSerial = unitSerialNumber(ctx.state);
 
     // One unit, one room: a unit verified earlier in this run is the last
     // room's, put back (or never taken off).
@@ -80,7 +80,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
     progress(index, RoomStage::Storing, unitSerial);
     OperationOutcome logged = OperationOutcome::done();
     const OperationOutcome stored = frontEnd_.traced("STORE", [&] {
-        return StoreIntoDevice(
+        return storeIntoDevice(
             ctx, [&](Context& done) { logged = frontEnd_.offerInstallationLog(done); });
     });
     if (!stored.storeVerified()) return fail(entry, index, stored, unitSerial, before);
@@ -94,25 +94,25 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
 
 RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                          const std::string& serial, const std::filesystem::path& backup) {
-    journal(entry, serial, "failed: " + FailureText(outcome), backup);
-    progress(index, RoomStage::Failed, serial, FailureText(outcome));
+    journal(entry, serial, "failed: " + roomFailureText(outcome), backup);
+    progress(index, RoomStage::Failed, serial, roomFailureText(outcome));
     return {RoomEnd::Failed, outcome};
 }
 
 void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
                          const std::string& result, const std::filesystem::path& backup) {
-    const JournalRow row{JournalTimeNow(),     entry.room,      serial,           result,
-                         Utf8FromPath(backup), setup_.identity, digestOf(backup), line_.port,
+    const JournalRow row{journalTimeNow(),     entry.room,      serial,           result,
+                         utf8FromPath(backup), setup_.identity, digestOf(backup), line_.port,
                          line_.device,         line_.program};
-    if (const FileResult written = AppendJournalRow(setup_.journal, row); !written.ok()) {
-        frontEnd_.say("The series journal " + Utf8FromPath(setup_.journal) +
+    if (const FileResult written = appendJournalRow(setup_.journal, row); !written.ok()) {
+        frontEnd_.say("The series journal " + utf8FromPath(setup_.journal) +
                       " was NOT written: " + written.reason() + ".");
     }
 }
 
 void SeriesRoom::progress(std::size_t index, RoomStage stage, const std::string& serial,
                           const std::string& reason) {
-    frontEnd_.roomChanged(index, {stage, serial, JournalTimeNow(), reason});
+    frontEnd_.roomChanged(index, {stage, serial, journalTimeNow(), reason});
 }
 
 }  // namespace quarvo::series

@@ -30,7 +30,7 @@ struct RoomRun {
 };
 
 // Why a room failed, in the journal's and the installer's words.
-std::string FailureText(const OperationOutcome& outcome);
+std::string roomFailureText(const OperationOutcome& outcome);
 
 struct SeriesSetup {
     SeriesIdentity identity;

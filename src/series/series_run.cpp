@@ -10,13 +10,13 @@ void notReached(SeriesFrontEnd& frontEnd, SeriesSummary& summary, const RoomList
                 std::size_t from) {
     for (std::size_t rest = from; rest < list.rooms.size(); ++rest) {
         summary.add(list.rooms[rest].room, RoomTally::NotReached);
-        frontEnd.roomChanged(rest, {RoomStage::NotReached, {}, JournalTimeNow(), {}});
+        frontEnd.roomChanged(rest, {RoomStage::NotReached, {}, journalTimeNow(), {}});
     }
 }
 
 }  // namespace
 
-SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, const RoomList& list,
+SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, const RoomList& list,
                          const std::set<std::string>& verifiedBefore) {
     const StopCheck stop = [&frontEnd] { return frontEnd.stopRequested(); };
     SeriesRoom series(frontEnd, setup);
@@ -42,12 +42,12 @@ SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
             if (run.end == RoomEnd::WrongUnit) {  // nothing stored: ask for the right one
                 frontEnd.say(run.outcome.box);
                 frontEnd.say("Disconnect it.");
-                WaitUntilUnitGone(frontEnd.context(), stop);
+                waitUntilUnitGone(frontEnd.context(), stop);
                 continue;
             }
             again = false;
             if (run.end == RoomEnd::Failed) {
-                next = frontEnd.askAfterFailure(entry, FailureText(run.outcome));
+                next = frontEnd.askAfterFailure(entry, roomFailureText(run.outcome));
                 again = next == AfterFailure::Retry;
             }
         }
@@ -58,7 +58,7 @@ SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
                 summary.add(entry.room, RoomTally::Failed);
             } else {
                 summary.add(entry.room, RoomTally::NotReached);
-                frontEnd.roomChanged(i, {RoomStage::NotReached, {}, JournalTimeNow(), {}});
+                frontEnd.roomChanged(i, {RoomStage::NotReached, {}, journalTimeNow(), {}});
             }
             notReached(frontEnd, summary, list, i + 1);
             break;
@@ -68,7 +68,7 @@ SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
         } else {
             summary.add(entry.room, RoomTally::Skipped);
             frontEnd.roomChanged(
-                i, {RoomStage::Skipped, {}, JournalTimeNow(), FailureText(run.outcome)});
+                i, {RoomStage::Skipped, {}, journalTimeNow(), roomFailureText(run.outcome)});
         }
         if (run.logFailed) {  // as store --log does: the unit is done, the log is not
             frontEnd.say("The series stops: the installation log could not be written.");
@@ -80,7 +80,7 @@ SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
         // starts, or a waiting auto-detect would take it for the next unit.
         if (i + 1 < total) {
             frontEnd.say("Disconnect the unit of room " + entry.room + ".");
-            WaitUntilUnitGone(frontEnd.context(), stop);
+            waitUntilUnitGone(frontEnd.context(), stop);
         }
     }
     return end;

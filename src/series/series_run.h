@@ -19,7 +19,7 @@ struct SeriesEnd {
     bool logFailed = false;     // a unit was verified but its log row not written: stopped there
 };
 
-SeriesEnd RunSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, const RoomList& list,
+SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, const RoomList& list,
                          const std::set<std::string>& verifiedBefore);
 
 }  // namespace quarvo::series

@@ -17,16 +17,16 @@ void restOf(Context& ctx, const StopCheck& stop, Clock::time_point start,
 
 }  // namespace
 
-bool RefusedForGood(const PortOpenError& error) {
+bool refusedForGood(const PortOpenError& error) {
     return error.kind == PortOpenError::Kind::Busy ||
            error.kind == PortOpenError::Kind::PermissionDenied;
 }
 
-Presence AskForUnit(Context& ctx, const StopCheck& stop, std::chrono::milliseconds wait) {
+Presence askForUnit(Context& ctx, const StopCheck& stop, std::chrono::milliseconds wait) {
     const Clock::time_point start = Clock::now();
     OpenPort(ctx, OpenAttempts::Once);
     if (!ctx.port.isOpen()) {
-        if (RefusedForGood(ctx.port.lastOpenError())) return Presence::PortUnusable;
+        if (refusedForGood(ctx.port.lastOpenError())) return Presence::PortUnusable;
         // Nothing to ask; the window's events still run meanwhile (Stop, a
         // close), and a missing link makes no event to end the wait early.
         restOf(ctx, stop, start, wait);
@@ -47,11 +47,11 @@ Presence AskForUnit(Context& ctx, const StopCheck& stop, std::chrono::millisecon
     return stop() ? Presence::Stopped : Presence::NoAnswer;
 }
 
-Presence WaitForUnit(Context& ctx, const StopCheck& stop) {
+Presence waitForUnit(Context& ctx, const StopCheck& stop) {
     int refusedInARow = 0;
     for (;;) {
         const Clock::time_point start = Clock::now();
-        const Presence presence = AskForUnit(ctx, stop);
+        const Presence presence = askForUnit(ctx, stop);
         if (presence == Presence::PortUnusable) {
             // Another program may hold the port for a moment only (a port
             // list, a probe): a port refused for good is refused ask after ask.
@@ -64,12 +64,12 @@ Presence WaitForUnit(Context& ctx, const StopCheck& stop) {
     }
 }
 
-void WaitUntilUnitGone(Context& ctx, const StopCheck& stop) {
+void waitUntilUnitGone(Context& ctx, const StopCheck& stop) {
     (void)ctx.port.takeLineLoss();
     int unanswered = 0;
     while (unanswered < kUnansweredAsksForGone && !stop()) {
         const Clock::time_point start = Clock::now();
-        if (AskForUnit(ctx, stop) == Presence::Answers) {
+        if (askForUnit(ctx, stop) == Presence::Answers) {
             unanswered = 0;
             restOf(ctx, stop, start, kPresenceInterval);
         } else {

@@ -27,7 +27,7 @@ inline constexpr int kRefusalsForUnusable = 4;
 
 // A port that is there but refused (in use, no permission): unlike a missing
 // one, it is not mended by waiting for a moment.
-bool RefusedForGood(const PortOpenError& error);
+bool refusedForGood(const PortOpenError& error);
 
 enum class Presence {
     Answers,       // a unit answered "!"
@@ -40,15 +40,15 @@ enum class Presence {
 // unit answers; else it is closed), sends "?" and waits up to `wait` for "!".
 // NoAnswer, after `wait`, also when the port cannot be opened because it is
 // missing (no unit linked yet, the adapter unplugged).
-Presence AskForUnit(Context& ctx, const StopCheck& stop,
+Presence askForUnit(Context& ctx, const StopCheck& stop,
                     std::chrono::milliseconds wait = kPresenceInterval);
 
 // Asks every half second until a unit answers, the port has been refused
 // kRefusalsForUnusable asks in a row, or it is asked to stop.
-Presence WaitForUnit(Context& ctx, const StopCheck& stop);
+Presence waitForUnit(Context& ctx, const StopCheck& stop);
 
 // Asks every half second until no unit has answered kUnansweredAsksForGone
 // asks in a row, the line dies, or it is asked to stop: the cable is off.
-void WaitUntilUnitGone(Context& ctx, const StopCheck& stop);
+void waitUntilUnitGone(Context& ctx, const StopCheck& stop);
 
 }  // namespace quarvo::series

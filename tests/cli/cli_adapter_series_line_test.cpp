@@ -42,7 +42,7 @@ TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, AdapterSeriesLineTest, ::testing::ValuesIn(test::kAdapterCases),
-                         [](const auto& info) { return test::AdapterCaseName(info.param); });
+                         [](const auto& info) { return test::adapterCaseName(info.param); });
 
 }  // namespace
 }  // namespace quarvo::cli_test

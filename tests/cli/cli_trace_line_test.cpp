@@ -19,7 +19,7 @@ TEST_F(CliTraceLineTest, AReadKeepsItsTraceWithTheOutcome) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(linesWith(run.err, "Line trace kept: " + path("read.trace")), 1) << run.err;
 
-    const TraceParse trace = ParseTrace(readFile(path("read.trace")));
+    const TraceParse trace = parseTrace(readFile(path("read.trace")));
     ASSERT_TRUE(trace.ok()) << trace.error << " on line " << trace.line;
     EXPECT_EQ(trace.record.field("operation"), "READ");
     EXPECT_EQ(trace.record.field("port"), "COM1");
@@ -43,7 +43,7 @@ TEST_F(CliTraceLineTest, DiffOfTwoUnitsKeepsATraceOfEachRead) {
     ASSERT_EQ(run.status, 0) << run.err;
     for (const std::string name : {"units.trace", "units-2.trace"}) {
         SCOPED_TRACE(name);
-        const TraceParse trace = ParseTrace(readFile(path(name)));
+        const TraceParse trace = parseTrace(readFile(path(name)));
         ASSERT_TRUE(trace.ok()) << trace.error << " on line " << trace.line;
         EXPECT_EQ(trace.record.field("operation"), "READ");
         EXPECT_EQ(trace.record.field("port"), name == "units.trace" ? "COM1" : "COM2");
@@ -70,7 +70,7 @@ TEST_F(CliTraceLineTest, ATraceThatCannotBeKeptIsSaidOnceAndTheReadGoesOn) {
 TEST_F(CliTraceLineTest, ATraceStartsAtALocalTimeWithItsUtcOffset) {
     startUnit(1);
     ASSERT_EQ(cli({"read", "--com", "1", "--quiet", "--trace", path("read.trace")}).status, 0);
-    const TraceParse trace = ParseTrace(readFile(path("read.trace")));
+    const TraceParse trace = parseTrace(readFile(path("read.trace")));
     ASSERT_TRUE(trace.ok()) << trace.error << " on line " << trace.line;
     const std::string started = trace.record.field("started");
     EXPECT_TRUE(

@@ -12,7 +12,7 @@ struct StatusCase {
     ExitStatus status;
 };
 
-TEST(ExitStatusFor, MapsEveryOutcome) {
+TEST(exitStatusFor, MapsEveryOutcome) {
     using C = FailureCause;
     const StatusCase cases[] = {
         {OperationOutcome::done(), kExitDone},
@@ -27,24 +27,24 @@ TEST(ExitStatusFor, MapsEveryOutcome) {
         {OperationOutcome::failed(C::FileProblem, "could not be read"), kExitFailed},
     };
     for (const StatusCase& c : cases)
-        EXPECT_EQ(ExitStatusFor(c.outcome), c.status) << static_cast<int>(c.outcome.cause);
+        EXPECT_EQ(exitStatusFor(c.outcome), c.status) << static_cast<int>(c.outcome.cause);
 }
 
-TEST(ExitStatusFor, AStoreIsVerifiedByItsReadBackWhateverTheLineDidAfter) {
+TEST(exitStatusFor, AStoreIsVerifiedByItsReadBackWhateverTheLineDidAfter) {
     OperationOutcome lostAfterVerify = OperationOutcome::failed(FailureCause::LineLost, "lost");
     lostAfterVerify.verified = true;
-    EXPECT_EQ(ExitStatusForStore(lostAfterVerify), kExitDone);
-    EXPECT_EQ(ExitStatusForStore(OperationOutcome::failed(FailureCause::LineLost, "lost")),
+    EXPECT_EQ(exitStatusForStore(lostAfterVerify), kExitDone);
+    EXPECT_EQ(exitStatusForStore(OperationOutcome::failed(FailureCause::LineLost, "lost")),
               kExitFailed);
-    EXPECT_EQ(ExitStatusForStore(OperationOutcome::declined()), kExitFailed);
+    EXPECT_EQ(exitStatusForStore(OperationOutcome::declined()), kExitFailed);
 }
 
-TEST(ExitStatusFor, AComparisonThatCouldNotReadIsNeitherSameNorDifferent) {
-    EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(FailureCause::PortNotOpened)),
+TEST(exitStatusFor, AComparisonThatCouldNotReadIsNeitherSameNorDifferent) {
+    EXPECT_EQ(exitStatusForUnread(OperationOutcome::failed(FailureCause::PortNotOpened)),
               kExitPortUnusable);
     for (const FailureCause cause : {FailureCause::FileProblem, FailureCause::TimedOut,
                                      FailureCause::LineLost, FailureCause::Incompatible})
-        EXPECT_EQ(ExitStatusForUnread(OperationOutcome::failed(cause, "why")), kExitUnreadable);
+        EXPECT_EQ(exitStatusForUnread(OperationOutcome::failed(cause, "why")), kExitUnreadable);
 }
 
 }  // namespace

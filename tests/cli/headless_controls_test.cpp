@@ -60,13 +60,13 @@ TEST_F(HeadlessControlsTest, HoldsEveryControlTheOperationsReach) {
     dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes,
                        Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
     ReadFromDevice(ctx);
-    StoreIntoDevice(ctx);
+    storeIntoDevice(ctx);
     Verify(ctx);
-    StorePalette(controls, dialogs, palette);
-    ReadPalette(controls, dialogs, palette);
-    CancelYellowArea(ctx);
-    CancelGreenArea(ctx);
-    for (int tick = 0; tick < 20; ++tick) Timer1Tick(state, controls);
+    storeInPalette(controls, dialogs, palette);
+    readFromPalette(controls, dialogs, palette);
+    cancelYellowArea(ctx);
+    cancelGreenArea(ctx);
+    for (int tick = 0; tick < 20; ++tick) timer1Tick(state, controls);
     std::filesystem::remove(palette);
 
     EXPECT_TRUE(controls.unknownControls().empty())
@@ -98,7 +98,7 @@ TEST_F(HeadlessControlsTest, PaletteLoadedHeadlessPacksIntoTheSlotTablesRecords)
     clock.date = {2026, 3, 15};
     HeadlessControls fresh(state, clock);
     dialogs.answers = {Answer::Yes};
-    ReadPalette(fresh, dialogs, palette);
+    readFromPalette(fresh, dialogs, palette);
     std::filesystem::remove(palette);
     PackNewValues(state, fresh);
 

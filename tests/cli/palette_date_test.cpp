@@ -50,7 +50,7 @@ class PaletteDate : public test::ScratchFolder {
         test::writeBytes(file_, formatPaletteRecord(record_));
     }
 
-    bool select() { return SelectPaletteDate(controls_, dialogs_, file_); }
+    bool select() { return selectPaletteDate(controls_, dialogs_, file_); }
 
     void expectUnchanged() {
         EXPECT_EQ(controls_.index(ctl::ComboNewYear), 1);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/headless_controls.h"
-#include "cli/series_identity.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
 #include "fake_clock.h"
@@ -14,6 +13,7 @@
 #include "files/palette/palette_record.h"
 #include "files/series/series_digests.h"
 #include "scratch_folder.h"
+#include "series/series_identity.h"
 
 namespace quarvo {
 namespace {
@@ -37,18 +37,19 @@ TEST_F(SeriesPaletteDigestTest, TheFileAloneGivesTheDigestTheSeriesKept) {
         dialogs.answers = {Answer::Yes};
         ModVelmora state;
         cli::HeadlessControls controls(state, clock);
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
-        ASSERT_TRUE(ReadPalette(controls, dialogs, file).isDone());
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
+        ASSERT_TRUE(readFromPalette(controls, dialogs, file).isDone());
 
-        const SeriesIdentity identity = cli::IdentityOfSeries(file, controls, cli::RoomList{});
-        EXPECT_EQ(SeriesPaletteDigest(record), identity.paletteDigest);
+        const SeriesIdentity identity =
+            series::identityOfSeries(file, controls, series::RoomList{});
+        EXPECT_EQ(seriesPaletteDigest(record), identity.paletteDigest);
     }
     PaletteRecord dated = plain;
     dated[50] = "9";
     dated[52] = "30";
-    EXPECT_EQ(SeriesPaletteDigest(dated), SeriesPaletteDigest(plain));
-    EXPECT_NE(SeriesPaletteDigest(other), SeriesPaletteDigest(plain));
+    EXPECT_EQ(seriesPaletteDigest(dated), seriesPaletteDigest(plain));
+    EXPECT_NE(seriesPaletteDigest(other), seriesPaletteDigest(plain));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace quarvo::cli {
 namespace {
 
-using series::ParseRoomList;
+using series::parseRoomList;
 
 struct ListCase {
     std::string list;
@@ -40,7 +40,7 @@ TEST(RoomList, RangesListsAndRefusals) {
         {"1-99999", {}, "too long"},
     };
     for (const ListCase& c : cases) {
-        const RoomList parsed = ParseRoomList(c.list);
+        const RoomList parsed = parseRoomList(c.list);
         std::vector<std::string> rooms;
         for (const RoomEntry& entry : parsed.rooms) rooms.push_back(entry.room);
         EXPECT_EQ(rooms, c.rooms) << c.list;
@@ -53,7 +53,7 @@ TEST(RoomList, ACsvFileGivesRoomsAndSerials) {
     const auto file = std::filesystem::temp_directory_path() / "quarvo-room-list-test.csv";
     std::ofstream(file, std::ios::binary)
         << "Room;Serial\r\n0101\r\n\"0102\";\"SN-2\"\r\n# later\r\n";
-    const RoomList parsed = ParseRoomList(file.string());
+    const RoomList parsed = parseRoomList(file.string());
     std::filesystem::remove(file);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     ASSERT_EQ(parsed.rooms.size(), 2u);
@@ -66,7 +66,7 @@ TEST(RoomList, ACsvFileGivesRoomsAndSerials) {
 TEST(RoomList, NoSerialNumberForTwoRooms) {
     const auto file = std::filesystem::temp_directory_path() / "quarvo-room-list-twice.csv";
     std::ofstream(file, std::ios::binary) << "room;serial\n0101;SN-1\n0102;\n0103;SN-1\n";
-    const RoomList parsed = ParseRoomList(file.string());
+    const RoomList parsed = parseRoomList(file.string());
     std::filesystem::remove(file);
     EXPECT_TRUE(parsed.rooms.empty());
     EXPECT_NE(parsed.error.find(", line 4: serial number \"SN-1\" is given to room 0101 too"),
@@ -86,7 +86,7 @@ TEST(JournalStart, AJournalHoldingRoomsNeedsAChoiceAndAnotherSeriesARestart) {
     const SeriesIdentity identity{"a.pal", "1111", "2222"};
     for (const auto& [room, result] : {std::pair{"0101", "verified"}, {"0102", "failed: X"}})
         ASSERT_TRUE(
-            AppendJournalRow(journal, {"t", room, "", result, "", identity, "", "", "", ""}).ok());
+            appendJournalRow(journal, {"t", room, "", result, "", identity, "", "", "", ""}).ok());
     struct Case {
         SeriesIdentity identity;
         JournalChoice choice;
@@ -100,22 +100,22 @@ TEST(JournalStart, AJournalHoldingRoomsNeedsAChoiceAndAnotherSeriesARestart) {
         {{"a.pal", "1111", "4444"}, JournalChoice::None, JournalVerdict::OtherSeries, {}},
     };
     for (const Case& c : cases) {
-        const series::JournalStart start = series::StartJournal(journal, c.identity, c.choice);
+        const series::JournalStart start = series::startJournal(journal, c.identity, c.choice);
         EXPECT_EQ(start.verdict, c.verdict) << c.identity.paletteFile;
         if (c.verdict != JournalVerdict::OtherSeries) {
             EXPECT_EQ(start.verifiedRooms, c.skipped);
         }
     }
     const series::JournalStart restarted =
-        series::StartJournal(journal, identity, JournalChoice::Restart);
+        series::startJournal(journal, identity, JournalChoice::Restart);
     EXPECT_EQ(restarted.verdict, JournalVerdict::Start);
     EXPECT_TRUE(restarted.verifiedRooms.empty());
     EXPECT_TRUE(std::filesystem::exists(restarted.keptAs));
     EXPECT_FALSE(std::filesystem::exists(journal));
 
     // No folder can be made where a file stands.
-    EXPECT_NE(series::FolderWriteProblem(restarted.keptAs / "sub"), "");
-    EXPECT_EQ(series::FolderWriteProblem(folder / "new"), "");
+    EXPECT_NE(series::folderWriteProblem(restarted.keptAs / "sub"), "");
+    EXPECT_EQ(series::folderWriteProblem(folder / "new"), "");
     std::filesystem::remove_all(folder);
 }
 

@@ -30,7 +30,7 @@ std::string tracePath(const std::string& name) {
 }
 
 TraceRecord parsedTrace(const std::string& file) {
-    const TraceParse parse = ParseTrace(readFile(file));
+    const TraceParse parse = parseTrace(readFile(file));
     EXPECT_TRUE(parse.ok()) << file << ": " << parse.error << " on line " << parse.line;
     return parse.record;
 }

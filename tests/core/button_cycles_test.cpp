@@ -29,7 +29,7 @@ TEST_P(RedialOrSilent, StepsToTheNextCaption) {
          {green(Input::Red, RowField::Redial1), green(Input::RF3, RowField::Silent)}) {
         FakeControls window;
         window.setText(button, GetParam().before);
-        CycleRedialOrSilent(window, button);
+        cycleRedialOrSilent(window, button);
         EXPECT_EQ(window.text(button), GetParam().after) << button.name();
     }
 }
@@ -45,7 +45,7 @@ TEST_P(Prio, StepsRoundOneToSix) {
     const ControlId button = green(Input::Wired, RowField::Prio);
     FakeControls window;
     window.setText(button, GetParam().before);
-    CyclePrio(window, button);
+    cyclePrio(window, button);
     EXPECT_EQ(window.text(button), GetParam().after);
 }
 
@@ -64,7 +64,7 @@ TEST(Light, FourClicksGoRoundWithTheirColours) {
     const std::pair<std::string, ColourWord> steps[] = {
         {"W", 0x00FFFFFF}, {"R", 8421631}, {"B", 16744576}, {"", 12648384}};
     for (const auto& [caption, background] : steps) {
-        CycleLight(window, button);
+        cycleLight(window, button);
         EXPECT_EQ(window.text(button), caption);
         EXPECT_EQ(window.background(button), background) << caption;
     }
@@ -76,7 +76,7 @@ TEST(Light, CaptionOutsideTheCycleKeepsCaptionAndColour) {
         FakeControls window;
         window.setText(button, caption);
         window.setBackground(button, 0x00123456);
-        CycleLight(window, button);
+        cycleLight(window, button);
         EXPECT_EQ(window.text(button), caption);
         EXPECT_EQ(window.background(button), 0x00123456u) << caption;
     }

@@ -56,8 +56,8 @@ void PrintTo(const CancelCase& c, std::ostream* os) {
 class ClearAreas : public ::testing::TestWithParam<CancelCase> {
   protected:
     ClearAreas() {
-        ApplyInitialContent(window);
-        RunStartUpSequence(state, window, clock);
+        applyInitialContent(window);
+        runStartUpSequence(state, window, clock);
         for (const auto& [name, control] : window.all()) {
             window.at(ControlId(name)).text = "dirty";
             window.at(ControlId(name)).background = 0x00010203;
@@ -105,7 +105,7 @@ class ClearAreas : public ::testing::TestWithParam<CancelCase> {
 };
 
 TEST_P(ClearAreas, CancelYellowAreaEmptiesTheYellowAreaOnYes) {
-    CancelYellowArea(ctx);
+    cancelYellowArea(ctx);
 
     expectQuestion("        CANCEL YELLOW Area.");
     expected = before;
@@ -125,7 +125,7 @@ TEST_P(ClearAreas, CancelYellowAreaEmptiesTheYellowAreaOnYes) {
 }
 
 TEST_P(ClearAreas, CancelGreenAreaRestoresTheGreenDefaultsOnYes) {
-    CancelGreenArea(ctx);
+    cancelGreenArea(ctx);
 
     expectQuestion("        CANCEL Green Area.");
     expected = before;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClearAreas,
                                            CancelCase{Answer::No, true}));
 
 // The question lets window events run; a port opened meanwhile is closed at the end.
-TEST(CancelGreenArea, ClosesAPortOpenedWhileTheQuestionWasUp) {
+TEST(cancelGreenArea, ClosesAPortOpenedWhileTheQuestionWasUp) {
     ModVelmora state;
     FakeControls window;
     FakeDialogs dialogs;
@@ -174,7 +174,7 @@ TEST(CancelGreenArea, ClosesAPortOpenedWhileTheQuestionWasUp) {
     dialogs.answers.push_back(Answer::Yes);
     dialogs.onShow = [&] { port.open(); };
 
-    CancelGreenArea(ctx);
+    cancelGreenArea(ctx);
 
     EXPECT_FALSE(port.isOpen());
 }

@@ -22,17 +22,17 @@ namespace {
 class WindowValues : public ::testing::Test {
   protected:
     WindowValues() {
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
     }
 
     void clickEveryButton(int times) {
         for (int i = 0; i < times; ++i) {
             for (Input input : kInputs) {
                 for (RowField field : {RowField::Redial1, RowField::Redial2, RowField::Silent})
-                    CycleRedialOrSilent(controls, green(input, field));
-                CycleLight(controls, green(input, RowField::Light));
-                CyclePrio(controls, green(input, RowField::Prio));
+                    cycleRedialOrSilent(controls, green(input, field));
+                cycleLight(controls, green(input, RowField::Light));
+                cyclePrio(controls, green(input, RowField::Prio));
             }
         }
     }
@@ -78,7 +78,7 @@ TEST_F(WindowValues, EverythingTheWindowCanHoldKeepsTheRules) {
         {"Cancel Green Area",
          [&] {
              dialogs.answers = {Answer::Yes};
-             CancelGreenArea(ctx);
+             cancelGreenArea(ctx);
          }},
         {"cycles after Cancel Green Area", [&] { clickEveryButton(2); }},
         {"values a unit sends back, padded",

@@ -26,8 +26,8 @@ class RecordingControls : public FakeControls {
 
 TEST(OperationButtons, DisableAndEnableInTheirOrdersLeavingExitAlone) {
     RecordingControls window;
-    DisableOperationButtons(window);
-    EnableOperationButtons(window);
+    disableOperationButtons(window);
+    enableOperationButtons(window);
     const std::vector<std::string> expected{
         "-CmdStoreNextValues",  "-CmdReadPalette",      "-CommStorePalette", "-Com_Cancel",
         "-CommClearYellowArea", "-CmdPortSelect",       "-CmdVerify",        "-CmdReadDevice",
@@ -38,7 +38,7 @@ TEST(OperationButtons, DisableAndEnableInTheirOrdersLeavingExitAlone) {
 
 class Indicators : public ::testing::Test {
   protected:
-    Indicators() { ApplyInitialContent(window); }
+    Indicators() { applyInitialContent(window); }
 
     void expectVisible(bool yellowHand, bool yellowShape, bool greenHand, bool greenShape,
                        bool readChain, bool storeChain) {
@@ -57,16 +57,16 @@ class Indicators : public ::testing::Test {
 };
 
 TEST_F(Indicators, DataFromUnitShowsOnlyTheYellowSide) {
-    ShowDataToUnit(window);
-    ShowDataFromUnit(window);
+    showDataToUnit(window);
+    showDataFromUnit(window);
     // The READ chain is the operation's own business here; it was hidden by the store side.
     expectVisible(true, true, false, false, false, false);
 }
 
 TEST_F(Indicators, DataToUnitShowsOnlyTheGreenSideWithTheYellowHandHome) {
     window.setLeft(ctl::ImgYellowHand, 5880);
-    ShowDataFromUnit(window);
-    ShowDataToUnit(window);
+    showDataFromUnit(window);
+    showDataToUnit(window);
     expectVisible(false, false, true, true, false, true);
     EXPECT_EQ(window.left(ctl::ImgYellowHand), 5760);
 }
@@ -74,12 +74,12 @@ TEST_F(Indicators, DataToUnitShowsOnlyTheGreenSideWithTheYellowHandHome) {
 TEST_F(Indicators, ReturnToRestUndoesABusyOperation) {
     state.YellowHandActive = state.ReadChainActive = true;
     state.GreenHandActive = state.StoreChainActive = true;
-    ShowDataToUnit(window);
+    showDataToUnit(window);
     window.setVisible(ctl::PictureStoreInDevice(3), false);
     window.setLeft(ctl::ImgYellowHand, 5880);
     window.setLeft(ctl::ImgGreenHand, 7680);
 
-    ReturnIndicatorsToRest(state, window);
+    returnIndicatorsToRest(state, window);
 
     EXPECT_FALSE(state.YellowHandActive || state.ReadChainActive || state.GreenHandActive ||
                  state.StoreChainActive);

@@ -27,8 +27,8 @@ std::string blanks(std::size_t n) {
 class ParameterSet : public ::testing::Test {
   protected:
     ParameterSet() {
-        ApplyInitialContent(window);
-        RunStartUpSequence(state, window, clock);
+        applyInitialContent(window);
+        runStartUpSequence(state, window, clock);
     }
     ModVelmora state;
     FakeControls window;

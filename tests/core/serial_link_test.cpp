@@ -200,7 +200,7 @@ TEST_P(RecordSequenceTest, EndsByTheTerminatorAtItsPosition) {
     unit.send(port, c.records);
     std::vector<int> stored;
     const SequenceResult result =
-        ReceiveRecordSequence(ctx, 1, 4, 1000, [&](int position) { stored.push_back(position); });
+        receiveRecordSequence(ctx, 1, 4, 1000, [&](int position) { stored.push_back(position); });
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.position, c.position);
     EXPECT_EQ(port.isOpen(), c.portOpen);

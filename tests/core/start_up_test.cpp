@@ -31,7 +31,7 @@ class DateRule : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateRule, SelectsTheEntriesThatReadToday) {
     FakeControls window;
-    ApplyDateRule(window, GetParam().today);
+    applyDateRule(window, GetParam().today);
     EXPECT_EQ(window.index(ctl::ComboNewYear), GetParam().year);
     EXPECT_EQ(window.index(ctl::ComboNewMonth), GetParam().month);
     EXPECT_EQ(window.index(ctl::ComboNewDate), GetParam().day);
@@ -53,7 +53,7 @@ TEST(StartUp, SetsPortDefaultsAndTodayWithoutTouchingTheRest) {
     FakeClock clock;
     clock.date = {2010, 7, 4};
 
-    RunStartUpSequence(state, window, clock);
+    runStartUpSequence(state, window, clock);
 
     EXPECT_EQ(state.PortNumber, 1);
     for (Input input : kInputs) {
@@ -79,7 +79,7 @@ TEST(InitialContent, StartTextsHoldTheirLineBreaksAsCrLf) {
 
 class InitialWindow : public ::testing::Test {
   protected:
-    InitialWindow() { ApplyInitialContent(window); }
+    InitialWindow() { applyInitialContent(window); }
     FakeControls window;
 };
 

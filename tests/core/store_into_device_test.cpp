@@ -47,8 +47,8 @@ class Store : public test::LinkWorldOf<StatusRecordingControls> {
         for (int slot = 1; slot <= 30; ++slot)
             unit.records[slot - 1] = test::ScriptedUnit::heldRecord(slot, 0);
         clock.date = {2019, 3, 15};
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
         controls.setText(ctl::TxtNewRoomNr, "214");
         controls.setText(ctl::TxtNewSerialNr, "QV-0815");
         controls.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang");
@@ -82,7 +82,7 @@ TEST_F(Store, CompleteStoreReadsBackAndVerifies) {
     dialogs.answers = {Answer::Yes};
     std::vector<bool> enabledWhileAsking;
     dialogs.onShow = [&] { enabledWhileAsking.push_back(controls.enabled(ctl::CmdVerify)); };
-    const OperationOutcome outcome = StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome outcome = storeIntoDevice(ctx, offerLog);
     EXPECT_TRUE(outcome.isDone());
     EXPECT_TRUE(outcome.verified);
 
@@ -137,7 +137,7 @@ TEST_F(Store, EditsDuringTheTransferDoNotReachTheUnit) {
         inner(bytes);
         if (unit.received == 5) controls.setText(ctl::TxtNewRoomNr, "999");
     };
-    StoreIntoDevice(ctx, offerLog);
+    storeIntoDevice(ctx, offerLog);
     EXPECT_EQ(unit.slot(54), padded("214"));
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"STORE in DEVICE !  Device Soft Version Is Correct !",
@@ -148,7 +148,7 @@ TEST_F(Store, EditsDuringTheTransferDoNotReachTheUnit) {
 TEST_F(Store, NoAtTheConfirmationPacksAndSendsNothing) {
     state.Slots[1] = "untouched";
     dialogs.answers = {Answer::No};
-    EXPECT_EQ(StoreIntoDevice(ctx, offerLog).result, OperationResult::Declined);
+    EXPECT_EQ(storeIntoDevice(ctx, offerLog).result, OperationResult::Declined);
     EXPECT_EQ(port.writes, (std::vector<std::string>{"?", "^"}));
     EXPECT_EQ(state.Slots[1], "untouched");
     EXPECT_TRUE(state.VersionChecked);  // the next read skips its version phase
@@ -184,7 +184,7 @@ TEST_P(StoreFailures, EndAsTheyShould) {
     dialogs.answers = {Answer::Yes};
     std::string statusAtLastBox;
     dialogs.onShow = [&] { statusAtLastBox = controls.text(ctl::LabelStatus); };
-    const OperationOutcome outcome = StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome outcome = storeIntoDevice(ctx, offerLog);
 
     std::vector<std::string> boxes;
     if (c.confirmed) boxes.push_back("STORE in DEVICE !  Device Soft Version Is Correct !");
@@ -330,7 +330,7 @@ TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
         inner(bytes);
         if (unit.received == 30 && port.isOpen()) port.loseLine("the device was removed");
     };
-    const OperationOutcome outcome = StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome outcome = storeIntoDevice(ctx, offerLog);
     EXPECT_EQ(outcome.cause, FailureCause::LineLost);
     const std::vector<std::string> shown = dialogs.texts();
     ASSERT_GE(shown.size(), 3u);
@@ -357,14 +357,14 @@ class StoreWithCutReadBack : public Store, public ::testing::WithParamInterface<
 
 TEST_P(StoreWithCutReadBack, NeverVerifiesAndOffersNoLog) {
     dialogs.answers = {Answer::Yes};
-    StoreIntoDevice(ctx, offerLog);
+    storeIntoDevice(ctx, offerLog);
     ASSERT_EQ(dialogs.texts().back(), "VERIFY SUCEEDED !");
 
     GetParam().script(unit);
     dialogs.shown.clear();
     logOffers = 0;
     dialogs.answers = {Answer::Yes};
-    StoreIntoDevice(ctx, offerLog);
+    storeIntoDevice(ctx, offerLog);
 
     std::vector<std::string> boxes{"STORE in DEVICE !  Device Soft Version Is Correct !"};
     if (!GetParam().readBackBox.empty()) boxes.push_back(GetParam().readBackBox);
@@ -410,7 +410,7 @@ TEST_F(Store, ReopenBeforeTheTransferIsTriedOnceAndFailsQuietly) {
         if (bytes == "^") port.failOpens = 1;  // the reopen after the confirmation fails
     };
     const int opensBefore = port.openCalls;
-    StoreIntoDevice(ctx, offerLog);
+    storeIntoDevice(ctx, offerLog);
     // Version phase 1 open, transfer 1 failed attempt, read-back 1.
     EXPECT_EQ(port.openCalls - opensBefore, 3);
     EXPECT_FALSE(sent("<"));
@@ -430,7 +430,7 @@ namespace {
 TEST_F(Store, RefusesValuesTheWindowWouldNotTakeUntilTheyAreCorrected) {
     controls.setText(green(Input::Bed, RowField::PhNr1), "06-ABC-7");
     controls.setText(green(Input::Red, RowField::Prio), "7");
-    const OperationOutcome refused = StoreIntoDevice(ctx, offerLog);
+    const OperationOutcome refused = storeIntoDevice(ctx, offerLog);
     EXPECT_EQ(refused.cause, FailureCause::RefusedValues);
     EXPECT_TRUE(port.writes.empty());
     EXPECT_EQ(unit.received, 0);
@@ -447,12 +447,12 @@ TEST_F(Store, RefusesValuesTheWindowWouldNotTakeUntilTheyAreCorrected) {
     controls.setText(green(Input::Bed, RowField::PhNr1), "0612345");
     controls.setText(green(Input::Red, RowField::Prio), "1");
     dialogs.answers = {Answer::Yes};
-    EXPECT_TRUE(StoreIntoDevice(ctx, offerLog).verified);
+    EXPECT_TRUE(storeIntoDevice(ctx, offerLog).verified);
 }
 
 TEST_F(Store, AnotherVersionIsNamedBesideTheSystemsBox) {
     unit.version = "ver_orir-4";
-    StoreIntoDevice(ctx, offerLog);
+    storeIntoDevice(ctx, offerLog);
     ASSERT_EQ(dialogs.texts(), (std::vector<std::string>{"NOT COMPATIBLE Device Soft Version !"}));
     EXPECT_EQ(controls.mark(ctl::TxtDeviceSoftVersion),
               "The unit's software version is ver_orir-4; this program's is VER_ORIR-3.");

@@ -16,9 +16,9 @@ using test::FakeControls;
 
 class TimerTick : public ::testing::Test {
   protected:
-    TimerTick() { ApplyInitialContent(window); }
+    TimerTick() { applyInitialContent(window); }
     void tick(int times = 1) {
-        for (int i = 0; i < times; ++i) Timer1Tick(state, window);
+        for (int i = 0; i < times; ++i) timer1Tick(state, window);
     }
     ModVelmora state;
     FakeControls window;

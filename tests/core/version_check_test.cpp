@@ -201,7 +201,7 @@ TEST_F(LinkWorld, PortThatCannotBeOpenedIsExplainedOnlyWhereAsked) {
     port.failOpens = 2;
     port.openError = {PortOpenError::Kind::Busy, "/dev/ttyS1", "Device or resource busy"};
     state.PortNumber = 2;
-    EXPECT_EQ(ExchangeSoftVersion(ctx, kReadSoftVersionTexts),
+    EXPECT_EQ(exchangeSoftVersion(ctx, kReadSoftVersionTexts),
               VersionExchangeOutcome::PortNotOpened);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("COM2 (/dev/ttyS1)"), std::string::npos);
@@ -213,7 +213,7 @@ TEST_F(LinkWorld, PortThatCannotBeOpenedIsExplainedOnlyWhereAsked) {
     quiet.explainUnopenedPort = false;
     port.failOpens = 2;
     dialogs.shown.clear();
-    EXPECT_EQ(ExchangeSoftVersion(ctx, quiet), VersionExchangeOutcome::PortClosed);
+    EXPECT_EQ(exchangeSoftVersion(ctx, quiet), VersionExchangeOutcome::PortClosed);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

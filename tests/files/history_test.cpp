@@ -23,7 +23,7 @@ struct NameCase {
     std::string safe;
 };
 
-TEST(SafeNamePart, KeepsNoSeparatorDotOrControlCharacter) {
+TEST(safeNamePart, KeepsNoSeparatorDotOrControlCharacter) {
     const NameCase cases[] = {
         {"0102      ", "0102"},
         {"QV-004217", "QV-004217"},
@@ -36,20 +36,20 @@ TEST(SafeNamePart, KeepsNoSeparatorDotOrControlCharacter) {
         {"          ", "none"},
         {std::string(40, 'A'), std::string(32, 'A')},
     };
-    for (const NameCase& c : cases) EXPECT_EQ(SafeNamePart(c.text), c.safe) << c.text;
+    for (const NameCase& c : cases) EXPECT_EQ(safeNamePart(c.text), c.safe) << c.text;
 }
 
-TEST(HistoryFileName, IsTakenApartAgain) {
+TEST(historyFileName, IsTakenApartAgain) {
     const std::string name =
-        HistoryFileName({2026, 3, 15, 10, 42, 33}, "0102", "../sn", BackupKind::Stored, 2);
+        historyFileName({2026, 3, 15, 10, 42, 33}, "0102", "../sn", BackupKind::Stored, 2);
     EXPECT_EQ(name, "2026-03-15_104233-2_room-0102_serial-___sn_stored.pal");
-    const std::optional<HistoryName> parsed = ParseHistoryFileName(name);
+    const std::optional<HistoryName> parsed = parseHistoryFileName(name);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->stamp, "2026-03-15_104233-2");
     EXPECT_EQ(parsed->room, "0102");
     EXPECT_EQ(parsed->serial, "___sn");
     EXPECT_EQ(parsed->kind, BackupKind::Stored);
-    EXPECT_FALSE(ParseHistoryFileName("palette_10"));
+    EXPECT_FALSE(parseHistoryFileName("palette_10"));
 }
 
 class UnitBackup : public test::ScratchFolder {
@@ -68,8 +68,8 @@ class UnitBackup : public test::ScratchFolder {
 
 TEST_F(UnitBackup, NeverReplacesAFileAndListsNewestFirst) {
     const ModVelmora unit = unitHolding("0102      ", "QV/1      ");
-    const BackupResult first = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when);
-    const BackupResult second = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when);
+    const BackupResult first = keepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when);
+    const BackupResult second = keepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when);
     ASSERT_TRUE(first.result.ok() && second.result.ok()) << first.result.reason();
     EXPECT_NE(first.file, second.file);
     EXPECT_EQ(first.file.parent_path(), dir_);
@@ -82,17 +82,17 @@ TEST_F(UnitBackup, NeverReplacesAFileAndListsNewestFirst) {
     EXPECT_EQ(parse.record[49], "0102      ");
     EXPECT_EQ(parse.record[54], "VER_ORIR-3");
 
-    const std::vector<HistoryEntry> listed = ListHistory(dir_, "0102");
+    const std::vector<HistoryEntry> listed = listHistory(dir_, "0102");
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].file, second.file);
-    EXPECT_TRUE(ListHistory(dir_, "0103").empty());
-    EXPECT_EQ(ListHistory(dir_, {}, "QV/1").size(), 2u);
+    EXPECT_TRUE(listHistory(dir_, "0103").empty());
+    EXPECT_EQ(listHistory(dir_, {}, "QV/1").size(), 2u);
 }
 
 TEST_F(UnitBackup, AFolderThatCannotBeMadeFailsWithAReason) {
     test::writeBytes(dir_ / "history", "a file in the way");
     const BackupResult kept =
-        KeepUnitBackup(unitHolding("1", "2"), "V", BackupKind::Stored, dir_ / "history", when);
+        keepUnitBackup(unitHolding("1", "2"), "V", BackupKind::Stored, dir_ / "history", when);
     EXPECT_FALSE(kept.result.ok());
     EXPECT_FALSE(kept.result.reason().empty());
     EXPECT_EQ(test::readBytes(dir_ / "history"), "a file in the way");
@@ -101,8 +101,8 @@ TEST_F(UnitBackup, AFolderThatCannotBeMadeFailsWithAReason) {
 TEST(HistoryEntry, IsShownAndFoundByRoomOrSerialNumber) {
     const HistoryEntry entry{"/h/x.pal",
                              {"2026-03-15_104233-2", "0214", "QV-004217", BackupKind::Stored}};
-    EXPECT_EQ(ShownBackupTime(entry), "2026-03-15 10:42:33");
-    EXPECT_EQ(BackupKindWord(entry.name.kind), "stored");
+    EXPECT_EQ(shownBackupTime(entry), "2026-03-15 10:42:33");
+    EXPECT_EQ(backupKindWord(entry.name.kind), "stored");
     struct Case {
         std::string typed;
         bool matches;
@@ -110,7 +110,7 @@ TEST(HistoryEntry, IsShownAndFoundByRoomOrSerialNumber) {
     for (const Case& c : {Case{"", true}, Case{"   ", true}, Case{"0214", true}, Case{" 21 ", true},
                           Case{"qv-0042", true}, Case{"QV/004217", false}, Case{"0215", false},
                           Case{"QV_", false}, Case{"00214", true}, Case{"1214", false}})
-        EXPECT_EQ(BackupMatches(entry, c.typed), c.matches) << '"' << c.typed << '"';
+        EXPECT_EQ(backupMatches(entry, c.typed), c.matches) << '"' << c.typed << '"';
 }
 
 // A backup kept of a unit, loaded into a green area as READ from Palette
@@ -122,7 +122,7 @@ class BackupComparisonTest : public UnitBackup {
         UnitBackup::SetUp();
         ModVelmora unit = unitHolding("0214      ", "QV-1      ");
         unit.Slots[1] = "0041446681";
-        backup = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when).file;
+        backup = keepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, dir_, when).file;
         ASSERT_FALSE(backup.empty());
         const PaletteParse parse = parsePaletteRecord(test::readBytes(backup));
         ASSERT_TRUE(parse.ok());
@@ -138,11 +138,11 @@ class BackupComparisonTest : public UnitBackup {
 };
 
 TEST_F(BackupComparisonTest, FindsEveryGreenFieldThatDiffersAsVerifyWould) {
-    EXPECT_TRUE(CompareBackupWithGreenArea(backup, window).differences.empty());
+    EXPECT_TRUE(compareBackupWithGreenArea(backup, window).differences.empty());
 
     window.setText(ctl::TxtNewRoomNr, "0215");
     window.setIndex(ctl::ComboNewMonth, 3);
-    const BackupComparison compared = CompareBackupWithGreenArea(backup, window);
+    const BackupComparison compared = compareBackupWithGreenArea(backup, window);
     ASSERT_TRUE(compared.result.ok());
     ASSERT_EQ(compared.differences.size(), 2u);
     EXPECT_EQ(compared.differences[0].green, ctl::TxtNewRoomNr);
@@ -152,10 +152,10 @@ TEST_F(BackupComparisonTest, FindsEveryGreenFieldThatDiffersAsVerifyWould) {
 
 TEST_F(BackupComparisonTest, ABackupThatIsNoPaletteIsRefusedWithAReason) {
     test::writeBytes(backup, "\"only\",\"three\",\"fields\"\r\n");
-    const BackupComparison compared = CompareBackupWithGreenArea(backup, window);
+    const BackupComparison compared = compareBackupWithGreenArea(backup, window);
     EXPECT_FALSE(compared.result.ok());
     EXPECT_TRUE(compared.differences.empty());
-    EXPECT_FALSE(CompareBackupWithGreenArea(dir_ / "gone.pal", window).result.ok());
+    EXPECT_FALSE(compareBackupWithGreenArea(dir_ / "gone.pal", window).result.ok());
 }
 
 }  // namespace

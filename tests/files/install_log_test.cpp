@@ -78,7 +78,7 @@ class InstallLog : public test::ScratchFolder {
 };
 
 TEST_F(InstallLog, NewLogStartsWithItsHeadingRow) {
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, entry(1))));
     EXPECT_EQ(readBytes(log),
               "\"Facility  Name\",\"Room Number\",\"Serial Number\",\"Year/Month/Date\"\r\n"
               "\"Facility 1\",\"101\",\"SN1\",\"2019.MAR.15\"\r\n");
@@ -89,9 +89,9 @@ TEST_F(InstallLog, EveryBlockOf52RowsStartsWithAHeading) {
     // An early entry holding a line break must not throw the row count off.
     InstallLogEntry tricky = entry(1);
     tricky.facilityName = "Haus\r\nam Hang";
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, tricky)));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, tricky)));
     for (int n = 2; n <= 53; ++n)
-        ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(n)))) << n;
+        ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, entry(n)))) << n;
 
     const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 55u);
@@ -106,7 +106,7 @@ TEST_F(InstallLog, EveryBlockOf52RowsStartsWithAHeading) {
 TEST_F(InstallLog, FieldsWithCommasQuotesLineBreaksAndHighBytesSurvive) {
     const InstallLogEntry odd{"St. \"Anna\", Haus 2\r\nNord \xE9", "007", " AB,12 ",
                               "Year.Month.Date"};
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, odd)));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, odd)));
     const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (std::vector<std::string>{odd.facilityName, odd.roomNumber, odd.serialNumber,
@@ -119,7 +119,7 @@ TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
             << "\"Facility  Name\",\"Room Number\",\"Serial "
                "Number\",\"Year/Month/Date\"\r\n\"A\",\"1\",\"S\",\"D\"";
     }
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(2))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, entry(2))));
     const Rows rows = readCsv(readBytes(log));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][0], "A");
@@ -127,11 +127,11 @@ TEST_F(InstallLog, RowWithoutLineEndLeftByAnEditorIsNotJoined) {
 }
 
 TEST_F(InstallLog, FailedAppendLeavesTheLogAsItWas) {
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, entry(1))));
     const std::string before = readBytes(log);
     fs::create_directory(log + ".new");  // the temporary file cannot be made
 
-    const FileResult result = AppendInstallLogEntry(log, entry(2));
+    const FileResult result = appendInstallLogEntry(log, entry(2));
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason().empty());
     EXPECT_EQ(readBytes(log), before);
@@ -139,7 +139,7 @@ TEST_F(InstallLog, FailedAppendLeavesTheLogAsItWas) {
 
 TEST_F(InstallLog, LogThatIsAFolderIsNotReplaced) {
     fs::create_directory(log);
-    EXPECT_FALSE(AppendInstallLogEntry(log, entry(1)).ok());
+    EXPECT_FALSE(appendInstallLogEntry(log, entry(1)).ok());
     EXPECT_TRUE(fs::is_directory(log));
 }
 
@@ -163,7 +163,7 @@ TEST_F(InstallLog, CellsThatLookLikeFormulasAreKeptAsText) {
     for (const Case& c : cases) {
         fs::remove(log);
         ASSERT_TRUE(
-            test::succeeded(AppendInstallLogEntry(log, {c.cell, c.cell, "S1", "2019.MAR.15"})));
+            test::succeeded(appendInstallLogEntry(log, {c.cell, c.cell, "S1", "2019.MAR.15"})));
         const Rows rows = readCsv(readBytes(log));
         ASSERT_EQ(rows.size(), 2u) << c.cell;
         EXPECT_EQ(rows[1][0], c.shown);
@@ -197,18 +197,18 @@ class OfferLog : public InstallLog {
     }
     // The question as the front ends ask it, logging into this test's file.
     void offer() {
-        OfferInstallationLog(ctx,
-                             [this](const Controls& green) { return LogGreenArea(green, log); });
+        askForInstallationLog(ctx,
+                             [this](const Controls& green) { return logGreenArea(green, log); });
     }
 };
 
 TEST_F(OfferLog, DateTextFromTheDropDowns) {
     setDate(5, 7, 5);
-    EXPECT_EQ(InstallDateText(controls), "2007.JULY.5");
+    EXPECT_EQ(installDateText(controls), "2007.JULY.5");
     setDate(0, 0, 0);
-    EXPECT_EQ(InstallDateText(controls), "Year.Month.Date");
+    EXPECT_EQ(installDateText(controls), "Year.Month.Date");
     setDate(18, 12, 31);
-    EXPECT_EQ(InstallDateText(controls), "2020.DEC.31");
+    EXPECT_EQ(installDateText(controls), "2020.DEC.31");
 }
 
 TEST_F(OfferLog, YesLogsTheGreenArea) {

@@ -38,8 +38,8 @@ using test::writeBytes;
 struct Window {
     explicit Window(CalendarDate today) {
         clock.date = today;
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
     }
     ModVelmora state;
     FakeControls controls;
@@ -122,11 +122,11 @@ class PaletteTest : public test::ScratchFolder {
 
     void store(Controls& controls, FakeDialogs& dialogs, const fs::path& file) {
         dialogs.answers.push_back(Answer::Yes);
-        StorePalette(controls, dialogs, file);
+        storeInPalette(controls, dialogs, file);
     }
     void read(Controls& controls, FakeDialogs& dialogs, const fs::path& file) {
         dialogs.answers.push_back(Answer::Yes);
-        ReadPalette(controls, dialogs, file);
+        readFromPalette(controls, dialogs, file);
     }
 
     fs::path file_;
@@ -261,7 +261,7 @@ TEST_F(PaletteTest, ReadRefillsThePcVersionAfterCancelGreenArea) {
     test::FakePump pump(window.clock);
     Context ctx{window.state, window.controls, dialogs, port, pump, window.clock};
     dialogs.answers.push_back(Answer::Yes);
-    CancelGreenArea(ctx);
+    cancelGreenArea(ctx);
     ASSERT_EQ(window.controls.text(ctl::TxtPCSoftVersion), "");
 
     read(window.controls, dialogs, file_);
@@ -277,8 +277,8 @@ TEST_F(PaletteTest, NoToEitherQuestionChangesNothing) {
     FakeDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::No};
 
-    StorePalette(window.controls, dialogs, file_);
-    ReadPalette(window.controls, dialogs, file_);
+    storeInPalette(window.controls, dialogs, file_);
+    readFromPalette(window.controls, dialogs, file_);
 
     EXPECT_EQ(readBytes(file_), "old palette");
     EXPECT_TRUE(sameControls(window.controls, before.controls));
@@ -449,7 +449,7 @@ TEST_P(BadPalettes, AreMarkedInTheWindowAndRefusedOtherwise) {
     Window window({2026, 3, 15});
     FakeDialogs dialogs;
     dialogs.answers = {Answer::Yes};
-    EXPECT_TRUE(ReadPalette(window.controls, dialogs, file_).isDone());
+    EXPECT_TRUE(readFromPalette(window.controls, dialogs, file_).isDone());
     EXPECT_NE(window.controls.mark(bad.marked), "");
     EXPECT_NE(window.controls.mark(bad.marked).find("STORE into Device refuses"),
               std::string::npos);
@@ -461,7 +461,7 @@ TEST_P(BadPalettes, AreMarkedInTheWindowAndRefusedOtherwise) {
     const Window before = refusing;
     FakeDialogs cli;
     cli.answers = {Answer::Yes};
-    const OperationOutcome refused = ReadPalette(refusing.controls, cli, file_, RuleBreaks::Refuse);
+    const OperationOutcome refused = readFromPalette(refusing.controls, cli, file_, RuleBreaks::Refuse);
     EXPECT_EQ(refused.cause, FailureCause::RefusedValues);
     EXPECT_TRUE(sameControls(refusing.controls, before.controls));
     ASSERT_EQ(cli.shown.size(), 2u);

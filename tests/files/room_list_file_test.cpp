@@ -121,7 +121,7 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
     for (const ListCase& c : cases) {
         const auto file = dir_ / "rooms.csv";
         test::writeBytes(file, c.bytes);
-        const RoomList list = ReadRoomListFile(file);
+        const RoomList list = readRoomListFile(file);
         std::vector<std::pair<std::string, std::string>> rooms;
         for (const RoomEntry& entry : list.rooms) rooms.emplace_back(entry.room, entry.serial);
         EXPECT_EQ(rooms, c.rooms) << c.what;
@@ -136,13 +136,13 @@ TEST_F(RoomListFileTest, EachFileGivesItsRoomsOrOneErrorNamingLineAndValue) {
 }
 
 TEST_F(RoomListFileTest, AMissingFileAndASecondColumnWithoutHeadingAreSaid) {
-    const RoomList missing = ReadRoomListFile(dir_ / "nowhere.csv");
+    const RoomList missing = readRoomListFile(dir_ / "nowhere.csv");
     EXPECT_TRUE(missing.rooms.empty());
     EXPECT_NE(missing.error.find("nowhere.csv cannot be read: "), std::string::npos)
         << missing.error;
 
     test::writeBytes(dir_ / "rooms.csv", "0101;SN-1\n0102;SN-2\n");
-    const RoomList headless = ReadRoomListFile(dir_ / "rooms.csv");
+    const RoomList headless = readRoomListFile(dir_ / "rooms.csv");
     ASSERT_EQ(headless.notes.size(), 1u);
     EXPECT_NE(headless.notes[0].find("only its first column is read"), std::string::npos);
     EXPECT_EQ(headless.rooms[1].line, 2u);
@@ -150,7 +150,7 @@ TEST_F(RoomListFileTest, AMissingFileAndASecondColumnWithoutHeadingAreSaid) {
 
 TEST_F(RoomListFileTest, EveryErrorIsSaidAtOnceAndTheColumnsTakenAreNamed) {
     test::writeBytes(dir_ / "rooms.csv", "room,serial\n01A2,SN-1\n0102,\n12345678901,SN-\x01\n");
-    const RoomList faulty = ReadRoomListFile(dir_ / "rooms.csv");
+    const RoomList faulty = readRoomListFile(dir_ / "rooms.csv");
     EXPECT_TRUE(faulty.rooms.empty());
     EXPECT_NE(faulty.error.find("line 2: room \"01A2\""), std::string::npos) << faulty.error;
     EXPECT_NE(faulty.error.find("\n" + (dir_ / "rooms.csv").string() + ", line 4: room"),
@@ -160,7 +160,7 @@ TEST_F(RoomListFileTest, EveryErrorIsSaidAtOnceAndTheColumnsTakenAreNamed) {
     EXPECT_EQ(faulty.error.find("line 3"), std::string::npos) << faulty.error;
 
     test::writeBytes(dir_ / "rooms.csv", "Etage,Seriennummer,Zimmer,Name\n1,SN-1,0101,Smith\n");
-    const RoomList named = ReadRoomListFile(dir_ / "rooms.csv");
+    const RoomList named = readRoomListFile(dir_ / "rooms.csv");
     ASSERT_EQ(named.notes.size(), 1u);
     EXPECT_NE(named.notes[0].find(": rooms from column \"Zimmer\", serial numbers from column "
                                   "\"Seriennummer\"; ignored: \"Etage\", \"Name\"."),

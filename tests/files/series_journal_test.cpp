@@ -23,14 +23,14 @@ JournalRow row(const std::string& room, const std::string& result,
 
 TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
     const auto journal = dir_ / "quarvo-series.csv";
-    EXPECT_FALSE(ReadJournal(journal, kFacilityA).exists);
-    ASSERT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified)).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, row("0102", "failed: TIMEOUT, \"x\"")).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, row("0103", kJournalVerified)).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, row("0103", "failed: FAILURE  in TxtRoomNr")).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, row("0102", kJournalVerified)).ok());
+    EXPECT_FALSE(readJournal(journal, kFacilityA).exists);
+    ASSERT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified)).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0102", "failed: TIMEOUT, \"x\"")).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0103", kJournalVerified)).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0103", "failed: FAILURE  in TxtRoomNr")).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0102", kJournalVerified)).ok());
 
-    const JournalState state = ReadJournal(journal, kFacilityA);
+    const JournalState state = readJournal(journal, kFacilityA);
     EXPECT_TRUE(state.exists);
     EXPECT_EQ(state.otherSeries, "");
     // 0103 verified, then failed: its unit may hold anything now.
@@ -52,10 +52,10 @@ TEST_F(SeriesJournal, EveryRowReadsBackWithItsPortDeviceAndBackupDigest) {
     first.device = "/dev/ttyUSB0 (FT232R USB UART)";
     first.program = "quarvo 1.4.0";
     first.serial = "=1+1";  // a formula to a spreadsheet: kept as text, read back as written
-    ASSERT_TRUE(AppendJournalRow(journal, first).ok());
-    ASSERT_TRUE(AppendJournalRow(journal, row("0102", "failed: TIMEOUT")).ok());
+    ASSERT_TRUE(appendJournalRow(journal, first).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0102", "failed: TIMEOUT")).ok());
 
-    const JournalRows read = ReadJournalRows(journal);
+    const JournalRows read = readJournalRows(journal);
     ASSERT_TRUE(read.read.ok()) << read.read.reason();
     ASSERT_EQ(read.rows.size(), 2u);
     const JournalRow& back = read.rows[0];
@@ -76,7 +76,7 @@ TEST_F(SeriesJournal, RowsOfAnOlderJournalReadWithoutTheLaterColumnsAndOtherFile
         "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
         "\"Palette Digest\",\"Room List Digest\"\r\n"
         "\"2026-03-15 10:42:33\",\"0101\",\"QV-1\",\"verified\",\"\",\"a.pal\",\"aa\",\"11\"\r\n");
-    const JournalRows read = ReadJournalRows(older);
+    const JournalRows read = readJournalRows(older);
     ASSERT_TRUE(read.read.ok());
     ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(read.rows[0].room, "0101");
@@ -84,8 +84,8 @@ TEST_F(SeriesJournal, RowsOfAnOlderJournalReadWithoutTheLaterColumnsAndOtherFile
 
     const auto other = dir_ / "test999a.csv";
     test::writeBytes(other, "\"Date\",\"Room\",\"Serial\"\r\n\"2026-03-15\",\"0101\",\"QV-1\"\r\n");
-    EXPECT_FALSE(ReadJournalRows(other).read.ok());
-    EXPECT_FALSE(ReadJournalRows(dir_ / "missing.csv").read.ok());
+    EXPECT_FALSE(readJournalRows(other).read.ok());
+    EXPECT_FALSE(readJournalRows(dir_ / "missing.csv").read.ok());
 }
 
 struct OtherCase {
@@ -98,8 +98,8 @@ TEST_F(SeriesJournal, AJournalOfAnotherSeriesIsNamedAndSkipsNothing) {
     const auto journal = dir_ / "quarvo-series.csv";
     const auto identityRows = [&](const SeriesIdentity& series) {
         std::filesystem::remove(journal);
-        EXPECT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified, kFacilityA)).ok());
-        EXPECT_TRUE(AppendJournalRow(journal, row("0102", kJournalVerified, series)).ok());
+        EXPECT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified, kFacilityA)).ok());
+        EXPECT_TRUE(appendJournalRow(journal, row("0102", kJournalVerified, series)).ok());
         return test::readBytes(journal);
     };
     const OtherCase cases[] = {
@@ -112,7 +112,7 @@ TEST_F(SeriesJournal, AJournalOfAnotherSeriesIsNamedAndSkipsNothing) {
     };
     for (const OtherCase& c : cases) {
         test::writeBytes(journal, c.content);
-        const JournalState state = ReadJournal(journal, kFacilityA);
+        const JournalState state = readJournal(journal, kFacilityA);
         EXPECT_EQ(state.otherSeries, c.otherSeries) << c.what;
         EXPECT_TRUE(state.verifiedRooms.empty()) << c.what;
     }
@@ -120,16 +120,16 @@ TEST_F(SeriesJournal, AJournalOfAnotherSeriesIsNamedAndSkipsNothing) {
 
 TEST_F(SeriesJournal, ARowCutShortIsNotCountedAndItsLineIsSaid) {
     const auto journal = dir_ / "quarvo-series.csv";
-    ASSERT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified)).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified)).ok());
     const std::string whole = test::readBytes(journal);
-    ASSERT_TRUE(AppendJournalRow(journal, row("0102", kJournalVerified)).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0102", kJournalVerified)).ok());
     const std::string withSecond = test::readBytes(journal);
     // A run that died while its row was written by something else than the
     // safe writer (a copy, an editor): the row ends inside a quoted cell, or
     // before its last columns.
     for (const std::size_t cut : {whole.size() + 30, withSecond.size() - 25}) {
         test::writeBytes(journal, withSecond.substr(0, cut));
-        const JournalState state = ReadJournal(journal, kFacilityA);
+        const JournalState state = readJournal(journal, kFacilityA);
         EXPECT_EQ(state.otherSeries, "") << cut;
         EXPECT_EQ(state.verifiedRooms, (std::set<std::string>{"0101"})) << cut;
         EXPECT_EQ(state.incompleteLines, (std::vector<std::size_t>{3})) << cut;
@@ -138,16 +138,16 @@ TEST_F(SeriesJournal, ARowCutShortIsNotCountedAndItsLineIsSaid) {
 
 TEST_F(SeriesJournal, SetAsideKeepsTheOldJournalUnderANewNameNeverReplacingOne) {
     const auto journal = dir_ / "quarvo-series.csv";
-    ASSERT_TRUE(AppendJournalRow(journal, row("0101", kJournalVerified, kFacilityB)).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified, kFacilityB)).ok());
     const std::string old = test::readBytes(journal);
     test::writeBytes(dir_ / "quarvo-series-20260315-104233.csv", "someone else's");
 
     std::filesystem::path keptAs;
-    ASSERT_TRUE(SetJournalAside(journal, "20260315-104233", keptAs).ok());
+    ASSERT_TRUE(setJournalAside(journal, "20260315-104233", keptAs).ok());
     EXPECT_EQ(keptAs, dir_ / "quarvo-series-20260315-104233-2.csv");
     EXPECT_EQ(test::readBytes(keptAs), old);
     EXPECT_EQ(test::readBytes(dir_ / "quarvo-series-20260315-104233.csv"), "someone else's");
-    EXPECT_FALSE(ReadJournal(journal, kFacilityA).exists);
+    EXPECT_FALSE(readJournal(journal, kFacilityA).exists);
 }
 
 }  // namespace

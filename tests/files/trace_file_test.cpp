@@ -43,11 +43,11 @@ TraceRecord sampleTrace() {
 
 TEST(TraceFormat, RoundTripKeepsEveryEventAndByte) {
     const TraceRecord written = sampleTrace();
-    const std::string text = FormatTrace(written);
-    const TraceParse parsed = ParseTrace(text);
+    const std::string text = formatTrace(written);
+    const TraceParse parsed = parseTrace(text);
     ASSERT_TRUE(parsed.ok()) << parsed.error << " on line " << parsed.line;
     EXPECT_EQ(parsed.record, written);
-    EXPECT_EQ(FormatTrace(parsed.record), text);
+    EXPECT_EQ(formatTrace(parsed.record), text);
 
     // One line an event, readable: no raw control byte reaches the file.
     for (char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << int(c);
@@ -100,12 +100,12 @@ TEST(TraceFormat, RefusesWhatIsNotATraceWithTheLine) {
         {"quarvo-trace 1\nevents\n1 unit \"\\x4\"\n", 3},
     };
     for (const auto& c : cases) {
-        const TraceParse parse = ParseTrace(c.text);
+        const TraceParse parse = parseTrace(c.text);
         EXPECT_FALSE(parse.ok()) << c.text;
         EXPECT_EQ(parse.line, c.line) << c.text;
     }
     // Line ends a mailer turned into CR LF still read.
-    EXPECT_TRUE(ParseTrace("quarvo-trace 1\r\nevents\r\n 5 pc \"?\"\r\n").ok());
+    EXPECT_TRUE(parseTrace("quarvo-trace 1\r\nevents\r\n 5 pc \"?\"\r\n").ok());
 }
 
 using TraceFile = test::ScratchFolder;
@@ -113,28 +113,28 @@ using TraceFile = test::ScratchFolder;
 TEST_F(TraceFile, NeverReplacesAFile) {
     const TraceRecord record = sampleTrace();
     test::writeBytes(dir_ / "taken.trace", "the installer's own file");
-    const TraceFileResult refused = KeepTraceAs(record, dir_ / "taken.trace");
+    const TraceFileResult refused = keepTraceAs(record, dir_ / "taken.trace");
     EXPECT_FALSE(refused.result.ok());
     EXPECT_EQ(test::readBytes(dir_ / "taken.trace"), "the installer's own file");
 
     const auto when = std::chrono::system_clock::now();
-    const TraceFileResult first = KeepTraceIn(record, dir_ / "traces", "READ", when);
-    const TraceFileResult second = KeepTraceIn(record, dir_ / "traces", "READ", when);
+    const TraceFileResult first = keepTraceIn(record, dir_ / "traces", "READ", when);
+    const TraceFileResult second = keepTraceIn(record, dir_ / "traces", "READ", when);
     ASSERT_TRUE(first.result.ok() && second.result.ok()) << first.result.reason();
     EXPECT_NE(first.file, second.file);
     EXPECT_EQ(first.file.extension(), ".trace");
-    EXPECT_EQ(ParseTrace(test::readBytes(second.file)).record, record);
+    EXPECT_EQ(parseTrace(test::readBytes(second.file)).record, record);
 }
 
 TEST_F(TraceFile, ATraceThatCannotBeKeptSaysWhy) {
     test::writeBytes(dir_ / "traces", "a file in the way");
-    const TraceFileResult kept = KeepTraceIn(sampleTrace(), dir_ / "traces", "STORE");
+    const TraceFileResult kept = keepTraceIn(sampleTrace(), dir_ / "traces", "STORE");
     EXPECT_FALSE(kept.result.ok());
-    const std::string message = TraceFailureMessage(dir_ / "traces", kept.result);
+    const std::string message = traceFailureMessage(dir_ / "traces", kept.result);
     EXPECT_NE(message.find("could not be kept in"), std::string::npos);
     EXPECT_NE(message.find("The operation itself is not affected."), std::string::npos);
     EXPECT_EQ(test::readBytes(dir_ / "traces"), "a file in the way");
-    EXPECT_FALSE(KeepTraceAs(sampleTrace(), dir_ / "missing" / "x.trace").result.ok());
+    EXPECT_FALSE(keepTraceAs(sampleTrace(), dir_ / "missing" / "x.trace").result.ok());
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace quarvo {
 namespace {
 
 std::string summaryOf(const std::string& name) {
-    const TraceParse parse = ParseTrace(
+    const TraceParse parse = parseTrace(
         test::readBytes(std::string(QUARVO_SOURCE_DIR) + "/tests/traces/" + name + ".trace"));
     EXPECT_TRUE(parse.ok()) << name << ": " << parse.error;
-    return SummarizeTrace(parse.record);
+    return summarizeTrace(parse.record);
 }
 
 TEST(TraceSummary, SaysHowTheBytesCameAndWhereTheOperationEnded) {
@@ -43,20 +43,20 @@ TEST(TraceSummary, SaysHowTheBytesCameAndWhereTheOperationEnded) {
 }
 
 TEST(TraceSummary, NamesAResendThatCameJustBeforeTheAnswer) {
-    const TraceParse parse = ParseTrace(
+    const TraceParse parse = parseTrace(
         "quarvo-trace 1\nevents\n"
         "0 pc \"?\"\n37800 pc \"?\"\n37840 unit \"!\"\n40000 outcome \"done\"\n");
     ASSERT_TRUE(parse.ok());
-    const std::string summary = SummarizeTrace(parse.record);
+    const std::string summary = summarizeTrace(parse.record);
     EXPECT_NE(summary.find("the PC resent too early"), std::string::npos) << summary;
     EXPECT_NE(summary.find("answered \"!\" after 0.04 ms"), std::string::npos) << summary;
 }
 
 TEST(TraceSummary, ATraceWithoutItsEndSaysSo) {
-    const TraceParse parse = ParseTrace("quarvo-trace 1\nevents\n0 pc \">\"\n");
+    const TraceParse parse = parseTrace("quarvo-trace 1\nevents\n0 pc \">\"\n");
     ASSERT_TRUE(parse.ok());
-    EXPECT_NE(SummarizeTrace(parse.record).find("nothing came"), std::string::npos);
-    EXPECT_NE(SummarizeTrace(parse.record).find("has no outcome"), std::string::npos);
+    EXPECT_NE(summarizeTrace(parse.record).find("nothing came"), std::string::npos);
+    EXPECT_NE(summarizeTrace(parse.record).find("has no outcome"), std::string::npos);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ PaletteRecord recordThroughWindow(const ModVelmora& state) {
     for (const ControlId& list : {ctl::ComboNewYear, ctl::ComboNewMonth, ctl::ComboNewDate})
         window.setIndex(list, 0);
     ShowDeviceValues(state, window);
-    CopyYellowToGreen(state, window);
-    return PaletteRecordOf(window);
+    copyYellowToGreen(state, window);
+    return paletteRecordOfControls(window);
 }
 
 // A palette record as slots the long way: loaded into a green area with its
@@ -107,8 +107,8 @@ std::vector<ModVelmora> unitStates() {
     test::FakeClock clock;
     ModVelmora startUp;
     FakeControls window;
-    ApplyInitialContent(window);
-    RunStartUpSequence(startUp, window, clock);
+    applyInitialContent(window);
+    runStartUpSequence(startUp, window, clock);
     PackNewValues(startUp, window);
     states.push_back(startUp);
 
@@ -118,7 +118,7 @@ std::vector<ModVelmora> unitStates() {
     test::FakePump pump(clock);
     ModVelmora cleared;
     Context ctx{cleared, window, dialogs, port, pump, clock};
-    CancelGreenArea(ctx);
+    cancelGreenArea(ctx);
     PackNewValues(cleared, window);
     states.push_back(cleared);
 
@@ -133,12 +133,12 @@ std::vector<ModVelmora> unitStates() {
 
 TEST(UnitParameters, SlotsAsAPaletteEqualTheWayThroughTheWindow) {
     for (const ModVelmora& state : unitStates()) {
-        EXPECT_EQ(UnitPaletteRecord(state, kVersion), recordThroughWindow(state));
+        EXPECT_EQ(unitPaletteRecord(state, kVersion), recordThroughWindow(state));
 
         FakeControls shown;
         ShowDeviceValues(state, shown);
-        EXPECT_EQ(UnitSerialNumber(state), trimTrailingBlanks(shown.text(ctl::TxtSerialNr)));
-        EXPECT_EQ(UnitRoomNumber(state), trimTrailingBlanks(shown.text(ctl::TxtRoomNr)));
+        EXPECT_EQ(unitSerialNumber(state), trimTrailingBlanks(shown.text(ctl::TxtSerialNr)));
+        EXPECT_EQ(unitRoomNumber(state), trimTrailingBlanks(shown.text(ctl::TxtRoomNr)));
     }
 }
 

@@ -38,21 +38,21 @@ TEST_F(Utf8Path, ANameIsWrittenFoundReadAndNamedAsTyped) {
     for (const std::string name : kNames) {
         const fs::path folder = dir_ / std::to_string(++n);  // one name in each
         fs::create_directory(folder);
-        ASSERT_TRUE(writeNewFile(folder / PathFromUtf8(name), "x", {}).ok()) << name;
+        ASSERT_TRUE(writeNewFile(folder / pathFromUtf8(name), "x", {}).ok()) << name;
 
         int listed = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            EXPECT_EQ(Utf8FromPath(entry.path().filename()), name);
+            EXPECT_EQ(utf8FromPath(entry.path().filename()), name);
             ++listed;
         }
         EXPECT_EQ(listed, 1) << name;
 
         // The whole path as a message would name it, and back.
-        const std::string typed = Utf8FromPath(folder / PathFromUtf8(name));
+        const std::string typed = utf8FromPath(folder / pathFromUtf8(name));
         std::string content;
-        EXPECT_TRUE(ReadWholeFile(PathFromUtf8(typed), content).ok()) << typed;
+        EXPECT_TRUE(readWholeFile(pathFromUtf8(typed), content).ok()) << typed;
         EXPECT_EQ(content, "x");
-        EXPECT_EQ(Utf8FromPath(PathFromUtf8(typed)), typed);
+        EXPECT_EQ(utf8FromPath(pathFromUtf8(typed)), typed);
     }
 }
 
@@ -95,26 +95,26 @@ class HistoryInUserFolder : public test::ScratchFolder {
 };
 
 TEST_F(HistoryInUserFolder, BackupsAreKeptAndListedThere) {
-    const fs::path user = dir_ / PathFromUtf8("Łódź Ωmega ü");
+    const fs::path user = dir_ / pathFromUtf8("Łódź Ωmega ü");
     setFolder(user);
-    const fs::path history = HistoryFolder();
+    const fs::path history = historyFolder();
     EXPECT_EQ(history, user / appFolder_);
 
     ModVelmora unit;
     for (const SlotBinding& binding : kSlotTable) unit.Slots[binding.slot] = "1         ";
-    const BackupResult kept = KeepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, history,
+    const BackupResult kept = keepUnitBackup(unit, "VER_ORIR-3", BackupKind::Read, history,
                                              std::chrono::system_clock::now());
     ASSERT_TRUE(kept.result.ok()) << kept.result.reason();
     EXPECT_EQ(kept.file.parent_path(), history);
-    ASSERT_EQ(ListHistory(history).size(), 1u);
-    EXPECT_EQ(ListHistory(history)[0].file, kept.file);
+    ASSERT_EQ(listHistory(history).size(), 1u);
+    EXPECT_EQ(listHistory(history)[0].file, kept.file);
 }
 
 #ifdef _WIN32
 TEST_F(HistoryInUserFolder, WithoutTheVariableTheSystemNamesTheFolder) {
     setFolder({});
-    const fs::path history = HistoryFolder();
-    EXPECT_TRUE(history.is_absolute()) << Utf8FromPath(history);
+    const fs::path history = historyFolder();
+    EXPECT_TRUE(history.is_absolute()) << utf8FromPath(history);
     EXPECT_EQ(history.filename(), "history");
 }
 #endif

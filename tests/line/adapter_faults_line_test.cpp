@@ -34,8 +34,8 @@ class AdapterFaultsTest : public SimLineTest, public ::testing::WithParamInterfa
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
         for (const SlotBinding& b : kSlotTable) controls.setText(b.yellow, kUntouched);
     }
 };

@@ -41,8 +41,8 @@ class AdapterFiguresTest : public SimLineTest, public ::testing::WithParamInterf
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
         startUnit({"--latency-ms", std::to_string(GetParam()), "--gap-ms", "15"});
     }
 
@@ -74,7 +74,7 @@ TEST_P(AdapterFiguresTest, ReadAndStoreTakeLittleMoreThanTheLineNeeds) {
     const double store = medianRatio("STORE + read-back + Verify", storeLineMs(), [&] {
         dialogs.shown.clear();
         dialogs.answers = {Answer::Yes};
-        StoreIntoDevice(ctx);
+        storeIntoDevice(ctx);
         ASSERT_EQ(dialogs.texts(), (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !",
                                           "VERIFY SUCEEDED !"}));
     });

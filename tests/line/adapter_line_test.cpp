@@ -27,8 +27,8 @@ class AdapterLineTest : public SimLineTest, public ::testing::WithParamInterface
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
         startUnit({"--latency-ms", std::to_string(GetParam().latencyMs), "--gap-ms",
                    std::to_string(GetParam().gapMs)});
     }
@@ -55,7 +55,7 @@ TEST_P(AdapterLineTest, VersionCheckReadAndStoreComeOutRight) {
     controls.setText(ctl::TxtNewRoomNr, "0214");
     controls.setText(green(Input::Red, RowField::PhNr1), "0041446681");
     dialogs.answers = {Answer::Yes};
-    const OperationOutcome stored = StoreIntoDevice(ctx);
+    const OperationOutcome stored = storeIntoDevice(ctx);
     EXPECT_EQ(dialogs.texts(),
               (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));
     EXPECT_TRUE(stored.verified);
@@ -63,7 +63,7 @@ TEST_P(AdapterLineTest, VersionCheckReadAndStoreComeOutRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, AdapterLineTest, ::testing::ValuesIn(test::kAdapterCases),
-                         [](const auto& info) { return test::AdapterCaseName(info.param); });
+                         [](const auto& info) { return test::adapterCaseName(info.param); });
 
 }  // namespace
 }  // namespace quarvo::line

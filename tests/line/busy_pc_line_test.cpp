@@ -26,8 +26,8 @@ class StalledWindowTest : public SimLineTest {
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(StalledWindowTest, StoreReadsBackAndVerifies) {
     controls.setText(green(Input::Red, RowField::PhNr1), "0041446681");
     dialogs.answers = {Answer::Yes};
     WindowStalls stalls(400ms, 150ms);
-    StoreIntoDevice(ctx);
+    storeIntoDevice(ctx);
 
     EXPECT_EQ(dialogs.texts(),
               (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));

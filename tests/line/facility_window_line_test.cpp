@@ -82,7 +82,7 @@ class FacilityWindowLineTest : public SimLineTest {
         app->context().turnFloor = 5us;  // a silent unit's handshake gives up after 2 s
         const std::string palette = home() + "/facility.pal";
         YesDialogs yes;
-        ASSERT_TRUE(StorePalette(app->controls(), yes, palette).isDone());
+        ASSERT_TRUE(storeInPalette(app->controls(), yes, palette).isDone());
         std::ofstream(home() + "/rooms.csv", std::ios::binary)
             << "room;serial\r\n0101;SN-0101\r\n0102;SN-0102\r\n0103;SN-0103\r\n";
         app->facility().showFacility();
@@ -108,7 +108,7 @@ class FacilityWindowLineTest : public SimLineTest {
         std::function<bool()> ready;
         std::function<void()> act;
     };
-    void runSeries(std::vector<Step> steps) {
+    void runFacilitySeries(std::vector<Step> steps) {
         std::size_t next = 0;
         QTimer driver;
         driver.setInterval(50);
@@ -147,7 +147,7 @@ class FacilityWindowLineTest : public SimLineTest {
 
 TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
     ASSERT_TRUE(window->startButton()->isEnabled()) << window->plan()->toPlainText().toStdString();
-    runSeries({
+    runFacilitySeries({
         {said("Connect the unit for room 0101"), [&] { connectUnit(); }},
         {said("Disconnect the unit of room 0101."),
          [&] {
@@ -202,7 +202,7 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
         roomSeconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - plugged).count());
     };
-    runSeries({
+    runFacilitySeries({
         {said("Connect the unit for room 0102"), plugIn},
         {said("Room 0102 done"), verified},
         {said("Disconnect the unit of room 0102."), [&] { units.clear(); }},

@@ -54,8 +54,8 @@ class LateAnswersLineTest : public SimLineTest, public ::testing::WithParamInter
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
         startUnit(GetParam().options);
     }
 };
@@ -72,7 +72,7 @@ TEST_P(LateAnswersLineTest, ReadAndStoreComeOutRight) {
     controls.setText(ctl::TxtNewRoomNr, "0214");
     controls.setText(green(Input::Red, RowField::PhNr1), "0041446681");
     dialogs.answers = {Answer::Yes};
-    const OperationOutcome stored = StoreIntoDevice(ctx);
+    const OperationOutcome stored = storeIntoDevice(ctx);
     EXPECT_EQ(dialogs.texts(),
               (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));
     EXPECT_TRUE(stored.verified);

@@ -38,7 +38,7 @@ class LineTracingLineTest : public SimLineTest {
     std::vector<fs::path> traces() const {
         std::vector<fs::path> files;
         std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(TracesFolder(), ignored))
+        for (const auto& entry : fs::directory_iterator(tracesFolder(), ignored))
             files.push_back(entry.path());
         return files;
     }
@@ -48,7 +48,7 @@ class LineTracingLineTest : public SimLineTest {
 };
 
 TEST_F(LineTracingLineTest, KeepsOneTracePerOperationOnlyWhileTheChoiceIsOn) {
-    fs::remove_all(TracesFolder());
+    fs::remove_all(tracesFolder());
     ui::setKeepLineTraces(false);
     ASSERT_TRUE(tracedRead().isDone());
     EXPECT_TRUE(traces().empty());
@@ -59,7 +59,7 @@ TEST_F(LineTracingLineTest, KeepsOneTracePerOperationOnlyWhileTheChoiceIsOn) {
     std::ifstream in(traces()[0], std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const TraceParse trace = ParseTrace(text.str());
+    const TraceParse trace = parseTrace(text.str());
     ASSERT_TRUE(trace.ok()) << trace.error;
     EXPECT_EQ(trace.record.field("program").rfind("quarvo ", 0), 0u);
     EXPECT_EQ(trace.record.field("operation"), "READ");
@@ -69,13 +69,13 @@ TEST_F(LineTracingLineTest, KeepsOneTracePerOperationOnlyWhileTheChoiceIsOn) {
 
 TEST_F(LineTracingLineTest, AFolderThatCannotTakeTracesIsSaidOnceASession) {
     ui::setKeepLineTraces(true);
-    fs::remove_all(TracesFolder());
-    fs::create_directories(TracesFolder().parent_path());
-    std::ofstream(TracesFolder()) << "a file in the way";
+    fs::remove_all(tracesFolder());
+    fs::create_directories(tracesFolder().parent_path());
+    std::ofstream(tracesFolder()) << "a file in the way";
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(tracedRead().isDone());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("The line trace could not be kept in"), std::string::npos);
-    fs::remove(TracesFolder());
+    fs::remove(tracesFolder());
 }
 
 }  // namespace

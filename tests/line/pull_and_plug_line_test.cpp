@@ -34,8 +34,8 @@ class PullAndPlugLineTest : public SimLineTest, public ::testing::WithParamInter
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(window);
-        RunStartUpSequence(state, window, clock);
+        applyInitialContent(window);
+        runStartUpSequence(state, window, clock);
         // The pulled unit's link goes with it; while it is out COM1 stands
         // for a device that is not there (not for whatever /dev/ttyS0 is here).
         window.onStatus = [this](const std::string& text) {
@@ -65,7 +65,7 @@ TEST_P(PullAndPlugLineTest, TheLossIsSaidOnceAndTheNextReadWorks) {
 
     auto start = std::chrono::steady_clock::now();
     const OperationOutcome pulled =
-        GetParam().duringStore ? StoreIntoDevice(wctx) : ReadFromDevice(wctx);
+        GetParam().duringStore ? storeIntoDevice(wctx) : ReadFromDevice(wctx);
     const auto took = std::chrono::steady_clock::now() - start;
 
     const Lines boxes = dialogs.texts();

@@ -154,8 +154,8 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
     if (freezeMs > 0)
         freezes = std::make_unique<ProcessFreezes>(std::chrono::milliseconds(300),
                                                    std::chrono::milliseconds(freezeMs));
-    ApplyInitialContent(controls);
-    RunStartUpSequence(state, controls, clock);
+    applyInitialContent(controls);
+    runStartUpSequence(state, controls, clock);
     GreenValues values(20261212);
 
     TimingPump timing(pump);
@@ -182,7 +182,7 @@ TEST_F(SimLineTest, DISABLED_SoakStoreReadBackVerify) {
         dialogs.answers = {Answer::Yes};
         const auto begun = std::chrono::steady_clock::now();
         timing.restart();
-        StoreIntoDevice(timed);
+        storeIntoDevice(timed);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
                 .count();

@@ -31,8 +31,8 @@ class StoreLineTest : public SimLineTest {
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
-        ApplyInitialContent(window);
-        RunStartUpSequence(state, window, clock);
+        applyInitialContent(window);
+        runStartUpSequence(state, window, clock);
         window.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang 3");
         window.setText(ctl::TxtNewRoomNr, "0214");
         window.setText(ctl::TxtNewSerialNr, "QV 0815");
@@ -91,7 +91,7 @@ TEST_F(StoreLineTest, CompleteStoreSendsThePackedSlotsThenReadsBackAndVerifies) 
     ASSERT_EQ(characters, 590u);
     dialogs.answers = {Answer::Yes};
 
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
 
     EXPECT_EQ(dialogs.texts(), (Lines{kConfirm, "VERIFY SUCEEDED !"}));
     // "<" and the 59 texts, nothing after slot 59 but the read-back.
@@ -112,7 +112,7 @@ TEST_F(StoreLineTest, CompleteStoreSendsThePackedSlotsThenReadsBackAndVerifies) 
 TEST_F(StoreLineTest, OtherVersionSendsNothingMoreAndLeavesThePortOpen) {
     startUnit({"--version", "VER_ORIR-4"});
     dialogs.answers = {Answer::Yes};
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
 
     EXPECT_EQ(dialogs.texts(), (Lines{"NOT COMPATIBLE Device Soft Version !"}));
     EXPECT_EQ(unit().received(), (Lines{"RX ?", "RX ^"}));
@@ -126,7 +126,7 @@ TEST_F(StoreLineTest, NoAtTheConfirmationThenTheNextReadSkipsItsVersionPhase) {
     startUnit();
     state.Slots[1] = "untouched";
     dialogs.answers = {Answer::No};
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
 
     EXPECT_EQ(dialogs.texts(), (Lines{kConfirm}));
     EXPECT_EQ(unit().received(), (Lines{"RX ?", "RX ^"}));
@@ -154,7 +154,7 @@ TEST_F(StoreLineTest, UnitStopsAskingAfterSlot20IsReadBackAndSaidToHoldAMix) {
     };
     dialogs.answers = {Answer::Yes};
     const std::vector<std::string> records = packed();
-    const OperationOutcome outcome = StoreIntoDevice(sctx, offerLog);
+    const OperationOutcome outcome = storeIntoDevice(sctx, offerLog);
 
     EXPECT_EQ(dialogs.texts(),
               (Lines{kConfirm, "TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111",
@@ -195,7 +195,7 @@ TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutB
     };
     dialogs.answers = {Answer::Yes};
     const auto start = std::chrono::steady_clock::now();
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
     const auto took = std::chrono::steady_clock::now() - start;
 
     // The read-back says the unit cannot be reached; Verify finds the yellow
@@ -223,7 +223,7 @@ TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutB
 TEST_F(StoreLineTest, LineLostInASecondStoreOfTheSameValuesNeverVerifies) {
     startUnit();
     dialogs.answers = {Answer::Yes};
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
     ASSERT_EQ(dialogs.texts().back(), "VERIFY SUCEEDED !");
     ASSERT_EQ(logOffers, 1);
 
@@ -237,7 +237,7 @@ TEST_F(StoreLineTest, LineLostInASecondStoreOfTheSameValuesNeverVerifies) {
     dialogs.shown.clear();
     logOffers = 0;
     dialogs.answers = {Answer::Yes};
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
 
     const Lines boxes = dialogs.texts();
     ASSERT_EQ(boxes.size(), 5u) << ::testing::PrintToString(boxes);
@@ -259,7 +259,7 @@ TEST_F(StoreLineTest, PortThatDoesNotExistShowsOnlyTheStoresOwnBox) {
     state.PortNumber = 3;
     std::vector<std::string> statuses;
     window.onStatus = [&](const std::string& text) { statuses.push_back(text); };
-    StoreIntoDevice(sctx, offerLog);
+    storeIntoDevice(sctx, offerLog);
 
     EXPECT_EQ(dialogs.texts(), (Lines{"Device Soft Version Couldn't be UpLoaded !!       "}));
     EXPECT_EQ(statuses, (Lines{"Trying to Connect (Device Soft Version UpLoading) !",
@@ -290,7 +290,7 @@ TEST_F(StoreLineTest, StoreReadBackVerifyTakesLittleMoreThanTheLineNeeds) {
         dialogs.shown.clear();
         dialogs.answers = {Answer::Yes};
         const auto start = std::chrono::steady_clock::now();
-        StoreIntoDevice(sctx, offerLog);
+        storeIntoDevice(sctx, offerLog);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();

@@ -88,7 +88,7 @@ class HandoverReport : public test::ScratchFolder {
 
     void writePalette(const PaletteRecord& record) {
         test::writeBytes(dir_ / "facility.palette", formatPaletteRecord(record));
-        identity_ = {"facility.palette", SeriesPaletteDigest(record), "0123456789abcdef"};
+        identity_ = {"facility.palette", seriesPaletteDigest(record), "0123456789abcdef"};
     }
 
     // A row as a series writes it; `backup` is written first when given content.
@@ -97,7 +97,7 @@ class HandoverReport : public test::ScratchFolder {
         std::string digest;
         if (!backup.empty()) {
             test::writeBytes(dir_ / backup, backupBytes);
-            EXPECT_TRUE(BackupFileDigest(dir_ / backup, digest).ok());
+            EXPECT_TRUE(backupFileDigest(dir_ / backup, digest).ok());
         }
         const JournalRow r{"2026-03-15 10:" + std::to_string(10 + rows_++) + ":00",
                            room,
@@ -109,7 +109,7 @@ class HandoverReport : public test::ScratchFolder {
                            "COM1",
                            "/dev/ttyUSB0, FT232R",
                            "quarvo-cli 1.4.0"};
-        ASSERT_TRUE(AppendJournalRow(dir_ / kSeriesJournalFile, r).ok());
+        ASSERT_TRUE(appendJournalRow(dir_ / kSeriesJournalFile, r).ok());
     }
 
     SeriesIdentity identity_;
@@ -135,7 +135,7 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
     const ReportRun run = report({});
     ASSERT_EQ(run.status, 0) << run.err;
     const fs::path pdf = dir_ / "quarvo-series-report.pdf";
-    EXPECT_EQ(run.out, Utf8FromPath(pdf) + "\n");
+    EXPECT_EQ(run.out, utf8FromPath(pdf) + "\n");
 
     const std::string all = text(pdf);
     // The cover, the values as programmed, text from the file as plain text.
@@ -143,7 +143,7 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
          {"Caf\xC3\xA9 Nord", "facility.palette", "quarvo-cli 1.4.0", "COM1 (/dev/ttyUSB0, FT232R)",
           "061110", "061115", "0699123", "0688456", "Release", "red (R)", "5 in the journal"})
         EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
-    EXPECT_NE(all.find(SeriesPaletteDigest(facilityPalette())), std::string::npos);
+    EXPECT_NE(all.find(seriesPaletteDigest(facilityPalette())), std::string::npos);
     for (const char* room : {"0101", "0102", "0103", "0104", "0105", "QV-1001", "QV-1005"})
         EXPECT_NE(all.find(room), std::string::npos) << room;
 
@@ -217,7 +217,7 @@ TEST_F(HandoverReport, ExitStatusSaysWhetherItWasWritten) {
         const ReportRun run = report(c.arguments);
         EXPECT_EQ(run.status, c.status) << shown << run.err;
         if (*c.written) {
-            EXPECT_EQ(run.out, Utf8FromPath(dir_ / c.written) + "\n") << shown;
+            EXPECT_EQ(run.out, utf8FromPath(dir_ / c.written) + "\n") << shown;
             EXPECT_EQ(test::readBytes(dir_ / c.written).rfind("%PDF", 0), 0u) << shown;
         } else {
             EXPECT_EQ(run.out, "") << shown;

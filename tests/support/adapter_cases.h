@@ -34,7 +34,7 @@ inline constexpr std::array<AdapterCase, 12> kAdapterCases{{
 }};
 
 // The test's name for a case, e.g. "Latency16msGap5ms".
-inline std::string AdapterCaseName(const AdapterCase& c) {
+inline std::string adapterCaseName(const AdapterCase& c) {
     return "Latency" + std::to_string(c.latencyMs) + "msGap" + std::to_string(c.gapMs) + "ms";
 }
 

@@ -470,7 +470,7 @@ TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
     Program program;
     ModVelmora unit;
     PackNewValues(unit, program.app->controls());
-    ASSERT_TRUE(KeepUnitBackup(unit, "V", BackupKind::Stored, HistoryFolder()).result.ok());
+    ASSERT_TRUE(keepUnitBackup(unit, "V", BackupKind::Stored, historyFolder()).result.ok());
     program.widget<QAbstractButton>(ctl_ui::CmdHistory)->click();
     HistoryWindow* window = program.app->history().window();
     ASSERT_NE(window, nullptr);
@@ -481,10 +481,10 @@ TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
           "Load into green area", "Compare with green area", "Open folder", "Close"})
         EXPECT_EQ(named.count(name), 1u) << name;
 
-    const std::vector<HistoryEntry> listed = ListHistory(HistoryFolder());
+    const std::vector<HistoryEntry> listed = listHistory(historyFolder());
     ASSERT_EQ(listed.size(), 1u);
     const QString row =
-        QString::fromStdString(ShownBackupTime(listed[0]) + ", room " + listed[0].name.room +
+        QString::fromStdString(shownBackupTime(listed[0]) + ", room " + listed[0].name.room +
                                ", serial number " + listed[0].name.serial + ", stored");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->list());
     ASSERT_NE(list->tableInterface(), nullptr);
@@ -508,7 +508,7 @@ TEST_F(ScreenReader, TheHistoryWindowSaysHowManyBackupsTheFilterShows) {
             if (binding.green == ctl::TxtNewRoomNr) unit.Slots[binding.slot] = room;
             if (binding.green == ctl::TxtNewSerialNr) unit.Slots[binding.slot] = serial;
         }
-        ASSERT_TRUE(KeepUnitBackup(unit, "V", BackupKind::Read, HistoryFolder()).result.ok());
+        ASSERT_TRUE(keepUnitBackup(unit, "V", BackupKind::Read, historyFolder()).result.ok());
     }
     program.widget<QAbstractButton>(ctl_ui::CmdHistory)->click();
     HistoryWindow* window = program.app->history().window();

@@ -57,10 +57,10 @@ TEST(CliPalette, AUnitReadIntoAPaletteLoadsIntoTheGreenAreaAsTheYellowShowedIt) 
     headlessState.Slots = unit.Slots;
     cli::HeadlessControls headless(headlessState, clock);
     ShowDeviceValues(headlessState, headless);  // as the read leaves it
-    CopyYellowToGreen(headlessState, headless);
+    copyYellowToGreen(headlessState, headless);
     test::FakeDialogs headlessDialogs;
     headlessDialogs.answers = {Answer::Yes};
-    StorePalette(headless, headlessDialogs, file);
+    storeInPalette(headless, headlessDialogs, file);
     ASSERT_EQ(headlessDialogs.texts().back(), kPaletteStoredText);
 
     // Other values in the green area, then READ from Palette. (It leaves the
@@ -69,7 +69,7 @@ TEST(CliPalette, AUnitReadIntoAPaletteLoadsIntoTheGreenAreaAsTheYellowShowedIt) 
     c.setText(green(Input::RF2, RowField::Light), "");
     c.setText(ctl::TxtNewFacilityName, "");
     dialogs.answers = {Answer::Yes};
-    ReadPalette(c, dialogs, file);
+    readFromPalette(c, dialogs, file);
     fs::remove(file);
 
     for (const SlotBinding& b : kSlotTable) {

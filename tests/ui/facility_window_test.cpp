@@ -41,7 +41,7 @@ class FacilityWindowTest : public ::testing::Test {
         ASSERT_TRUE(folder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         YesDialogs yes;
-        ASSERT_TRUE(StorePalette(program.app->controls(), yes, path("facility.pal")).isDone());
+        ASSERT_TRUE(storeInPalette(program.app->controls(), yes, path("facility.pal")).isDone());
         program.widget<QAbstractButton>(ctl_ui::CmdFacility)->click();
         window = program.app->facility().window();
         ASSERT_NE(window, nullptr);
@@ -99,10 +99,10 @@ TEST_F(FacilityWindowTest, EveryReasonItCannotStartIsShownAndStartWaits) {
 TEST_F(FacilityWindowTest, ThePlanNamesTheRoomsAResumeWouldSkip) {
     window->rooms()->setText(QStringLiteral("0101-0103"));
     const FacilityPlan planned =
-        MakeFacilityPlan(path("facility.pal"), "0101-0103", path("quarvo-series.csv"));
+        makeFacilityPlan(path("facility.pal"), "0101-0103", path("quarvo-series.csv"));
     ASSERT_TRUE(planned.canStart());
     for (const char* room : {"0101", "0102"})
-        ASSERT_TRUE(AppendJournalRow(path("quarvo-series.csv"),
+        ASSERT_TRUE(appendJournalRow(path("quarvo-series.csv"),
                                      {"2026-03-15 10:00:00", room, "QV-1",
                                       room == std::string("0101") ? "verified" : "failed: TIMEOUT",
                                       "", planned.identity, "", "COM1", "", ""})

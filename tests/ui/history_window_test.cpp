@@ -52,7 +52,7 @@ class HistoryTest : public ::testing::Test {
             if (binding.green == ctl::TxtNewSerialNr) unit.Slots[binding.slot] = serial;
         }
         const auto when = std::chrono::system_clock::now() - std::chrono::minutes(minutesAgo);
-        return KeepUnitBackup(unit, "VER_ORIR-3", kind, HistoryFolder(), when).file;
+        return keepUnitBackup(unit, "VER_ORIR-3", kind, historyFolder(), when).file;
     }
 
     HistoryWindow& open() {
@@ -83,12 +83,12 @@ TEST_F(HistoryTest, ListsTheBackupsNewestFirstAsTheCommandLineDoes) {
     HistoryWindow& window = open();
     ASSERT_TRUE(window.isVisible());
 
-    const std::vector<HistoryEntry> listed = ListHistory(HistoryFolder());
+    const std::vector<HistoryEntry> listed = listHistory(historyFolder());
     ASSERT_EQ(window.list()->topLevelItemCount(), 3);
     for (int row = 0; row < 3; ++row) {
         const HistoryEntry& entry = listed[std::size_t(row)];
         const QTreeWidgetItem* item = window.list()->topLevelItem(row);
-        EXPECT_EQ(item->text(0).toStdString(), ShownBackupTime(entry));
+        EXPECT_EQ(item->text(0).toStdString(), shownBackupTime(entry));
         EXPECT_EQ(item->text(1).toStdString(), entry.name.room);
         EXPECT_EQ(item->text(2).toStdString(), entry.name.serial);
     }
@@ -139,7 +139,7 @@ TEST_F(HistoryTest, AnEmptyHistorySaysWhereBackupsWillBeKept) {
     EXPECT_FALSE(window.loadButton()->isEnabled());
     EXPECT_TRUE(window.summary()->text().startsWith("No backups are kept yet in "));
     EXPECT_TRUE(
-        window.summary()->text().contains(QString::fromStdString(HistoryFolder().string())));
+        window.summary()->text().contains(QString::fromStdString(historyFolder().string())));
 }
 
 TEST_F(HistoryTest, LoadPutsTheBackupIntoTheGreenAreaAsReadFromPaletteDoes) {
@@ -175,7 +175,7 @@ TEST_F(HistoryTest, OpenFileLoadsAnyPaletteFileAsReadFromPaletteDoes) {
         std::filesystem::path(elsewhere.path().toStdString()) / "other facility";
     controls().setText(ctl::TxtNewFacilityName, "Haus Lindenhof");
     program.dialogs->answers = {Answer::Yes};
-    StorePalette(controls(), *program.dialogs, palette);
+    storeInPalette(controls(), *program.dialogs, palette);
     controls().setText(ctl::TxtNewFacilityName, "");
     HistoryWindow& window = open();
     std::vector<std::filesystem::path> offered = {{}, palette};
@@ -232,7 +232,7 @@ TEST_F(HistoryTest, ALoadedValueTheWindowWouldNotTakeIsMarkedAndTheStoreRefusesI
 TEST_F(HistoryTest, CompareMarksTheDifferingGreenFieldsAndSaysHowManyInABoxOfItsOwn) {
     keep("0214", "QV-2", BackupKind::Stored, 10);
     HistoryWindow& window = open();
-    const std::string named = "the backup of " + ShownBackupTime(*window.list()->chosen()) +
+    const std::string named = "the backup of " + shownBackupTime(*window.list()->chosen()) +
                               " (room 0214, serial number QV-2, stored)";
     program.dialogs->answers = {Answer::Yes};
     window.loadButton()->click();
@@ -292,14 +292,14 @@ TEST_F(HistoryTest, OpenFolderShowsTheHistoryFolderInTheFileManager) {
     });
     window.folderButton()->click();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(HistoryFolder().string())));
-    EXPECT_TRUE(std::filesystem::is_directory(HistoryFolder()));  // made when there was none
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(historyFolder().string())));
+    EXPECT_TRUE(std::filesystem::is_directory(historyFolder()));  // made when there was none
     EXPECT_TRUE(program.dialogs->shown.empty());
 
     opens = false;
     window.folderButton()->click();
     ASSERT_EQ(program.dialogs->shown.size(), 1u);
-    EXPECT_EQ(program.dialogs->shown[0].text, "The history folder " + HistoryFolder().string() +
+    EXPECT_EQ(program.dialogs->shown[0].text, "The history folder " + historyFolder().string() +
                                                   " could not be opened in the file manager.");
 }
 

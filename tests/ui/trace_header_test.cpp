@@ -13,7 +13,7 @@
 namespace quarvo::qt_platform {
 namespace {
 
-TEST(TraceStartedText, GivesTheOffsetFromUtcInHoursAndMinutes) {
+TEST(traceStartedText, GivesTheOffsetFromUtcInHoursAndMinutes) {
     const QDate day(2026, 12, 13);
     const QTime time(21, 4, 5, 999);  // the milliseconds are left out
     const struct {
@@ -26,18 +26,18 @@ TEST(TraceStartedText, GivesTheOffsetFromUtcInHoursAndMinutes) {
     };
     for (const auto& c : cases) {
         const QDateTime at(day, time, QTimeZone(c.offsetSeconds));
-        EXPECT_EQ(TraceStartedText(at).toStdString(), c.text);
+        EXPECT_EQ(traceStartedText(at).toStdString(), c.text);
     }
-    EXPECT_EQ(TraceStartedText(QDateTime(day, time, Qt::UTC)).toStdString(),
+    EXPECT_EQ(traceStartedText(QDateTime(day, time, Qt::UTC)).toStdString(),
               "2026-12-13T21:04:05+00:00");
 }
 
-TEST(TraceStartedText, FollowsDaylightSavingTime) {
+TEST(traceStartedText, FollowsDaylightSavingTime) {
     const QTimeZone berlin("Europe/Berlin");
     if (!berlin.isValid()) GTEST_SKIP() << "no time zone data for Europe/Berlin";
-    EXPECT_EQ(TraceStartedText(QDateTime(QDate(2026, 1, 15), QTime(9, 30), berlin)).toStdString(),
+    EXPECT_EQ(traceStartedText(QDateTime(QDate(2026, 1, 15), QTime(9, 30), berlin)).toStdString(),
               "2026-01-15T09:30:00+01:00");
-    EXPECT_EQ(TraceStartedText(QDateTime(QDate(2026, 7, 15), QTime(9, 30), berlin)).toStdString(),
+    EXPECT_EQ(traceStartedText(QDateTime(QDate(2026, 7, 15), QTime(9, 30), berlin)).toStdString(),
               "2026-07-15T09:30:00+02:00");
 }
 

@@ -4,12 +4,12 @@
 
 namespace quarvo {
 
-OperationOutcome OfferInstallationLog(Context& ctx, const InstallLogWriter& write) {
+OperationOutcome askForInstallationLog(Context& ctx, const InstallLogWriter& write) {
     if (ctx.dialogs.ask(kInstallLogQuestion, kInstallLogTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
     const std::optional<std::string> failure = write(ctx.controls);
     if (!failure) return OperationOutcome::done();
-    return ShowFailure(ctx.dialogs, FailureCause::FileProblem, *failure);
+    return showFailure(ctx.dialogs, FailureCause::FileProblem, *failure);
 }
 
 }  // namespace quarvo

@@ -22,6 +22,6 @@ using InstallLogWriter = std::function<std::optional<std::string>(const Controls
 // Asks "STORE DATA in EXCEL FILE ?" (title "EXCEL"); on Yes logs the green
 // area through `write`. A failure shows its box. Done, Declined (No), or
 // Failed (FileProblem) with that box.
-OperationOutcome OfferInstallationLog(Context& ctx, const InstallLogWriter& write);
+OperationOutcome askForInstallationLog(Context& ctx, const InstallLogWriter& write);
 
 }  // namespace quarvo

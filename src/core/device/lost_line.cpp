@@ -4,7 +4,7 @@
 
 namespace quarvo {
 
-std::string LostLineMessage(int portNumber, const LineLoss& loss) {
+std::string lostLineMessage(int portNumber, const LineLoss& loss) {
     std::string text = "The connection to COM" + std::to_string(portNumber);
     if (!loss.device.empty()) text += " (" + loss.device + ")";
     text += " was lost: ";
@@ -13,18 +13,18 @@ std::string LostLineMessage(int portNumber, const LineLoss& loss) {
     return text;
 }
 
-void ForgetEarlierLineLoss(Context& ctx) {
+void forgetEarlierLineLoss(Context& ctx) {
     (void)ctx.port.takeLineLoss();
 }
 
-OperationOutcome ShowLineLoss(Context& ctx, const LineLoss& loss) {
-    return ShowFailure(ctx.dialogs, FailureCause::LineLost,
-                       LostLineMessage(ctx.state.PortNumber, loss));
+OperationOutcome showLineLoss(Context& ctx, const LineLoss& loss) {
+    return showFailure(ctx.dialogs, FailureCause::LineLost,
+                       lostLineMessage(ctx.state.PortNumber, loss));
 }
 
-OperationOutcome ReportLineLoss(Context& ctx, OperationOutcome outcome) {
+OperationOutcome reportLineLoss(Context& ctx, OperationOutcome outcome) {
     const auto loss = ctx.port.takeLineLoss();
-    return loss ? ShowLineLoss(ctx, *loss) : outcome;
+    return loss ? showLineLoss(ctx, *loss) : outcome;
 }
 
 }  // namespace quarvo

@@ -12,17 +12,17 @@
 namespace quarvo {
 
 // "The connection to COM1 (/dev/ttyUSB0) was lost: <the system's reason>."
-std::string LostLineMessage(int portNumber, const LineLoss& loss);
+std::string lostLineMessage(int portNumber, const LineLoss& loss);
 
 // Forgets a loss from before the operation (the line died while idle).
-void ForgetEarlierLineLoss(Context& ctx);
+void forgetEarlierLineLoss(Context& ctx);
 
 // Shows the box for `loss`; the outcome the operation ends with.
-OperationOutcome ShowLineLoss(Context& ctx, const LineLoss& loss);
+OperationOutcome showLineLoss(Context& ctx, const LineLoss& loss);
 
 // Shows the box when the port lost its line since the last call. A loss
 // overrules `outcome` (the line's death is why it ended); returns the
 // outcome the operation ends with.
-OperationOutcome ReportLineLoss(Context& ctx, OperationOutcome outcome);
+OperationOutcome reportLineLoss(Context& ctx, OperationOutcome outcome);
 
 }  // namespace quarvo

@@ -52,7 +52,7 @@ std::string defaultReason(PortOpenError::Kind kind) {
 
 }  // namespace
 
-std::string PortOpenMessage(int portNumber, const PortOpenError& error, FrontEnd frontEnd) {
+std::string portOpenMessage(int portNumber, const PortOpenError& error, FrontEnd frontEnd) {
     std::string text = "COM" + std::to_string(portNumber);
     if (!error.device.empty()) text += " (" + error.device + ")";
     text += " could not be opened: ";

@@ -11,7 +11,7 @@ namespace quarvo {
 
 // The advice names the window's COM Select, or in a terminal the commands
 // and options that do the same there.
-std::string PortOpenMessage(int portNumber, const PortOpenError& error,
+std::string portOpenMessage(int portNumber, const PortOpenError& error,
                             FrontEnd frontEnd = FrontEnd::Window);
 
 }  // namespace quarvo

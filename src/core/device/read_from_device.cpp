@@ -48,8 +48,8 @@ void setStatus(Context& ctx, const std::string& text) {
 void prepareForData(Context& ctx) {
     ctx.state.YellowHandActive = false;
     ctx.state.ReadChainActive = false;
-    ShowDataFromUnit(ctx.controls);
-    DisableOperationButtons(ctx.controls);
+    showDataFromUnit(ctx.controls);
+    disableOperationButtons(ctx.controls);
     ctx.state.ReadChainIndex = 0;
 }
 
@@ -59,14 +59,14 @@ void commonEnd(Context& ctx) {
     setStatus(ctx, "");
     ctx.state.ReadChainActive = false;
     ctx.state.YellowHandActive = false;
-    ShowAllIndicators(ctx.controls);  // the green hand keeps its place
+    showAllIndicators(ctx.controls);  // the green hand keeps its place
     ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
-    EnableOperationButtons(ctx.controls);
+    enableOperationButtons(ctx.controls);
 }
 
 // Shows the box and gives the outcome that names it.
 OperationOutcome failWith(Context& ctx, FailureCause cause, const std::string& box) {
-    return ShowFailure(ctx.dialogs, cause, box);
+    return showFailure(ctx.dialogs, cause, box);
 }
 
 // Connect and fetch the parameter records; Done, or why the read ended early
@@ -79,7 +79,7 @@ OperationOutcome transferParameters(Context& ctx) {
     if (!ctx.port.isOpen()) {
         return failWith(
             ctx, FailureCause::PortNotOpened,
-            PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
+            portOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
     }
     switch (Handshake(ctx, kResendTurns)) {
         case HandshakeOutcome::Connected:
@@ -94,12 +94,12 @@ OperationOutcome transferParameters(Context& ctx) {
     ctx.state.ReadChainActive = true;
     setStatus(ctx, kUploading);
 
-    const SequenceResult result = ReceiveRecordSequence(
+    const SequenceResult result = receiveRecordSequence(
         ctx, 1, kTerminatorPosition, kReadTurns,
         [&](int position) { setStatus(ctx, kUploadingParameter + std::to_string(position)); });
     switch (result.outcome) {
         case SequenceOutcome::Complete:
-            if (const auto slot = FirstImpossibleRecord(ctx.state.Slots)) {
+            if (const auto slot = firstImpossibleRecord(ctx.state.Slots)) {
                 ClosePort(ctx);  // the reply is over, as after a complete one
                 return failWith(ctx, FailureCause::WrongSequence,
                                 damagedReplyMessage(*slot, ctx.state.Slots[*slot]));
@@ -120,14 +120,14 @@ OperationOutcome transferParameters(Context& ctx) {
 }  // namespace
 
 OperationOutcome ReadFromDevice(Context& ctx) {
-    ForgetEarlierLineLoss(ctx);
+    forgetEarlierLineLoss(ctx);
     const DeviceHold oneDevice(ctx.port);  // version and records from one unit
     if (!ctx.state.VersionChecked) {
         prepareForData(ctx);
         OperationOutcome why;
         if (ReadSoftVersion(ctx, kReadSoftVersionTexts, &why) != VersionOutcome::Compatible) {
             commonEnd(ctx);
-            return ReportLineLoss(ctx, why);
+            return reportLineLoss(ctx, why);
         }
     }
     ctx.state.VersionChecked = false;
@@ -139,7 +139,7 @@ OperationOutcome ReadFromDevice(Context& ctx) {
         ClosePort(ctx);
     }
     commonEnd(ctx);
-    return ReportLineLoss(ctx, outcome);
+    return reportLineLoss(ctx, outcome);
 }
 
 }  // namespace quarvo

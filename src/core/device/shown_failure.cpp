@@ -2,7 +2,7 @@
 
 namespace quarvo {
 
-OperationOutcome ShowFailure(Dialogs& dialogs, FailureCause cause, const std::string& box,
+OperationOutcome showFailure(Dialogs& dialogs, FailureCause cause, const std::string& box,
                              const std::string& title) {
     dialogs.message(box, title);
     return OperationOutcome::failed(cause, box);

@@ -9,7 +9,7 @@
 
 namespace quarvo {
 
-OperationOutcome ShowFailure(Dialogs& dialogs, FailureCause cause, const std::string& box,
+OperationOutcome showFailure(Dialogs& dialogs, FailureCause cause, const std::string& box,
                              const std::string& title = kAppTitle);
 
 }  // namespace quarvo

@@ -65,8 +65,8 @@ void setStatus(Context& ctx, const std::string& text) {
 
 // Every path ends here, with the window at rest.
 void finalState(Context& ctx) {
-    ReturnIndicatorsToRest(ctx.state, ctx.controls);
-    EnableOperationButtons(ctx.controls);
+    returnIndicatorsToRest(ctx.state, ctx.controls);
+    enableOperationButtons(ctx.controls);
 }
 
 // The version could not be fetched.
@@ -74,9 +74,9 @@ void failureSection(Context& ctx) {
     setStatus(ctx, kNotUploadedStatus);
     ctx.state.ReadChainActive = false;
     ctx.state.YellowHandActive = false;
-    ShowAllIndicators(ctx.controls);
+    showAllIndicators(ctx.controls);
     ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
-    EnableOperationButtons(ctx.controls);
+    enableOperationButtons(ctx.controls);
     ctx.dialogs.message(kNotUploadedMessage);
     setStatus(ctx, "");
 }
@@ -113,9 +113,9 @@ VersionCheck checkVersionAndConfirm(Context& ctx) {
     setStatus(ctx, kConnecting);
     ctx.state.YellowHandActive = true;
 
-    if (const VersionExchangeOutcome exchange = ExchangeSoftVersion(ctx, kStoreSoftVersionTexts);
+    if (const VersionExchangeOutcome exchange = exchangeSoftVersion(ctx, kStoreSoftVersionTexts);
         exchange != VersionExchangeOutcome::Received) {
-        OperationOutcome why = ExchangeFailure(ctx, exchange, kStoreSoftVersionTexts);
+        OperationOutcome why = exchangeFailure(ctx, exchange, kStoreSoftVersionTexts);
         if (why.box.empty()) why.box = kNotUploadedMessage;  // the only box that says it
         return {VersionStep::Failed, why};
     }
@@ -125,13 +125,13 @@ VersionCheck checkVersionAndConfirm(Context& ctx) {
     ctx.state.YellowHandActive = false;
     ctx.state.GreenHandActive = false;
     ctx.state.StoreChainActive = false;
-    ShowDataToUnit(ctx.controls);
+    showDataToUnit(ctx.controls);
 
     ctx.controls.setText(ctl::TxtDeviceSoftVersion, ctx.state.Slots[kVersionSlot]);
     if (!CompareSoftVersions(ctx.controls)) {
         ctx.state.VersionChecked = false;
         setStatus(ctx, kIncompatible);
-        MarkSoftVersionDifference(ctx.controls);
+        markSoftVersionDifference(ctx.controls);
         ctx.dialogs.message(kIncompatible);
         setStatus(ctx, "");
         return {VersionStep::Incompatible,
@@ -165,7 +165,7 @@ OperationOutcome transfer(Context& ctx, int& recordsSent) {
             ctx.state.GreenHandActive = false;
             ctx.state.StoreChainActive = false;
             const OperationOutcome failed =
-                ShowFailure(ctx.dialogs, FailureCause::TimedOut, kTransferHandshakeTimeout);
+                showFailure(ctx.dialogs, FailureCause::TimedOut, kTransferHandshakeTimeout);
             ctx.state.StoreFailed = true;
             return failed;
     }
@@ -192,7 +192,7 @@ OperationOutcome transfer(Context& ctx, int& recordsSent) {
             case ReadyOutcome::TimedOut:
                 ClosePort(ctx);
                 const OperationOutcome failed =
-                    ShowFailure(ctx.dialogs, FailureCause::TimedOut, kReadyTimeout);
+                    showFailure(ctx.dialogs, FailureCause::TimedOut, kReadyTimeout);
                 ctx.state.StoreFailed = true;
                 return failed;
         }
@@ -206,16 +206,16 @@ OperationOutcome transfer(Context& ctx, int& recordsSent) {
 
 }  // namespace
 
-OperationOutcome StoreIntoDevice(Context& ctx,
+OperationOutcome storeIntoDevice(Context& ctx,
                                  const std::function<void(Context&)>& afterVerifySucceeded) {
     if (std::optional<OperationOutcome> refused = refuseBrokenRules(ctx)) return *refused;
-    ForgetEarlierLineLoss(ctx);
+    forgetEarlierLineLoss(ctx);
     const DeviceHold oneDevice(ctx.port);  // the read-back too reads this unit
     ctx.state.VersionChecked = false;
     ctx.state.YellowHandActive = false;
     ctx.state.ReadChainActive = false;
-    ShowDataFromUnit(ctx.controls);
-    DisableOperationButtons(ctx.controls);
+    showDataFromUnit(ctx.controls);
+    disableOperationButtons(ctx.controls);
 
     const VersionCheck check = checkVersionAndConfirm(ctx);
     switch (check.step) {
@@ -225,7 +225,7 @@ OperationOutcome StoreIntoDevice(Context& ctx,
         case VersionStep::Incompatible:
         case VersionStep::Declined:
             finalState(ctx);
-            return ReportLineLoss(ctx, check.why);
+            return reportLineLoss(ctx, check.why);
         case VersionStep::Confirmed:
             break;
     }
@@ -241,16 +241,16 @@ OperationOutcome StoreIntoDevice(Context& ctx,
         // The unit took part of the store: the yellow area is to show what
         // it holds now, and the installer is told plainly it is not the
         // values stored. Verify would only list differences the box says.
-        EmptyYellowParameters(ctx.controls);
+        emptyYellowParameters(ctx.controls);
         (void)ReadFromDevice(ctx);
         ctx.dialogs.message(partlyStoredMessage(recordsSent));  // the timeout stays why
     } else if (!ctx.state.StoreFailed) {
         // From here the yellow area no longer shows what the unit holds: only
         // a read-back that completes fills it again, so a read-back cut short
         // leaves Verify nothing to agree with.
-        EmptyYellowParameters(ctx.controls);
+        emptyYellowParameters(ctx.controls);
         outcome = ReadFromDevice(ctx);
-        const OperationOutcome verify = RunVerify(ctx);
+        const OperationOutcome verify = runVerify(ctx);
         if (outcome.isDone()) outcome = verify;
         outcome.verified = verify.isDone();
         if (outcome.verified && afterVerifySucceeded) afterVerifySucceeded(ctx);
@@ -259,7 +259,7 @@ OperationOutcome StoreIntoDevice(Context& ctx,
     if (lostInTransfer) {
         // Said, but a read-back that verified stays verified.
         const bool verified = outcome.storeVerified();
-        outcome = ShowLineLoss(ctx, *lostInTransfer);
+        outcome = showLineLoss(ctx, *lostInTransfer);
         outcome.verified = verified;
     }
     return outcome;

@@ -31,7 +31,7 @@ inline const std::string kStoreConfirmText = "STORE in DEVICE !  Device Soft Ver
 // a No; else Failed with the cause and the box that said it (the version
 // exchange's, the transfer's, the read-back's, Verify's "FAILURE  in ..." or
 // the lost line's).
-OperationOutcome StoreIntoDevice(Context& ctx,
+OperationOutcome storeIntoDevice(Context& ctx,
                                  const std::function<void(Context&)>& afterVerifySucceeded = {});
 
 }  // namespace quarvo

@@ -26,12 +26,12 @@ void ShowVerifyFailure(Dialogs& dialogs, const std::string& label) {
 }
 
 bool Verify(Context& ctx) {
-    return RunVerify(ctx).isDone();
+    return runVerify(ctx).isDone();
 }
 
-OperationOutcome RunVerify(Context& ctx) {
+OperationOutcome runVerify(Context& ctx) {
     // Every difference is marked in the window before the boxes name the first.
-    MarkVerifyDifferences(ctx.controls);
+    markVerifyDifferences(ctx.controls);
     for (const VerifyCheck& check : verifyChecks()) {
         switch (runVerifyCheck(check, ctx.controls, ctx.state)) {
             case CheckResult::Pass:

@@ -22,7 +22,7 @@ bool Verify(Context& ctx);
 // The same run as an outcome: Done after "VERIFY SUCEEDED !"; else Failed
 // (NotVerified) with the box that named the field, or "VERIFY FAILED!" when
 // no field was named.
-OperationOutcome RunVerify(Context& ctx);
+OperationOutcome runVerify(Context& ctx);
 
 // The box "FAILURE  in " + label.
 void ShowVerifyFailure(Dialogs& dialogs, const std::string& label);

@@ -82,7 +82,7 @@ std::vector<VerifyDifference> verifyDifferencesWithUnit(const ParameterSet& unit
     return verifyDifferences(pair);
 }
 
-void MarkVerifyDifferences(Controls& controls) {
+void markVerifyDifferences(Controls& controls) {
     const std::vector<VerifyDifference> differences = verifyDifferences(controls);
     controls.clearDifferenceMarks();
     for (const VerifyDifference& d : differences)

@@ -27,6 +27,6 @@ std::vector<VerifyDifference> verifyDifferencesWithUnit(const ParameterSet& unit
                                                         const Controls& window);
 
 // Clears the marks of the last Verify and marks every pair that differs now.
-void MarkVerifyDifferences(Controls& controls);
+void markVerifyDifferences(Controls& controls);
 
 }  // namespace quarvo

@@ -24,11 +24,11 @@ const SoftVersionTexts kReadSoftVersionTexts{
     .explainUnopenedPort = true,
 };
 
-VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts) {
+VersionExchangeOutcome exchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts) {
     OpenPort(ctx);
     if (texts.explainUnopenedPort && !ctx.port.isOpen()) {
         ctx.dialogs.message(
-            PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
+            portOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
         return VersionExchangeOutcome::PortNotOpened;
     }
 
@@ -46,7 +46,7 @@ VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts&
     ctx.state.ReadChainActive = true;
     ctx.controls.setText(ctl::LabelStatus, texts.uploading);
 
-    const SequenceResult result = ReceiveRecordSequence(
+    const SequenceResult result = receiveRecordSequence(
         ctx, kVersionSlot, kVersionSlot + 1, kVersionTurns,
         [&](int) { ctx.controls.setText(ctl::LabelStatus, texts.versionReceived); });
     switch (result.outcome) {
@@ -67,7 +67,7 @@ VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts&
     return VersionExchangeOutcome::PortClosed;
 }
 
-OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outcome,
+OperationOutcome exchangeFailure(const Context& ctx, VersionExchangeOutcome outcome,
                                  const SoftVersionTexts& texts) {
     switch (outcome) {
         case VersionExchangeOutcome::Received:
@@ -75,7 +75,7 @@ OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outc
         case VersionExchangeOutcome::PortNotOpened:
             return OperationOutcome::failed(
                 FailureCause::PortNotOpened,
-                PortOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
+                portOpenMessage(ctx.state.PortNumber, ctx.port.lastOpenError(), ctx.frontEnd));
         case VersionExchangeOutcome::PortClosed:
             return OperationOutcome::failed(FailureCause::PortClosed);
         case VersionExchangeOutcome::HandshakeTimedOut:
@@ -95,16 +95,16 @@ VersionOutcome ReadSoftVersion(Context& ctx, const SoftVersionTexts& texts, Oper
         ctx.controls.setText(ctl::LabelStatus, texts.connecting);
         ctx.state.YellowHandActive = true;
     }
-    if (const VersionExchangeOutcome exchange = ExchangeSoftVersion(ctx, texts);
+    if (const VersionExchangeOutcome exchange = exchangeSoftVersion(ctx, texts);
         exchange != VersionExchangeOutcome::Received) {
-        if (why) *why = ExchangeFailure(ctx, exchange, texts);
+        if (why) *why = exchangeFailure(ctx, exchange, texts);
         return VersionOutcome::Failed;
     }
 
     ctx.controls.setText(ctl::TxtDeviceSoftVersion, ctx.state.Slots[kVersionSlot]);
     if (!CompareSoftVersions(ctx.controls)) {
         ctx.controls.setText(ctl::LabelStatus, texts.incompatibleStatus);
-        MarkSoftVersionDifference(ctx.controls);
+        markSoftVersionDifference(ctx.controls);
         ctx.dialogs.message(texts.incompatibleMessage);
         ctx.controls.setText(ctl::LabelStatus, "");
         if (why)
@@ -121,7 +121,7 @@ bool CompareSoftVersions(const Controls& controls) {
            comparisonKey(controls.text(ctl::TxtPCSoftVersion));
 }
 
-std::string SoftVersionsNamed(const Controls& controls) {
+std::string softVersionsNamed(const Controls& controls) {
     auto shown = [](const std::string& version) {
         const std::string key = comparisonKey(version);
         return key.empty() ? std::string("empty") : key;
@@ -130,9 +130,9 @@ std::string SoftVersionsNamed(const Controls& controls) {
            "; this program's is " + shown(controls.text(ctl::TxtPCSoftVersion)) + ".";
 }
 
-void MarkSoftVersionDifference(Controls& controls) {
+void markSoftVersionDifference(Controls& controls) {
     controls.markDifference(ctl::TxtDeviceSoftVersion, ctl::TxtPCSoftVersion,
-                            SoftVersionsNamed(controls));
+                            softVersionsNamed(controls));
 }
 
 }  // namespace quarvo

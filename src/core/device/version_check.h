@@ -3,7 +3,7 @@
 // slot 60 and compare it with the PC software version.
 //
 // The read runs the whole sequence with ReadSoftVersion. The store runs the
-// same exchange with its own texts (ExchangeSoftVersion), does its own steps
+// same exchange with its own texts (exchangeSoftVersion), does its own steps
 // between the exchange and the comparison, and compares with
 // CompareSoftVersions after putting slot 60 into TxtDeviceSoftVersion.
 
@@ -51,11 +51,11 @@ enum class VersionExchangeOutcome {
 
 // OpenPort, handshake (resend 1000), "^" (ReadChainActive becomes true), then
 // the version record into slot 60 and the terminator under one budget.
-VersionExchangeOutcome ExchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts);
+VersionExchangeOutcome exchangeSoftVersion(Context& ctx, const SoftVersionTexts& texts);
 
 // An exchange that did not end with the record, as an operation's outcome:
 // the cause and the box that said it (the port's message for PortNotOpened).
-OperationOutcome ExchangeFailure(const Context& ctx, VersionExchangeOutcome outcome,
+OperationOutcome exchangeFailure(const Context& ctx, VersionExchangeOutcome outcome,
                                  const SoftVersionTexts& texts);
 
 enum class VersionOutcome { Compatible, Incompatible, Failed };
@@ -73,10 +73,10 @@ bool CompareSoftVersions(const Controls& controls);
 
 // "The unit's software version is VER_ORIR-4; this program's is VER_ORIR-3.",
 // each as compared (blanks and line breaks dropped).
-std::string SoftVersionsNamed(const Controls& controls);
+std::string softVersionsNamed(const Controls& controls);
 
-// Marks the two version boxes as differing, with SoftVersionsNamed as the
+// Marks the two version boxes as differing, with softVersionsNamed as the
 // tip: the system's box says only that they differ.
-void MarkSoftVersionDifference(Controls& controls);
+void markSoftVersionDifference(Controls& controls);
 
 }  // namespace quarvo

@@ -8,7 +8,7 @@
 
 namespace quarvo {
 
-void CycleRedialOrSilent(Controls& controls, const ControlId& button) {
+void cycleRedialOrSilent(Controls& controls, const ControlId& button) {
     const std::string caption = controls.text(button);
     if (caption == "" || caption == "N") {
         controls.setText(button, "Y");
@@ -17,7 +17,7 @@ void CycleRedialOrSilent(Controls& controls, const ControlId& button) {
     }
 }
 
-void CycleLight(Controls& controls, const ControlId& button) {
+void cycleLight(Controls& controls, const ControlId& button) {
     const std::string caption = controls.text(button);
     std::string next;
     if (caption == "") {
@@ -33,7 +33,7 @@ void CycleLight(Controls& controls, const ControlId& button) {
     controls.setBackground(button, lightColourFor(next).value_or(colour::kGreenArea));
 }
 
-void CyclePrio(Controls& controls, const ControlId& button) {
+void cyclePrio(Controls& controls, const ControlId& button) {
     const std::string caption = controls.text(button);
     if (caption.size() != 1 || caption[0] < '1' || caption[0] > '6') return;
     controls.setText(button, caption == "6" ? std::string("1") : std::string(1, caption[0] + 1));

@@ -8,13 +8,13 @@
 namespace quarvo {
 
 // "" -> "Y" -> "N" -> "Y" ...
-void CycleRedialOrSilent(Controls& controls, const ControlId& button);
+void cycleRedialOrSilent(Controls& controls, const ControlId& button);
 
 // "" -> "W" -> "R" -> "B" -> "", the background changing with the caption
 // (white, light red, light blue, back to the green area's colour).
-void CycleLight(Controls& controls, const ControlId& button);
+void cycleLight(Controls& controls, const ControlId& button);
 
 // "1" -> "2" -> ... -> "6" -> "1".
-void CyclePrio(Controls& controls, const ControlId& button);
+void cyclePrio(Controls& controls, const ControlId& button);
 
 }  // namespace quarvo

@@ -25,13 +25,13 @@ void enableIfDisabled(Controls& controls, const ControlId& id) {
 
 }  // namespace
 
-void CancelYellowArea(Context& ctx) {
+void cancelYellowArea(Context& ctx) {
     if (!confirmed(ctx, "        CANCEL YELLOW Area.")) return;
-    EmptyYellowParameters(ctx.controls);
+    emptyYellowParameters(ctx.controls);
     ctx.controls.setText(ctl::TxtDeviceSoftVersion, "");
 }
 
-void EmptyYellowParameters(Controls& c) {
+void emptyYellowParameters(Controls& c) {
     for (const ControlId& id : {ctl::TxtMenuPhNr, ctl::TxtActivitiesPhNr,
                                 ctl::TxtMenuActivitiesDelay, ctl::TxtCancelPhNr}) {
         c.setText(id, "");
@@ -50,7 +50,7 @@ void EmptyYellowParameters(Controls& c) {
     }
 }
 
-void CancelGreenArea(Context& ctx) {
+void cancelGreenArea(Context& ctx) {
     if (!confirmed(ctx, "        CANCEL Green Area.")) return;
     Controls& c = ctx.controls;
 
@@ -70,7 +70,7 @@ void CancelGreenArea(Context& ctx) {
     c.setText(ctl::TxtNewFacilityName, "");
     c.setText(ctl::TxtNewRoomNr, "");
     for (Input input : kInputs) restoreCell(input, RowField::Prio);
-    ApplyDateRule(c, ctx.clock.today());
+    applyDateRule(c, ctx.clock.today());
     c.setText(ctl::TxtNewSerialNr, "");
     c.setText(ctl::TxtPCSoftVersion, "");
     enableIfDisabled(c, ctl::CmdReadDevice);

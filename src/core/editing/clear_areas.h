@@ -9,13 +9,13 @@ namespace quarvo {
 
 // Empties every yellow field and cell (Light cells back to the yellow colour)
 // and the unit's software version.
-void CancelYellowArea(Context& ctx);
+void cancelYellowArea(Context& ctx);
 
 // Empties the yellow fields of the unit's 59 parameters, without a question,
 // so that they show nothing of any unit until the next complete read.
-void EmptyYellowParameters(Controls& controls);
+void emptyYellowParameters(Controls& controls);
 
 // Green defaults, today's date, READ and STORE enabled again.
-void CancelGreenArea(Context& ctx);
+void cancelGreenArea(Context& ctx);
 
 }  // namespace quarvo

@@ -12,15 +12,15 @@ void setChainVisible(Controls& controls, ControlId (*box)(int), bool visible) {
 
 }  // namespace
 
-void DisableOperationButtons(Controls& controls) {
+void disableOperationButtons(Controls& controls) {
     for (const ControlId& id : ctl::kOperationButtonsDisableOrder) controls.setEnabled(id, false);
 }
 
-void EnableOperationButtons(Controls& controls) {
+void enableOperationButtons(Controls& controls) {
     for (const ControlId& id : ctl::kOperationButtonsEnableOrder) controls.setEnabled(id, true);
 }
 
-void ShowAllIndicators(Controls& controls) {
+void showAllIndicators(Controls& controls) {
     for (const ControlId& id :
          {ctl::ImgYellowHand, ctl::ShapeYellow, ctl::ImgGreenHand, ctl::ShapeGreen}) {
         controls.setVisible(id, true);
@@ -29,17 +29,17 @@ void ShowAllIndicators(Controls& controls) {
     setChainVisible(controls, ctl::PictureStoreInDevice, true);
 }
 
-void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls) {
+void returnIndicatorsToRest(ModVelmora& state, Controls& controls) {
     state.YellowHandActive = false;
     state.ReadChainActive = false;
     state.GreenHandActive = false;
     state.StoreChainActive = false;
-    ShowAllIndicators(controls);
+    showAllIndicators(controls);
     controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
     controls.setLeft(ctl::ImgGreenHand, hand::kGreenHome);
 }
 
-void ShowDataFromUnit(Controls& controls) {
+void showDataFromUnit(Controls& controls) {
     setChainVisible(controls, ctl::PictureStoreInDevice, false);
     controls.setVisible(ctl::ImgGreenHand, false);
     controls.setVisible(ctl::ShapeGreen, false);
@@ -47,7 +47,7 @@ void ShowDataFromUnit(Controls& controls) {
     controls.setVisible(ctl::ShapeYellow, true);
 }
 
-void ShowDataToUnit(Controls& controls) {
+void showDataToUnit(Controls& controls) {
     controls.setVisible(ctl::ImgYellowHand, false);
     controls.setVisible(ctl::ShapeYellow, false);
     controls.setVisible(ctl::ImgGreenHand, true);

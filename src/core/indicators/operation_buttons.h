@@ -9,22 +9,22 @@
 
 namespace quarvo {
 
-void DisableOperationButtons(Controls& controls);
-void EnableOperationButtons(Controls& controls);
+void disableOperationButtons(Controls& controls);
+void enableOperationButtons(Controls& controls);
 
 // Both hands, both shapes and all sixteen chain boxes visible.
-void ShowAllIndicators(Controls& controls);
+void showAllIndicators(Controls& controls);
 
 // All four flags false; both hands home and visible; shapes and all sixteen
 // chain boxes visible.
-void ReturnIndicatorsToRest(ModVelmora& state, Controls& controls);
+void returnIndicatorsToRest(ModVelmora& state, Controls& controls);
 
 // Data coming from the unit: yellow hand and shape shown; green hand, green
 // shape and the STORE chain hidden.
-void ShowDataFromUnit(Controls& controls);
+void showDataFromUnit(Controls& controls);
 
 // Data going to the unit: green hand and shape and the STORE chain shown;
 // yellow hand (back home) and shape and the READ chain hidden.
-void ShowDataToUnit(Controls& controls);
+void showDataToUnit(Controls& controls);
 
 }  // namespace quarvo

@@ -18,7 +18,7 @@ void advanceChain(int& index, ChainBox box, Controls& controls) {
 
 }  // namespace
 
-void Timer1Tick(ModVelmora& state, Controls& controls) {
+void timer1Tick(ModVelmora& state, Controls& controls) {
     if (state.GreenHandActive && !state.StoreChainActive) {
         controls.setLeft(ctl::ImgGreenHand, controls.left(ctl::ImgGreenHand) > hand::kGreenThreshold
                                                 ? hand::kGreenOut

@@ -8,6 +8,6 @@ namespace quarvo {
 
 // In this order: green hand, STORE chain, yellow hand, READ chain. A hand
 // stands still while its chain runs.
-void Timer1Tick(ModVelmora& state, Controls& controls);
+void timer1Tick(ModVelmora& state, Controls& controls);
 
 }  // namespace quarvo

@@ -4,7 +4,7 @@
 
 namespace quarvo {
 
-SequenceResult ReceiveRecordSequence(Context& ctx, int firstPosition, int terminatorPosition,
+SequenceResult receiveRecordSequence(Context& ctx, int firstPosition, int terminatorPosition,
                                      long turns, const std::function<void(int)>& onStored) {
     TurnBudget budget(turns, ctx.clock, ctx.turnFloor);
     for (int position = firstPosition;; ++position) {

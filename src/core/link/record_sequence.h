@@ -26,7 +26,7 @@ struct SequenceResult {
 // Receives the records with one shared budget of `turns` poll turns. Each
 // record before the terminator's position goes into ctx.state.Slots[position]
 // exactly as taken, and then `onStored(position)` runs (a status text).
-SequenceResult ReceiveRecordSequence(Context& ctx, int firstPosition, int terminatorPosition,
+SequenceResult receiveRecordSequence(Context& ctx, int firstPosition, int terminatorPosition,
                                      long turns,
                                      const std::function<void(int position)>& onStored = {});
 

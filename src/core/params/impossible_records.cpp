@@ -45,7 +45,7 @@ bool unitCanHold(int slot, std::string_view record) {
 
 }  // namespace
 
-std::optional<int> FirstImpossibleRecord(const ParameterSet& slots) {
+std::optional<int> firstImpossibleRecord(const ParameterSet& slots) {
     for (int slot = 1; slot <= kParameterSlots; ++slot)
         if (!unitCanHold(slot, slots[static_cast<std::size_t>(slot)])) return slot;
     return std::nullopt;

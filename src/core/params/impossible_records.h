@@ -12,6 +12,6 @@
 namespace quarvo {
 
 // The first of slots 1 to 59 whose record a unit cannot hold, if any.
-std::optional<int> FirstImpossibleRecord(const ParameterSet& slots);
+std::optional<int> firstImpossibleRecord(const ParameterSet& slots);
 
 }  // namespace quarvo

@@ -4,7 +4,7 @@
 #include "core/state/date_lists.h"
 
 namespace quarvo {
-void ApplyDateRule(Controls& controls, CalendarDate today) {
+void applyDateRule(Controls& controls, CalendarDate today) {
     controls.setIndex(ctl::ComboNewYear, date_lists::yearIndexOf(today.year));
     controls.setIndex(ctl::ComboNewMonth, today.month);
     controls.setIndex(ctl::ComboNewDate, today.day);

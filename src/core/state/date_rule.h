@@ -8,6 +8,6 @@ namespace quarvo {
 
 // Year: "Year" (index 0) outside the year list, else the entry that reads it;
 // month and day: the entry that reads them ("JAN" is 1, "1" is 1).
-void ApplyDateRule(Controls& controls, CalendarDate today);
+void applyDateRule(Controls& controls, CalendarDate today);
 
 }  // namespace quarvo

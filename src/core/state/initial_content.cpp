@@ -116,7 +116,7 @@ void applyIndicators(Controls& controls) {
 
 }  // namespace
 
-void ApplyInitialContent(Controls& controls) {
+void applyInitialContent(Controls& controls) {
     applyRows(controls);
     for (const Content& field : kYellowFields) {
         setField(controls, field.id, field.text, colour::kYellowArea, false);

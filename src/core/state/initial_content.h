@@ -16,6 +16,6 @@ extern const std::string kCancelStartText;
 // Sets every text box's text, every button's caption, every control's
 // background, the enabled states, the hands' home positions, all indicators
 // visible and the three date drop-downs at their first entry.
-void ApplyInitialContent(Controls& controls);
+void applyInitialContent(Controls& controls);
 
 }  // namespace quarvo

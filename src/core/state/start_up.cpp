@@ -5,7 +5,7 @@
 
 namespace quarvo {
 
-void RunStartUpSequence(ModVelmora& state, Controls& controls, const Clock& clock) {
+void runStartUpSequence(ModVelmora& state, Controls& controls, const Clock& clock) {
     state.PortNumber = 1;
     for (const ControlId& list : {ctl::ComboNewDate, ctl::ComboNewMonth, ctl::ComboNewYear}) {
         controls.setIndex(list, 0);
@@ -16,7 +16,7 @@ void RunStartUpSequence(ModVelmora& state, Controls& controls, const Clock& cloc
         controls.setText(green(input, RowField::Redial2), "Y");
     }
     for (Input input : kInputs) controls.setText(green(input, RowField::Prio), "6");
-    ApplyDateRule(controls, clock.today());
+    applyDateRule(controls, clock.today());
 }
 
 }  // namespace quarvo

@@ -10,6 +10,6 @@ namespace quarvo {
 
 // Port 1, the date drop-downs at their first entry, the green Silent, Redial
 // and Prio buttons at "N", "Y" and "6", then today's date in the drop-downs.
-void RunStartUpSequence(ModVelmora& state, Controls& controls, const Clock& clock);
+void runStartUpSequence(ModVelmora& state, Controls& controls, const Clock& clock);
 
 }  // namespace quarvo

@@ -71,11 +71,11 @@ TraceRecord LineTrace::finished(TraceRecord header, const OperationOutcome& outc
                      [](const TraceEvent& a, const TraceEvent& b) { return a.atUs < b.atUs; });
     const std::int64_t last = done.events.empty() ? 0 : done.events.back().atUs;
     done.events.push_back(
-        {std::max(last, microsecondsAt(end)), TraceEvent::Kind::Outcome, DescribeOutcome(outcome)});
+        {std::max(last, microsecondsAt(end)), TraceEvent::Kind::Outcome, describeOutcome(outcome)});
     return done;
 }
 
-std::string DescribeOutcome(const OperationOutcome& outcome) {
+std::string describeOutcome(const OperationOutcome& outcome) {
     switch (outcome.result) {
         case OperationResult::Done:
             return outcome.verified ? "done, verified" : "done";

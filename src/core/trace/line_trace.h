@@ -44,6 +44,6 @@ class LineTrace : public LineRecorder {
 };
 
 // "done", "done, verified", "declined", "failed (timed out): <box text>".
-std::string DescribeOutcome(const OperationOutcome& outcome);
+std::string describeOutcome(const OperationOutcome& outcome);
 
 }  // namespace quarvo

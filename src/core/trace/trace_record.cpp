@@ -20,13 +20,13 @@ constexpr std::array<std::pair<TraceEvent::Kind, const char*>, 8> kWords{{
 
 }  // namespace
 
-const char* TraceKindWord(TraceEvent::Kind kind) {
+const char* traceKindWord(TraceEvent::Kind kind) {
     for (const auto& [k, word] : kWords)
         if (k == kind) return word;
     return "?";
 }
 
-bool TraceKindFromWord(const std::string& word, TraceEvent::Kind& kind) {
+bool traceKindFromWord(const std::string& word, TraceEvent::Kind& kind) {
     for (const auto& [k, w] : kWords) {
         if (word == w) {
             kind = k;

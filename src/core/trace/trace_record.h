@@ -46,7 +46,7 @@ struct TraceRecord {
 };
 
 // The words of the kinds in the trace file; nothing for an unknown word.
-const char* TraceKindWord(TraceEvent::Kind kind);
-bool TraceKindFromWord(const std::string& word, TraceEvent::Kind& kind);
+const char* traceKindWord(TraceEvent::Kind kind);
+bool traceKindFromWord(const std::string& word, TraceEvent::Kind& kind);
 
 }  // namespace quarvo

@@ -16,7 +16,7 @@ void mix(std::uint64_t& hash, unsigned char byte) {
 
 }  // namespace
 
-std::string ContentDigest(const std::vector<std::string>& texts) {
+std::string contentDigest(const std::vector<std::string>& texts) {
     std::uint64_t hash = kOffsetBasis;
     for (const std::string& text : texts) {
         for (std::size_t size = text.size(), i = 0; i < 8; ++i, size >>= 8)

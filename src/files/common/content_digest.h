@@ -10,6 +10,6 @@ namespace quarvo {
 
 // 16 hexadecimal digits (64-bit FNV-1a over each text and its length, so
 // that "ab","c" and "a","bc" differ).
-std::string ContentDigest(const std::vector<std::string>& texts);
+std::string contentDigest(const std::vector<std::string>& texts);
 
 }  // namespace quarvo

@@ -20,24 +20,24 @@ LinkTarget finalLinkTarget(const fs::path& file) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(current, error);
         if (status.type() == fs::file_type::none) {
-            return {current, FileResult::failed("cannot look at " + Utf8FromPath(current) + " (" +
+            return {current, FileResult::failed("cannot look at " + utf8FromPath(current) + " (" +
                                                 error.message() + ")")};
         }
         if (!fs::is_symlink(status)) {
             if (hop > 0 && status.type() == fs::file_type::not_found)
                 return {current,
-                        FileResult::failed(Utf8FromPath(file) + " is a link to " +
-                                           Utf8FromPath(current) + ", which does not exist")};
+                        FileResult::failed(utf8FromPath(file) + " is a link to " +
+                                           utf8FromPath(current) + ", which does not exist")};
             return {current, FileResult::done()};
         }
         const fs::path next = fs::read_symlink(current, error);
         if (error) {
-            return {current, FileResult::failed("cannot follow the link " + Utf8FromPath(current) +
+            return {current, FileResult::failed("cannot follow the link " + utf8FromPath(current) +
                                                 " (" + error.message() + ")")};
         }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    return {current, FileResult::failed(Utf8FromPath(file) + " is a chain of too many links")};
+    return {current, FileResult::failed(utf8FromPath(file) + " is a chain of too many links")};
 }
 
 }  // namespace quarvo

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxCopies = 100;
 }  // namespace
 
-KeptFile KeepNumberedNewFile(const fs::path& folder,
+KeptFile keepNumberedNewFile(const fs::path& folder,
                              const std::function<std::string(int copy)>& nameOf,
                              std::string_view bytes, const std::string& tooMany) {
     if (folder.empty()) return {FileResult::failed("the system names no data folder"), {}};
@@ -22,7 +22,7 @@ KeptFile KeepNumberedNewFile(const fs::path& folder,
     if (error) return {FileResult::failed("cannot make the folder (" + error.message() + ")"), {}};
 
     for (int copy = 1; copy <= kMaxCopies; ++copy) {
-        const fs::path file = folder / PathFromUtf8(nameOf(copy));
+        const fs::path file = folder / pathFromUtf8(nameOf(copy));
         if (fs::exists(fs::symlink_status(file, error))) continue;  // never replaced
         const FileResult written = writeNewFile(file, bytes, {});
         if (written.ok()) return {written, file};

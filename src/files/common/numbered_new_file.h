@@ -21,7 +21,7 @@ struct KeptFile {
 // program takes meanwhile is passed over, never replaced. Fails with
 // `tooMany` when a hundred are taken: the folder is being filled by
 // something else.
-KeptFile KeepNumberedNewFile(const std::filesystem::path& folder,
+KeptFile keepNumberedNewFile(const std::filesystem::path& folder,
                              const std::function<std::string(int copy)>& nameOf,
                              std::string_view bytes, const std::string& tooMany);
 

@@ -38,12 +38,12 @@ FileResult replaceFileContents(const fs::path& file, std::string_view bytes) {
     removeLeftover(temporary);
 
     if (const FileResult written = writeNewFile(temporary, bytes, target.path); !written.ok()) {
-        return FileResult::failed("cannot write " + Utf8FromPath(temporary) + " (" +
+        return FileResult::failed("cannot write " + utf8FromPath(temporary) + " (" +
                                   written.reason() + ")");
     }
     if (const FileResult renamed = renameOver(temporary, target.path); !renamed.ok()) {
         removeOwnTemporary(temporary);
-        return FileResult::failed("cannot replace " + Utf8FromPath(target.path) + " (" +
+        return FileResult::failed("cannot replace " + utf8FromPath(target.path) + " (" +
                                   renamed.reason() + ")");
     }
     return FileResult::done();

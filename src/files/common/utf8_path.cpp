@@ -9,7 +9,7 @@ namespace quarvo {
 
 #ifdef _WIN32
 
-std::filesystem::path PathFromUtf8(std::string_view name) {
+std::filesystem::path pathFromUtf8(std::string_view name) {
     if (name.empty()) return {};
     const int size = static_cast<int>(name.size());
     std::wstring wide(
@@ -20,7 +20,7 @@ std::filesystem::path PathFromUtf8(std::string_view name) {
     return std::filesystem::path(std::move(wide));
 }
 
-std::string Utf8FromPath(const std::filesystem::path& path) {
+std::string utf8FromPath(const std::filesystem::path& path) {
     const std::wstring& wide = path.native();
     if (wide.empty()) return {};
     const int size = static_cast<int>(wide.size());
@@ -34,11 +34,11 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
 
 #else
 
-std::filesystem::path PathFromUtf8(std::string_view name) {
+std::filesystem::path pathFromUtf8(std::string_view name) {
     return std::filesystem::path(std::string(name));
 }
 
-std::string Utf8FromPath(const std::filesystem::path& path) {
+std::string utf8FromPath(const std::filesystem::path& path) {
     return path.native();
 }
 

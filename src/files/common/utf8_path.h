@@ -11,10 +11,10 @@
 namespace quarvo {
 
 // The path a UTF-8 name stands for. POSIX: the same bytes, whatever they are.
-std::filesystem::path PathFromUtf8(std::string_view name);
+std::filesystem::path pathFromUtf8(std::string_view name);
 
 // The path's name in UTF-8, for messages and Qt. Windows: a name the system
 // holds that is no valid UTF-16 gets U+FFFD where it breaks, never an exception.
-std::string Utf8FromPath(const std::filesystem::path& path);
+std::string utf8FromPath(const std::filesystem::path& path);
 
 }  // namespace quarvo

@@ -4,7 +4,7 @@
 
 namespace quarvo {
 
-FileResult ReadWholeFile(const std::filesystem::path& file, std::string& content,
+FileResult readWholeFile(const std::filesystem::path& file, std::string& content,
                          std::size_t limit) {
     content.clear();
     FileByteSource source(file);

@@ -11,7 +11,7 @@ namespace quarvo {
 
 // The file's bytes into `content`; failed when it cannot be opened or read,
 // or when it holds more than `limit` bytes (not a file of that kind).
-FileResult ReadWholeFile(const std::filesystem::path& file, std::string& content,
+FileResult readWholeFile(const std::filesystem::path& file, std::string& content,
                          std::size_t limit = 16 * 1024 * 1024);
 
 }  // namespace quarvo

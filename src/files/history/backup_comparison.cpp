@@ -19,7 +19,7 @@ std::string backupTip(const std::string& verifyTip) {
 
 }  // namespace
 
-BackupComparison CompareBackupWithGreenArea(const std::filesystem::path& backup,
+BackupComparison compareBackupWithGreenArea(const std::filesystem::path& backup,
                                             const Controls& window) {
     FileByteSource source(backup);
     const PaletteParse parse = parsePaletteRecord(source);

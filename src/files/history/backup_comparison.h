@@ -24,7 +24,7 @@ struct BackupComparison {
     std::vector<GreenDifference> differences;  // in Verify's order
 };
 
-BackupComparison CompareBackupWithGreenArea(const std::filesystem::path& backup,
+BackupComparison compareBackupWithGreenArea(const std::filesystem::path& backup,
                                             const Controls& window);
 
 }  // namespace quarvo

@@ -57,7 +57,7 @@ fs::path absoluteFolderFrom(const char* variable) {
 
 }  // namespace
 
-fs::path HistoryFolder() {
+fs::path historyFolder() {
 #ifdef _WIN32
     const fs::path local = localAppData();
     return local.empty() ? fs::path() : local / "Quarvo" / "history";

@@ -10,6 +10,6 @@ namespace quarvo {
 // ~/.local/share/quarvo/history. Windows: %LOCALAPPDATA%\Quarvo\history, the
 // system's local application data folder when the variable is unset.
 // Empty when the system names no such folder (no home).
-std::filesystem::path HistoryFolder();
+std::filesystem::path historyFolder();
 
 }  // namespace quarvo

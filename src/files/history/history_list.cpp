@@ -30,22 +30,22 @@ std::string_view withoutLeadingZeros(std::string_view room) {
 
 bool sameRoom(const std::string& named, const std::string& typed) {
     return lowerCase(std::string(withoutLeadingZeros(named))) ==
-           lowerCase(std::string(withoutLeadingZeros(SafeNamePart(typed))));
+           lowerCase(std::string(withoutLeadingZeros(safeNamePart(typed))));
 }
 
 }  // namespace
 
-std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string& room,
+std::vector<HistoryEntry> listHistory(const fs::path& folder, const std::string& room,
                                       const std::string& serial) {
     std::vector<HistoryEntry> entries;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
         const std::optional<HistoryName> name =
-            ParseHistoryFileName(Utf8FromPath(it->path().filename()));
+            parseHistoryFileName(utf8FromPath(it->path().filename()));
         if (!name) continue;
         if (!room.empty() && !sameRoom(name->room, room)) continue;
-        if (!serial.empty() && lowerCase(name->serial) != lowerCase(SafeNamePart(serial))) continue;
+        if (!serial.empty() && lowerCase(name->serial) != lowerCase(safeNamePart(serial))) continue;
         entries.push_back({it->path(), *name});
     }
     // Date and time sort as text; a further copy of the same second is newer.
@@ -54,25 +54,25 @@ std::vector<HistoryEntry> ListHistory(const fs::path& folder, const std::string&
         const std::size_t dash = stamp.find('-', kStampLength);
         const int copy = dash == std::string::npos ? 1 : std::atoi(stamp.c_str() + dash + 1);
         return std::make_tuple(stamp.substr(0, kStampLength), copy,
-                               Utf8FromPath(entry.file.filename()));
+                               utf8FromPath(entry.file.filename()));
     };
     std::sort(entries.begin(), entries.end(),
               [&](const HistoryEntry& a, const HistoryEntry& b) { return key(a) > key(b); });
     return entries;
 }
 
-std::string ShownBackupTime(const HistoryEntry& entry) {
+std::string shownBackupTime(const HistoryEntry& entry) {
     const std::string& stamp = entry.name.stamp;
     if (stamp.size() < kStampLength) return stamp;
     return stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(13, 2) + ":" +
            stamp.substr(15, 2);
 }
 
-bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial) {
+bool backupMatches(const HistoryEntry& entry, std::string_view roomOrSerial) {
     while (!roomOrSerial.empty() && roomOrSerial.front() == ' ') roomOrSerial.remove_prefix(1);
     while (!roomOrSerial.empty() && roomOrSerial.back() == ' ') roomOrSerial.remove_suffix(1);
     if (roomOrSerial.empty()) return true;
-    const std::string wanted = lowerCase(SafeNamePart(roomOrSerial));
+    const std::string wanted = lowerCase(safeNamePart(roomOrSerial));
     const std::string room = lowerCase(entry.name.room);
     // "0214" typed finds room 214, as "214" finds room 0214; it does not find 1214.
     return room.find(wanted) != std::string::npos ||

@@ -19,17 +19,17 @@ struct HistoryEntry {
 // with a room or serial number given, only that unit's (compared as made safe
 // for the name, in any letter case; leading zeros of a room do not count). A
 // missing folder has none.
-std::vector<HistoryEntry> ListHistory(const std::filesystem::path& folder,
+std::vector<HistoryEntry> listHistory(const std::filesystem::path& folder,
                                       const std::string& room = {}, const std::string& serial = {});
 
 // The time every list of backups shows: "2026-03-15 10:42:33" (a further
 // copy of that second is not told apart).
-std::string ShownBackupTime(const HistoryEntry& entry);
+std::string shownBackupTime(const HistoryEntry& entry);
 
 // Whether a backup belongs to the room or serial number an installer types:
 // either holds the typed text, made safe as the names are, in any letter
 // case; leading zeros of a room do not count. Blanks around it do not count;
 // an empty text matches every backup.
-bool BackupMatches(const HistoryEntry& entry, std::string_view roomOrSerial);
+bool backupMatches(const HistoryEntry& entry, std::string_view roomOrSerial);
 
 }  // namespace quarvo

@@ -18,18 +18,18 @@ bool safeByte(char c) {
 
 }  // namespace
 
-std::string_view BackupKindWord(BackupKind kind) {
+std::string_view backupKindWord(BackupKind kind) {
     return kind == BackupKind::Read ? "read" : "stored";
 }
 
-std::string SafeNamePart(std::string_view text) {
+std::string safeNamePart(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::string part;
     for (const char c : text.substr(0, kMaxPartLength)) part += safeByte(c) ? c : '_';
     return part.empty() ? "none" : part;
 }
 
-std::string StampNamePart(const LocalTimeStamp& when, int copy) {
+std::string stampNamePart(const LocalTimeStamp& when, int copy) {
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
@@ -42,20 +42,20 @@ std::string StampNamePart(const LocalTimeStamp& when, int copy) {
     return name;
 }
 
-std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
+std::string historyFileName(const LocalTimeStamp& when, std::string_view room,
                             std::string_view serial, BackupKind kind, int copy) {
-    std::string name = StampNamePart(when, copy);
+    std::string name = stampNamePart(when, copy);
     name += kRoomTag;
-    name += SafeNamePart(room);
+    name += safeNamePart(room);
     name += kSerialTag;
-    name += SafeNamePart(serial);
+    name += safeNamePart(serial);
     name += '_';
-    name += BackupKindWord(kind);
+    name += backupKindWord(kind);
     name += kExtension;
     return name;
 }
 
-std::optional<HistoryName> ParseHistoryFileName(std::string_view name) {
+std::optional<HistoryName> parseHistoryFileName(std::string_view name) {
     if (name.size() <= kExtension.size() ||
         name.substr(name.size() - kExtension.size()) != kExtension)
         return std::nullopt;

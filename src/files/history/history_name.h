@@ -12,7 +12,7 @@ namespace quarvo {
 enum class BackupKind { Read, Stored };
 
 // "read" or "stored", in names and in every list of backups.
-std::string_view BackupKindWord(BackupKind kind);
+std::string_view backupKindWord(BackupKind kind);
 
 struct LocalTimeStamp {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -22,15 +22,15 @@ struct LocalTimeStamp {
 // '-' and '_' pass; every other byte (separators, dots, control characters,
 // blanks) becomes '_', trailing blanks are dropped first, and the part is at
 // most 32 characters. An empty part is "none".
-std::string SafeNamePart(std::string_view text);
+std::string safeNamePart(std::string_view text);
 
 // The time a file name starts with, "2026-03-15_104233"; `copy` above 1 marks
 // a further file of the same kind in the same second ("2026-03-15_104233-2").
-std::string StampNamePart(const LocalTimeStamp& when, int copy);
+std::string stampNamePart(const LocalTimeStamp& when, int copy);
 
 // `copy` above 1 marks a further backup of the same unit in the same second
 // ("..._104233-2_room-...").
-std::string HistoryFileName(const LocalTimeStamp& when, std::string_view room,
+std::string historyFileName(const LocalTimeStamp& when, std::string_view room,
                             std::string_view serial, BackupKind kind, int copy = 1);
 
 // A history file's name taken apart; nothing for names of other files.
@@ -40,6 +40,6 @@ struct HistoryName {
     std::string serial;
     BackupKind kind = BackupKind::Read;
 };
-std::optional<HistoryName> ParseHistoryFileName(std::string_view name);
+std::optional<HistoryName> parseHistoryFileName(std::string_view name);
 
 }  // namespace quarvo

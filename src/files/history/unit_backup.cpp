@@ -10,7 +10,7 @@ namespace quarvo {
 
 namespace fs = std::filesystem;
 
-LocalTimeStamp LocalTimeOf(std::chrono::system_clock::time_point when) {
+LocalTimeStamp localTimeOf(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
 #ifdef _WIN32
@@ -22,20 +22,20 @@ LocalTimeStamp LocalTimeOf(std::chrono::system_clock::time_point when) {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-BackupResult KeepUnitBackup(const ModVelmora& state, const std::string& pcSoftVersion,
+BackupResult keepUnitBackup(const ModVelmora& state, const std::string& pcSoftVersion,
                             BackupKind kind, const fs::path& folder,
                             std::chrono::system_clock::time_point when) {
-    const std::string bytes = formatPaletteRecord(UnitPaletteRecord(state, pcSoftVersion));
-    const LocalTimeStamp stamp = LocalTimeOf(when);
-    const std::string room = UnitRoomNumber(state);
-    const std::string serial = UnitSerialNumber(state);
-    return KeepNumberedNewFile(
-        folder, [&](int copy) { return HistoryFileName(stamp, room, serial, kind, copy); }, bytes,
+    const std::string bytes = formatPaletteRecord(unitPaletteRecord(state, pcSoftVersion));
+    const LocalTimeStamp stamp = localTimeOf(when);
+    const std::string room = unitRoomNumber(state);
+    const std::string serial = unitSerialNumber(state);
+    return keepNumberedNewFile(
+        folder, [&](int copy) { return historyFileName(stamp, room, serial, kind, copy); }, bytes,
         "too many backups of this unit in one second");
 }
 
-std::string BackupFailureMessage(const fs::path& folder, const FileResult& result) {
-    return "The backup of the unit could not be kept in " + Utf8FromPath(folder) + ": " +
+std::string backupFailureMessage(const fs::path& folder, const FileResult& result) {
+    return "The backup of the unit could not be kept in " + utf8FromPath(folder) + ": " +
            result.reason() + ". The operation itself is not affected.";
 }
 

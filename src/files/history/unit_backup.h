@@ -17,19 +17,19 @@ namespace quarvo {
 
 using BackupResult = KeptFile;  // `file`: the backup kept, when done
 
-// Writes slots 1 to 59 as a palette (see UnitPaletteRecord) into a new file
+// Writes slots 1 to 59 as a palette (see unitPaletteRecord) into a new file
 // in `folder` (made when missing), named by the time, the unit's room and
 // serial number and `kind`. An existing file is never replaced: a name that
 // is taken gets the next copy number. Created exclusively, without following
 // a link.
-BackupResult KeepUnitBackup(
+BackupResult keepUnitBackup(
     const ModVelmora& state, const std::string& pcSoftVersion, BackupKind kind,
     const std::filesystem::path& folder,
     std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 // "The backup of the unit could not be kept in <folder>: <reason>. ..."
-std::string BackupFailureMessage(const std::filesystem::path& folder, const FileResult& result);
+std::string backupFailureMessage(const std::filesystem::path& folder, const FileResult& result);
 
-LocalTimeStamp LocalTimeOf(std::chrono::system_clock::time_point when);
+LocalTimeStamp localTimeOf(std::chrono::system_clock::time_point when);
 
 }  // namespace quarvo

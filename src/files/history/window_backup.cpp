@@ -4,20 +4,20 @@
 
 namespace quarvo {
 
-BackupResult BackUpUnit(Context& ctx, BackupKind kind) {
-    const std::filesystem::path folder = HistoryFolder();
+BackupResult backUpUnit(Context& ctx, BackupKind kind) {
+    const std::filesystem::path folder = historyFolder();
     BackupResult kept =
-        KeepUnitBackup(ctx.state, ctx.controls.text(ctl::TxtPCSoftVersion), kind, folder);
-    if (!kept.result.ok()) ctx.dialogs.message(BackupFailureMessage(folder, kept.result));
+        keepUnitBackup(ctx.state, ctx.controls.text(ctl::TxtPCSoftVersion), kind, folder);
+    if (!kept.result.ok()) ctx.dialogs.message(backupFailureMessage(folder, kept.result));
     return kept;
 }
 
-void BackUpAfterRead(Context& ctx, const OperationOutcome& read) {
-    if (read.isDone()) BackUpUnit(ctx, BackupKind::Read);
+void backUpAfterRead(Context& ctx, const OperationOutcome& read) {
+    if (read.isDone()) backUpUnit(ctx, BackupKind::Read);
 }
 
-void BackUpAfterStore(Context& ctx, const OperationOutcome& store) {
-    if (store.verified) BackUpUnit(ctx, BackupKind::Stored);
+void backUpAfterStore(Context& ctx, const OperationOutcome& store) {
+    if (store.verified) backUpUnit(ctx, BackupKind::Stored);
 }
 
 }  // namespace quarvo

@@ -11,12 +11,12 @@ namespace quarvo {
 
 // Keeps what the unit holds now as a backup of `kind`; a failure is said in a
 // box of its own. The file kept, or the failure.
-BackupResult BackUpUnit(Context& ctx, BackupKind kind);
+BackupResult backUpUnit(Context& ctx, BackupKind kind);
 
 // READ from Device's outcome: Done keeps a "read" backup.
-void BackUpAfterRead(Context& ctx, const OperationOutcome& read);
+void backUpAfterRead(Context& ctx, const OperationOutcome& read);
 
 // STORE into Device's outcome: verified keeps a "stored" backup.
-void BackUpAfterStore(Context& ctx, const OperationOutcome& store);
+void backUpAfterStore(Context& ctx, const OperationOutcome& store);
 
 }  // namespace quarvo

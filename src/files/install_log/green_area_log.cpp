@@ -13,20 +13,20 @@ std::string selectedEntry(const Controls& controls, ControlId list, date_lists::
 
 }  // namespace
 
-std::string InstallDateText(const Controls& controls) {
+std::string installDateText(const Controls& controls) {
     using date_lists::DateList;
     return selectedEntry(controls, ctl::ComboNewYear, DateList::Year) + "." +
            selectedEntry(controls, ctl::ComboNewMonth, DateList::Month) + "." +
            selectedEntry(controls, ctl::ComboNewDate, DateList::Day);
 }
 
-InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls) {
+InstallLogEntry installLogEntryFromGreenArea(const Controls& controls) {
     return {controls.text(ctl::TxtNewFacilityName), controls.text(ctl::TxtNewRoomNr),
-            controls.text(ctl::TxtNewSerialNr), InstallDateText(controls)};
+            controls.text(ctl::TxtNewSerialNr), installDateText(controls)};
 }
 
-std::optional<std::string> LogGreenArea(const Controls& controls, const std::string& path) {
-    const FileResult result = AppendInstallLogEntry(path, InstallLogEntryFromGreenArea(controls));
+std::optional<std::string> logGreenArea(const Controls& controls, const std::string& path) {
+    const FileResult result = appendInstallLogEntry(path, installLogEntryFromGreenArea(controls));
     if (result.ok()) return std::nullopt;
     return "The installation log " + path + " was NOT written: " + result.reason() +
            ". The log is unchanged.";

@@ -12,15 +12,15 @@
 namespace quarvo {
 
 // "Year.Month.Date" for first entries, else the selected entries: "2007.JULY.5".
-std::string InstallDateText(const Controls& controls);
+std::string installDateText(const Controls& controls);
 
 // The green area's entry for the log.
-InstallLogEntry InstallLogEntryFromGreenArea(const Controls& controls);
+InstallLogEntry installLogEntryFromGreenArea(const Controls& controls);
 
 // Appends the green area's entry to the log at `path`. Nothing when written;
 // else the text of the box that says so, naming the file and the reason (the
 // log then stays as it was).
-std::optional<std::string> LogGreenArea(const Controls& controls,
+std::optional<std::string> logGreenArea(const Controls& controls,
                                         const std::string& path = kInstallLogPath);
 
 }  // namespace quarvo

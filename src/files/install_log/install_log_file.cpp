@@ -34,7 +34,7 @@ FileResult readWhole(const fs::path& path, std::string& content) {
 
 }  // namespace
 
-FileResult AppendInstallLogEntry(const std::string& pathText, const InstallLogEntry& entry) {
+FileResult appendInstallLogEntry(const std::string& pathText, const InstallLogEntry& entry) {
     const fs::path path(pathText);
 
     std::string content;

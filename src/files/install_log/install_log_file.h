@@ -23,6 +23,6 @@ struct InstallLogEntry {
 // on any failure the log is left exactly as it was, and a log that is a link
 // stays one. A missing log is created. Bytes are written as given, except that
 // a cell a spreadsheet would take for a formula is kept as text.
-FileResult AppendInstallLogEntry(const std::string& path, const InstallLogEntry& entry);
+FileResult appendInstallLogEntry(const std::string& path, const InstallLogEntry& entry);
 
 }  // namespace quarvo

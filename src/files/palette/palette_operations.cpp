@@ -66,13 +66,13 @@ std::string parseFailureReason(const PaletteParse& parse) {
 }
 
 OperationOutcome fileProblem(Dialogs& dialogs, const std::string& box, const std::string& title) {
-    return ShowFailure(dialogs, FailureCause::FileProblem, box, title);
+    return showFailure(dialogs, FailureCause::FileProblem, box, title);
 }
 
 OperationOutcome reportStoreFailure(Dialogs& dialogs, const std::filesystem::path& file,
                                     const std::string& reason) {
     return fileProblem(dialogs,
-                       "The palette could not be stored in " + Utf8FromPath(file) + ": " + reason +
+                       "The palette could not be stored in " + utf8FromPath(file) + ": " + reason +
                            ".\nThe previous palette is unchanged.",
                        kStorePaletteTitle);
 }
@@ -83,7 +83,7 @@ OperationOutcome reportReadFailure(Dialogs& dialogs, const std::filesystem::path
     const char* unchanged = ruleBreaks == RuleBreaks::Refuse ? ".\nNothing was loaded."
                                                              : ".\nThe green area is unchanged.";
     return fileProblem(
-        dialogs, "The palette " + Utf8FromPath(file) + " could not be read: " + reason + unchanged,
+        dialogs, "The palette " + utf8FromPath(file) + " could not be read: " + reason + unchanged,
         kReadPaletteTitle);
 }
 
@@ -93,7 +93,7 @@ std::string fieldsCount(std::size_t count) {
 
 OperationOutcome refuseRuleBreaks(Dialogs& dialogs, const std::filesystem::path& file,
                                   const std::vector<PaletteRuleBreak>& breaks) {
-    std::string box = "The palette " + Utf8FromPath(file) +
+    std::string box = "The palette " + utf8FromPath(file) +
                       " was not loaded: " + fieldsCount(breaks.size()) + " of it " +
                       (breaks.size() == 1 ? "holds a value" : "hold values") +
                       " the green area's own rules would not take:";
@@ -110,7 +110,7 @@ void markRuleBreaks(Controls& controls, Dialogs& dialogs, const std::filesystem:
                                                       ".\nSTORE into Device refuses this value.");
     const bool one = breaks.size() == 1;
     dialogs.message(
-        "The palette " + Utf8FromPath(file) + " is loaded, but " + fieldsCount(breaks.size()) +
+        "The palette " + utf8FromPath(file) + " is loaded, but " + fieldsCount(breaks.size()) +
             " of it " + (one ? "holds a value" : "hold values") +
             " the green area's own rules would not take.\n" + (one ? "It is" : "They are") +
             " marked in red; the tooltip of each mark names the rule.\n"
@@ -121,7 +121,7 @@ void markRuleBreaks(Controls& controls, Dialogs& dialogs, const std::filesystem:
 
 }  // namespace
 
-PaletteRecord PaletteRecordOf(const Controls& controls) {
+PaletteRecord paletteRecordOfControls(const Controls& controls) {
     PaletteRecord record;
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
         const PaletteField& field = kPaletteFields[i];
@@ -140,12 +140,12 @@ PaletteRecord PaletteRecordOf(const Controls& controls) {
     return record;
 }
 
-OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
+OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
                               const std::filesystem::path& file) {
     if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
 
-    const PaletteRecord record = PaletteRecordOf(controls);
+    const PaletteRecord record = paletteRecordOfControls(controls);
     if (const std::optional<std::size_t> quoted = firstFieldWithQuote(record)) {
         return fileProblem(dialogs,
                            "The " + paletteFieldLabel(*quoted) +
@@ -162,7 +162,7 @@ OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
     return OperationOutcome::done();
 }
 
-OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
+OperationOutcome readFromPalette(Controls& controls, Dialogs& dialogs,
                              const std::filesystem::path& file, RuleBreaks ruleBreaks) {
     if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();

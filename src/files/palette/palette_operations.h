@@ -23,13 +23,13 @@ inline const std::string kReadPaletteTitle = "Read Palette";
 
 // The green area as a palette record: texts and captions as they stand, the
 // light colours and the date list positions as decimal text.
-PaletteRecord PaletteRecordOf(const Controls& controls);
+PaletteRecord paletteRecordOfControls(const Controls& controls);
 
 // Asks, then writes the green area into the file. The old file is replaced
 // only once the new one is complete on disk; any failure, and a text the
 // format cannot hold (a double quote), leaves it as it was and says why.
 // Done, Declined (No), or Failed (FileProblem) with the box that said why.
-OperationOutcome StorePalette(Controls& controls, Dialogs& dialogs,
+OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
                               const std::filesystem::path& file = kPaletteFile);
 
 // What loading does with values the green area's own rules would not take.
@@ -46,7 +46,7 @@ enum class RuleBreaks {
 // Declined (No), Failed (FileProblem) with its box, or Failed (RefusedValues)
 // for a character the unit lacks and, with `Refuse`, with the box naming
 // every field refused.
-OperationOutcome ReadPalette(Controls& controls, Dialogs& dialogs,
+OperationOutcome readFromPalette(Controls& controls, Dialogs& dialogs,
                              const std::filesystem::path& file = kPaletteFile,
                              RuleBreaks ruleBreaks = RuleBreaks::Mark);
 

@@ -10,7 +10,7 @@
 
 namespace quarvo {
 
-void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
+void copyYellowToGreen(const ModVelmora& state, Controls& controls) {
     for (const SlotBinding& binding : kSlotTable) {
         switch (binding.kind) {
             case SlotKind::Text:
@@ -37,15 +37,15 @@ void CopyYellowToGreen(const ModVelmora& state, Controls& controls) {
     }
 }
 
-PaletteRecord UnitPaletteRecord(const ModVelmora& state, const std::string& pcSoftVersion) {
+PaletteRecord unitPaletteRecord(const ModVelmora& state, const std::string& pcSoftVersion) {
     return paletteRecordOf(parametersFromSlots(state.Slots), pcSoftVersion);
 }
 
-std::string UnitRoomNumber(const ModVelmora& state) {
+std::string unitRoomNumber(const ModVelmora& state) {
     return std::string(trimTrailingBlanks(parametersFromSlots(state.Slots).roomNumber));
 }
 
-std::string UnitSerialNumber(const ModVelmora& state) {
+std::string unitSerialNumber(const ModVelmora& state) {
     return std::string(trimTrailingBlanks(parametersFromSlots(state.Slots).serialNumber));
 }
 

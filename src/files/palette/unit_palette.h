@@ -15,16 +15,16 @@ namespace quarvo {
 // button gets the background its letter has in the light cycle; the date
 // lists select the positions the unit holds. The PC software version box is
 // left as it is, as the window has it.
-void CopyYellowToGreen(const ModVelmora& state, Controls& controls);
+void copyYellowToGreen(const ModVelmora& state, Controls& controls);
 
 // Slots 1 to 59 as a palette record, as READ from Palette would load them
 // after a read showed them: `pcSoftVersion` fills the PC software version
 // field; a date slot that is no list position gives position 0.
-PaletteRecord UnitPaletteRecord(const ModVelmora& state, const std::string& pcSoftVersion);
+PaletteRecord unitPaletteRecord(const ModVelmora& state, const std::string& pcSoftVersion);
 
 // The facility's room number and the unit's serial number as the unit holds
 // them, trailing blanks dropped.
-std::string UnitRoomNumber(const ModVelmora& state);
-std::string UnitSerialNumber(const ModVelmora& state);
+std::string unitRoomNumber(const ModVelmora& state);
+std::string unitSerialNumber(const ModVelmora& state);
 
 }  // namespace quarvo

@@ -80,15 +80,15 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 std::string columnsNote(const std::string& name, const std::vector<std::string>& heading,
                         const Columns& columns) {
     std::string note = "The room list " + name + ": rooms from column " +
-                       QuotedForMessage(trimmed(heading[columns.room]));
+                       quotedForMessage(trimmed(heading[columns.room]));
     note += columns.serial ? ", serial numbers from column " +
-                                 QuotedForMessage(trimmed(heading[*columns.serial]))
+                                 quotedForMessage(trimmed(heading[*columns.serial]))
                            : ", no serial number column (each unit keeps its own)";
     std::string ignored;
     for (std::size_t i = 0; i < heading.size(); ++i) {
         if (i == columns.room || (columns.serial && i == *columns.serial)) continue;
         if (trimmed(heading[i]).empty()) continue;
-        ignored += (ignored.empty() ? "" : ", ") + QuotedForMessage(trimmed(heading[i]));
+        ignored += (ignored.empty() ? "" : ", ") + quotedForMessage(trimmed(heading[i]));
     }
     if (!ignored.empty()) note += "; ignored: " + ignored;
     return note + ".";
@@ -96,20 +96,20 @@ std::string columnsNote(const std::string& name, const std::vector<std::string>&
 
 }  // namespace
 
-bool IsRoomHeading(const std::string& cell) {
+bool isRoomHeading(const std::string& cell) {
     return oneOf(headingKey(cell), {"room", "roomnumber", "roomno", "roomnr", "rooms", "zimmer",
                                     "zimmernummer", "zimmernr", "raum", "raumnummer"});
 }
 
-bool IsSerialHeading(const std::string& cell) {
+bool isSerialHeading(const std::string& cell) {
     return oneOf(headingKey(cell), {"serial", "serialnumber", "serialno", "serialnr", "sn",
                                     "seriennummer", "seriennr"});
 }
 
-RoomList ReadRoomListFile(const std::filesystem::path& file) {
-    const std::string name = Utf8FromPath(file);
+RoomList readRoomListFile(const std::filesystem::path& file) {
+    const std::string name = utf8FromPath(file);
     std::string bytes;
-    if (const FileResult read = ReadWholeFile(file, bytes, kLargestRoomList); !read.ok())
+    if (const FileResult read = readWholeFile(file, bytes, kLargestRoomList); !read.ok())
         return {{}, "the room list " + name + " cannot be read: " + read.reason(), {}};
     if (const char* kind = workbookKind(bytes))
         return {{},
@@ -143,8 +143,8 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
             std::vector<std::size_t> rooms;
             std::vector<std::size_t> serials;
             for (std::size_t i = 0; i < row.fields.size(); ++i) {
-                if (IsRoomHeading(trimmed(row.fields[i]))) rooms.push_back(i);
-                if (IsSerialHeading(trimmed(row.fields[i]))) serials.push_back(i);
+                if (isRoomHeading(trimmed(row.fields[i]))) rooms.push_back(i);
+                if (isSerialHeading(trimmed(row.fields[i]))) serials.push_back(i);
             }
             if (rooms.size() > 1 || serials.size() > 1)
                 return at(row, "the heading names a column twice");
@@ -156,8 +156,8 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
                 continue;
             }
             const std::string first = trimmed(row.fields[0]);
-            if (!serials.empty() || !IsRoomNumber(first))
-                return at(row, QuotedForMessage(first) +
+            if (!serials.empty() || !isRoomNumber(first))
+                return at(row, quotedForMessage(first) +
                                    " is neither a room number nor a heading naming the room "
                                    "column (room, Room number, Zimmer)");
         }
@@ -172,13 +172,13 @@ RoomList ReadRoomListFile(const std::filesystem::path& file) {
                                                            return !trimmed(cell).empty();
                                                        });
         bool usable = true;
-        if (const std::string problem = RoomNumberProblem(room); !problem.empty()) {
-            at(row, "room " + QuotedForMessage(room) + " " + problem +
+        if (const std::string problem = roomNumberProblem(room); !problem.empty()) {
+            at(row, "room " + quotedForMessage(room) + " " + problem +
                         " (a room number is 1 to 10 of the digits 0-9)");
             usable = false;
         }
-        if (const std::string problem = SerialNumberProblem(serial); !problem.empty()) {
-            at(row, "serial number " + QuotedForMessage(serial) + " " + problem);
+        if (const std::string problem = serialNumberProblem(serial); !problem.empty()) {
+            at(row, "serial number " + quotedForMessage(serial) + " " + problem);
             usable = false;
         }
         if (usable) list.rooms.push_back({room, serial, row.line});

@@ -27,11 +27,11 @@ struct RoomList {
 // fields (room_rules.h); the first that breaks one is the error, naming the
 // file, the line and the value. A first line that is neither a heading with a
 // room column nor a room number is an error, not a room.
-RoomList ReadRoomListFile(const std::filesystem::path& file);
+RoomList readRoomListFile(const std::filesystem::path& file);
 
 // Whether a heading cell names the room or the serial column ("Room",
 // "Room number", "Zimmer"; "serial", "Serial number"), in any case.
-bool IsRoomHeading(const std::string& cell);
-bool IsSerialHeading(const std::string& cell);
+bool isRoomHeading(const std::string& cell);
+bool isSerialHeading(const std::string& cell);
 
 }  // namespace quarvo

@@ -6,11 +6,11 @@
 
 namespace quarvo {
 
-bool IsRoomNumber(std::string_view text) {
-    return RoomNumberProblem(text).empty();
+bool isRoomNumber(std::string_view text) {
+    return roomNumberProblem(text).empty();
 }
 
-std::string RoomNumberProblem(std::string_view room) {
+std::string roomNumberProblem(std::string_view room) {
     if (room.empty()) return "is empty";
     for (const char c : room)
         if (c < '0' || c > '9') return "has a character other than the digits 0-9";
@@ -18,7 +18,7 @@ std::string RoomNumberProblem(std::string_view room) {
     return {};
 }
 
-std::string SerialNumberProblem(std::string_view serial) {
+std::string serialNumberProblem(std::string_view serial) {
     if (serial.size() > kSerialFieldLength) return "has more than 10 characters";
     for (const char c : serial) {
         // A control character: below blank, DEL, and the five bytes Windows-1252
@@ -31,7 +31,7 @@ std::string SerialNumberProblem(std::string_view serial) {
     return {};
 }
 
-std::string QuotedForMessage(std::string_view text) {
+std::string quotedForMessage(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

@@ -12,20 +12,20 @@ inline constexpr std::size_t kRoomFieldLength = 10;  // one record of the unit
 inline constexpr std::size_t kSerialFieldLength = 10;
 
 // 1 to 10 of the digits 0-9.
-bool IsRoomNumber(std::string_view text);
+bool isRoomNumber(std::string_view text);
 
 // Why `room` cannot be a room number ("has a character other than the
 // digits 0-9", ...); empty when it can.
-std::string RoomNumberProblem(std::string_view room);
+std::string roomNumberProblem(std::string_view room);
 
 // Why `serial` cannot be stored as a serial number: longer than 10
 // characters, a control character, or a double quote (a backup palette could
 // not hold it); empty when it can. An empty serial is fine: the unit keeps
 // its own.
-std::string SerialNumberProblem(std::string_view serial);
+std::string serialNumberProblem(std::string_view serial);
 
 // `text` in double quotes for a message, control characters and bytes of
 // 0x7F and above as \xHH, so that what a file held shows exactly.
-std::string QuotedForMessage(std::string_view text);
+std::string quotedForMessage(std::string_view text);
 
 }  // namespace quarvo

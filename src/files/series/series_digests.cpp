@@ -10,7 +10,7 @@
 
 namespace quarvo {
 
-std::string SeriesPaletteDigest(const PaletteRecord& record) {
+std::string seriesPaletteDigest(const PaletteRecord& record) {
     const ParameterSet slots = slotsFromParameters(parametersOfPaletteRecord(record));
     std::vector<std::string> records;
     for (const SlotBinding& binding : kSlotTable) {
@@ -18,13 +18,13 @@ std::string SeriesPaletteDigest(const PaletteRecord& record) {
                           binding.kind == SlotKind::Day;
         records.push_back(date ? std::string() : slots[static_cast<std::size_t>(binding.slot)]);
     }
-    return ContentDigest(records);
+    return contentDigest(records);
 }
 
-FileResult BackupFileDigest(const std::filesystem::path& backup, std::string& digest) {
+FileResult backupFileDigest(const std::filesystem::path& backup, std::string& digest) {
     std::string bytes;
-    if (FileResult read = ReadWholeFile(backup, bytes); !read.ok()) return read;
-    digest = ContentDigest({bytes});
+    if (FileResult read = readWholeFile(backup, bytes); !read.ok()) return read;
+    digest = contentDigest({bytes});
     return FileResult::done();
 }
 

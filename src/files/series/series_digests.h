@@ -13,10 +13,10 @@ namespace quarvo {
 
 // Of the 59 records the green area packs after the palette is loaded, the
 // installation date left out (a series stores the day's date).
-std::string SeriesPaletteDigest(const PaletteRecord& record);
+std::string seriesPaletteDigest(const PaletteRecord& record);
 
 // Of the backup file's bytes as they are now; `digest` is left alone when
 // the file cannot be read.
-FileResult BackupFileDigest(const std::filesystem::path& backup, std::string& digest);
+FileResult backupFileDigest(const std::filesystem::path& backup, std::string& digest);
 
 }  // namespace quarvo

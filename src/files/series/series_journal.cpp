@@ -40,10 +40,10 @@ bool present(const fs::path& file) {
 
 }  // namespace
 
-FileResult AppendJournalRow(const fs::path& journal, const JournalRow& row) {
+FileResult appendJournalRow(const fs::path& journal, const JournalRow& row) {
     std::string content;
     if (present(journal)) {
-        if (FileResult read = ReadWholeFile(journal, content); !read.ok()) return read;
+        if (FileResult read = readWholeFile(journal, content); !read.ok()) return read;
     }
     if (content.empty())
         content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
@@ -57,12 +57,12 @@ FileResult AppendJournalRow(const fs::path& journal, const JournalRow& row) {
     return replaceFileContents(journal, content);
 }
 
-JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity) {
+JournalState readJournal(const fs::path& journal, const SeriesIdentity& identity) {
     JournalState state;
     state.exists = present(journal);
     if (!state.exists) return state;
     std::string content;
-    state.read = ReadWholeFile(journal, content);
+    state.read = readWholeFile(journal, content);
     if (!state.read.ok()) return state;
 
     std::map<std::string, bool> lastRowVerified;
@@ -97,10 +97,10 @@ JournalState ReadJournal(const fs::path& journal, const SeriesIdentity& identity
     return state;
 }
 
-JournalRows ReadJournalRows(const fs::path& journal) {
+JournalRows readJournalRows(const fs::path& journal) {
     JournalRows result;
     std::string content;
-    result.read = ReadWholeFile(journal, content);
+    result.read = readWholeFile(journal, content);
     if (!result.read.ok()) return result;
     bool heading = true;
     for (const CsvRow& row : csvRowsWithLines(content)) {
@@ -136,9 +136,9 @@ JournalRows ReadJournalRows(const fs::path& journal) {
     return result;
 }
 
-FileResult SetJournalAside(const fs::path& journal, const std::string& stamp, fs::path& keptAs) {
+FileResult setJournalAside(const fs::path& journal, const std::string& stamp, fs::path& keptAs) {
     std::string content;
-    if (FileResult read = ReadWholeFile(journal, content); !read.ok()) return read;
+    if (FileResult read = readWholeFile(journal, content); !read.ok()) return read;
     for (int n = 1; n < 100; ++n) {
         // Appended piece by piece: "-" + std::string draws GCC 12's false -Wrestrict.
         fs::path name = journal.stem();
@@ -156,7 +156,7 @@ FileResult SetJournalAside(const fs::path& journal, const std::string& stamp, fs
         std::error_code error;
         if (!fs::remove(journal, error))
             return FileResult::failed("it could not be removed after it was kept as " +
-                                      Utf8FromPath(keptAs) + ": " + error.message());
+                                      utf8FromPath(keptAs) + ": " + error.message());
         return FileResult::done();
     }
     return FileResult::failed("no free name beside it to keep it under");

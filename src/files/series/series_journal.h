@@ -41,7 +41,7 @@ struct JournalRow {
 
 // Appends the row (after a heading row in a new journal). On any failure the
 // journal stays as it was.
-FileResult AppendJournalRow(const std::filesystem::path& journal, const JournalRow& row);
+FileResult appendJournalRow(const std::filesystem::path& journal, const JournalRow& row);
 
 struct JournalState {
     bool exists = false;
@@ -58,7 +58,7 @@ struct JournalState {
     std::vector<std::size_t> incompleteLines;
 };
 
-JournalState ReadJournal(const std::filesystem::path& journal, const SeriesIdentity& identity);
+JournalState readJournal(const std::filesystem::path& journal, const SeriesIdentity& identity);
 
 // Every complete row of a journal, in order, for a report of the series.
 struct JournalRows {
@@ -67,12 +67,12 @@ struct JournalRows {
     std::vector<std::size_t> incompleteLines;  // rows cut short, as in JournalState
 };
 
-JournalRows ReadJournalRows(const std::filesystem::path& journal);
+JournalRows readJournalRows(const std::filesystem::path& journal);
 
 // Keeps the journal under a new name beside it ("quarvo-series-<stamp>.csv",
 // never replacing a file) and removes it, so the next row starts a new one.
 // `keptAs` is the new name.
-FileResult SetJournalAside(const std::filesystem::path& journal, const std::string& stamp,
+FileResult setJournalAside(const std::filesystem::path& journal, const std::string& stamp,
                            std::filesystem::path& keptAs);
 
 }  // namespace quarvo

@@ -14,33 +14,33 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string traceName(const LocalTimeStamp& when, const std::string& operation, int copy) {
-    return StampNamePart(when, copy).append("_").append(SafeNamePart(operation)).append(".trace");
+    return stampNamePart(when, copy).append("_").append(safeNamePart(operation)).append(".trace");
 }
 
 }  // namespace
 
-TraceFileResult KeepTraceAs(const TraceRecord& record, const fs::path& file) {
-    const FileResult written = writeNewFile(file, FormatTrace(record), {});
+TraceFileResult keepTraceAs(const TraceRecord& record, const fs::path& file) {
+    const FileResult written = writeNewFile(file, formatTrace(record), {});
     if (!written.ok()) return {written, {}};
     return {written, file};
 }
 
-TraceFileResult KeepTraceIn(const TraceRecord& record, const fs::path& folder,
+TraceFileResult keepTraceIn(const TraceRecord& record, const fs::path& folder,
                             const std::string& operation,
                             std::chrono::system_clock::time_point when) {
-    const LocalTimeStamp stamp = LocalTimeOf(when);
-    return KeepNumberedNewFile(
-        folder, [&](int copy) { return traceName(stamp, operation, copy); }, FormatTrace(record),
+    const LocalTimeStamp stamp = localTimeOf(when);
+    return keepNumberedNewFile(
+        folder, [&](int copy) { return traceName(stamp, operation, copy); }, formatTrace(record),
         "too many traces in one second");
 }
 
-fs::path TracesFolder() {
-    const fs::path history = HistoryFolder();
+fs::path tracesFolder() {
+    const fs::path history = historyFolder();
     return history.empty() ? fs::path() : history / "traces";
 }
 
-std::string TraceFailureMessage(const fs::path& where, const FileResult& result) {
-    return "The line trace could not be kept in " + Utf8FromPath(where) + ": " + result.reason() +
+std::string traceFailureMessage(const fs::path& where, const FileResult& result) {
+    return "The line trace could not be kept in " + utf8FromPath(where) + ": " + result.reason() +
            ". The operation itself is not affected.";
 }
 

@@ -35,7 +35,7 @@ bool isWord(std::string_view word) {
 
 }  // namespace
 
-std::string FormatTrace(const TraceRecord& record) {
+std::string formatTrace(const TraceRecord& record) {
     std::string out;
     out.reserve(256 + record.events.size() * 32);
     out += kTraceMagic;
@@ -52,7 +52,7 @@ std::string FormatTrace(const TraceRecord& record) {
     for (const TraceEvent& event : record.events) {
         std::snprintf(time, sizeof time, "%10lld ", static_cast<long long>(event.atUs));
         out += time;
-        out += TraceKindWord(event.kind);
+        out += traceKindWord(event.kind);
         out += ' ';
         out += quoteBytes(event.text);
         out += '\n';
@@ -60,7 +60,7 @@ std::string FormatTrace(const TraceRecord& record) {
     return out;
 }
 
-TraceParse ParseTrace(std::string_view text) {
+TraceParse parseTrace(std::string_view text) {
     TraceParse parse;
     bool inEvents = false;
     std::size_t number = 0;
@@ -98,7 +98,7 @@ TraceParse ParseTrace(std::string_view text) {
             std::from_chars(first.data(), first.data() + first.size(), event.atUs);
         if (error != std::errc{} || stop != first.data() + first.size())
             return fail("an event must start with its time in microseconds");
-        if (!TraceKindFromWord(std::string(nextWord(rest)), event.kind))
+        if (!traceKindFromWord(std::string(nextWord(rest)), event.kind))
             return fail("unknown event");
         if (!unquoteBytes(rest, event.text))
             return fail("an event's bytes must be one quoted text");

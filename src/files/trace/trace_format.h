@@ -25,7 +25,7 @@ namespace quarvo {
 
 inline constexpr std::string_view kTraceMagic = "quarvo-trace 1";
 
-std::string FormatTrace(const TraceRecord& record);
+std::string formatTrace(const TraceRecord& record);
 
 struct TraceParse {
     TraceRecord record;
@@ -33,6 +33,6 @@ struct TraceParse {
     std::size_t line = 0;  // the line the error is on (1-based)
     bool ok() const { return error.empty(); }
 };
-TraceParse ParseTrace(std::string_view text);
+TraceParse parseTrace(std::string_view text);
 
 }  // namespace quarvo

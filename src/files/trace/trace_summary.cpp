@@ -203,7 +203,7 @@ std::string endLines(const std::vector<TraceEvent>& events) {
 
 }  // namespace
 
-std::string SummarizeTrace(const TraceRecord& trace) {
+std::string summarizeTrace(const TraceRecord& trace) {
     std::string out = trace.field("operation") + " by " + trace.field("program") + ", started " +
                       trace.field("started") + ", on " + trace.field("system") + "\n";
     out += adapterLine(trace);

@@ -9,6 +9,6 @@
 
 namespace quarvo {
 
-std::string SummarizeTrace(const TraceRecord& trace);
+std::string summarizeTrace(const TraceRecord& trace);
 
 }  // namespace quarvo

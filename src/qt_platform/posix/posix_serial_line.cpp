@@ -107,12 +107,12 @@ PortOpenError PosixSerialLine::open(const std::string& device, const LineSetting
             lock.unlock();
             wakeReader();
             inbox_.closed();
-            return ReaderDidNotStart(device, handOverLimit_);
+            return readerDidNotStart(device, handOverLimit_);
         }
     }
     if (handOver_.published() == opened) return {};
     lock.unlock();
-    return LostWhileOpening(inbox_, device, kHungUp);
+    return lostWhileOpening(inbox_, device, kHungUp);
 }
 
 ReaderHandOver::Outcome PosixSerialLine::handOver(std::unique_lock<std::mutex>& lock) {

@@ -162,11 +162,11 @@ PortOpenError WindowsSerialLine::open(const std::string& device, const LineSetti
             lock.unlock();
             ::SetEvent(wake_);
             inbox_.closed();
-            return ReaderDidNotStart(device, ReaderHandOver::kLimit);
+            return readerDidNotStart(device, ReaderHandOver::kLimit);
     }
     if (handOver_.published() == opened) return {};
     lock.unlock();
-    return LostWhileOpening(inbox_, device, kRemoved);
+    return lostWhileOpening(inbox_, device, kRemoved);
 }
 
 PortOpenError WindowsSerialLine::configure(HANDLE port, const std::string& device,

@@ -13,12 +13,12 @@ OperationOutcome LineTracing::run(const std::string& operation,
     if (port == nullptr || !keepLineTraces()) return run();
 
     const qt_platform::TracedOperation traced =
-        qt_platform::RunTraced(*port, "quarvo", operation, ctx_.state.PortNumber, run);
-    const std::filesystem::path folder = TracesFolder();
-    const TraceFileResult kept = KeepTraceIn(traced.trace, folder, operation);
+        qt_platform::runTraced(*port, "quarvo", operation, ctx_.state.PortNumber, run);
+    const std::filesystem::path folder = tracesFolder();
+    const TraceFileResult kept = keepTraceIn(traced.trace, folder, operation);
     if (!kept.result.ok() && !failureSaid_) {
         failureSaid_ = true;  // once: the installer has heard it, the work goes on
-        ctx_.dialogs.message(TraceFailureMessage(folder, kept.result));
+        ctx_.dialogs.message(traceFailureMessage(folder, kept.result));
     }
     return traced.outcome;
 }

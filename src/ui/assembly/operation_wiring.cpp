@@ -57,28 +57,28 @@ void onClick(QtControls& controls, const ControlId& id, std::function<void()> ac
 
 }  // namespace
 
-void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers) {
+void wireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers) {
     Context* c = &ctx;
     auto traced = std::make_shared<LineTracing>(ctx);  // lives as long as the buttons' lambdas
     const std::vector<std::pair<ControlId, std::function<void()>>> operations{
         {ctl::CmdReadDevice,
          [c, traced] {
-             BackUpAfterRead(*c, traced->run("READ", [c] { return ReadFromDevice(*c); }));
+             backUpAfterRead(*c, traced->run("READ", [c] { return ReadFromDevice(*c); }));
          }},
         {ctl::CmdStoreNextValues,
          [c, traced] {
-             BackUpAfterStore(*c, traced->run("STORE", [c] {
-                 return StoreIntoDevice(*c, [](Context& done) {
-                     OfferInstallationLog(
-                         done, [](const Controls& green) { return LogGreenArea(green); });
+             backUpAfterStore(*c, traced->run("STORE", [c] {
+                 return storeIntoDevice(*c, [](Context& done) {
+                     askForInstallationLog(
+                         done, [](const Controls& green) { return logGreenArea(green); });
                  });
              }));
          }},
         {ctl::CmdVerify, [c] { Verify(*c); }},
-        {ctl::CommClearYellowArea, [c] { CancelYellowArea(*c); }},
-        {ctl::Com_Cancel, [c] { CancelGreenArea(*c); }},
-        {ctl::CommStorePalette, [c] { StorePalette(c->controls, c->dialogs); }},
-        {ctl::CmdReadPalette, [c] { ReadPalette(c->controls, c->dialogs); }},
+        {ctl::CommClearYellowArea, [c] { cancelYellowArea(*c); }},
+        {ctl::Com_Cancel, [c] { cancelGreenArea(*c); }},
+        {ctl::CommStorePalette, [c] { storeInPalette(c->controls, c->dialogs); }},
+        {ctl::CmdReadPalette, [c] { readFromPalette(c->controls, c->dialogs); }},
         {ctl::CmdExit, handlers.exitProgram},
         {ctl::CmdPortSelect,
          [select = handlers.comSelect] {
@@ -95,12 +95,12 @@ void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers&
     for (Input input : kInputs) {
         for (RowField field : {RowField::Redial1, RowField::Redial2, RowField::Silent}) {
             const ControlId id = green(input, field);
-            onClick(controls, id, [c, id] { CycleRedialOrSilent(c->controls, id); });
+            onClick(controls, id, [c, id] { cycleRedialOrSilent(c->controls, id); });
         }
         const ControlId light = green(input, RowField::Light);
-        onClick(controls, light, [c, light] { CycleLight(c->controls, light); });
+        onClick(controls, light, [c, light] { cycleLight(c->controls, light); });
         const ControlId prio = green(input, RowField::Prio);
-        onClick(controls, prio, [c, prio] { CyclePrio(c->controls, prio); });
+        onClick(controls, prio, [c, prio] { cyclePrio(c->controls, prio); });
     }
 }
 

@@ -19,6 +19,6 @@ struct OperationHandlers {
 
 // Connects the clicks of the main window's buttons (found through `controls`)
 // to their operations on `ctx`. Call once.
-void WireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers);
+void wireOperations(QtControls& controls, Context& ctx, const OperationHandlers& handlers);
 
 }  // namespace quarvo::ui

@@ -47,13 +47,13 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
         state_, controls_, *platform_.dialogs, *platform_.port, *platform_.pump, *platform_.clock});
     comSelect_ = std::make_unique<ComSelect>(*mainWindow_, state_, *platform_.port, controls_);
 
-    ApplyInitialContent(controls_);
-    RunStartUpSequence(state_, controls_, *platform_.clock);
+    applyInitialContent(controls_);
+    runStartUpSequence(state_, controls_, *platform_.clock);
 
     installKeyFilters(mainWindow_.get(), *platform_.dialogs);
     history_ = new HistoryAccess(controls_, *platform_.dialogs, mainWindow_.get());
     facility_ = new FacilityAccess(controls_, *context_, mainWindow_.get());
-    WireOperations(controls_, *context_,
+    wireOperations(controls_, *context_,
                    {[this] { exitProgram(); }, comSelect_.get(),
                     [this] { history_->showHistory(); }, [this] { facility_->showFacility(); }});
     mainWindow_->onFrameClose = [this] {
@@ -65,7 +65,7 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     timer_ = new QTimer(mainWindow_.get());
     timer_->setObjectName("Timer1");
     timer_->setInterval(100);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Timer1Tick(state_, controls_); });
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { timer1Tick(state_, controls_); });
     timer_->start();
 }
 

@@ -38,17 +38,17 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 }  // namespace
 
-FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
+FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
                               const std::filesystem::path& journal) {
     FacilityPlan plan;
     plan.journal = journal;
     ControlTable green;
-    ApplyInitialContent(green);
+    applyInitialContent(green);
     std::vector<std::string> said;
     PlanDialogs dialogs(said);
     if (palette.empty()) {
         plan.errors.push_back("Choose the palette file.");
-    } else if (!ReadPalette(green, dialogs, palette).isDone()) {
+    } else if (!readFromPalette(green, dialogs, palette).isDone()) {
         // The box's first line names the file and says why; the rest speaks
         // of the green area, which the plan leaves alone.
         for (const std::string& box : said) plan.errors.push_back(box.substr(0, box.find('\n')));
@@ -56,7 +56,7 @@ FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::s
     if (rooms.find_first_not_of(" \t") == std::string::npos) {
         plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
     } else {
-        plan.rooms = series::ParseRoomList(rooms);
+        plan.rooms = series::parseRoomList(rooms);
         // The list's reader speaks of the command line's option; here the
         // rooms are typed into the window.
         const std::string option = "--rooms: ";
@@ -65,9 +65,9 @@ FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::s
     }
     if (!plan.canStart()) return plan;
     plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
-    plan.identity = series::IdentityOfSeries(palette, green, plan.rooms);
+    plan.identity = series::identityOfSeries(palette, green, plan.rooms);
     plan.journalStart =
-        series::LookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
+        series::lookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
     return plan;
 }
 
@@ -92,7 +92,7 @@ std::string FacilityPlan::text() const {
                 " rooms; the others keep their own.\n";
     for (const std::string& note : rooms.notes) text += note + "\n";
     text += "Palette: " + identity.paletteFile + " (digest " + identity.paletteDigest + ")\n";
-    text += "Series journal: " + Utf8FromPath(journal) + "\n";
+    text += "Series journal: " + utf8FromPath(journal) + "\n";
     switch (journalStart.verdict) {
         case series::JournalVerdict::Start:
             if (journalStart.roomsHeld.empty()) {

@@ -27,7 +27,7 @@ struct FacilityPlan {
     std::string text() const;
 };
 
-FacilityPlan MakeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
+FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
                               const std::filesystem::path& journal);
 
 }  // namespace quarvo::ui

@@ -28,7 +28,7 @@ namespace quarvo::ui {
 namespace {
 
 QString pathText(const std::filesystem::path& path) {
-    return QString::fromStdString(Utf8FromPath(path));
+    return QString::fromStdString(utf8FromPath(path));
 }
 
 // The palette loads into the green area as READ from Palette loads it; its
@@ -216,12 +216,12 @@ void FacilityWindow::showFacility() {
 }
 
 std::filesystem::path FacilityWindow::chosenPalette() const {
-    return PathFromUtf8(palette_->currentText().toStdString());
+    return pathFromUtf8(palette_->currentText().toStdString());
 }
 
 void FacilityWindow::refreshPlan() {
     if (running_) return;
-    planned_ = MakeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
+    planned_ = makeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
     plan_->setPlainText(QString::fromStdString(planned_.text()));
     refreshButtons();
 }
@@ -280,21 +280,21 @@ void FacilityWindow::startSeries() {
     const std::filesystem::path palette = chosenPalette();
     {
         StartDialogs dialogs(ctx_.dialogs);
-        if (!ReadPalette(ctx_.controls, dialogs, palette).isDone()) return;
+        if (!readFromPalette(ctx_.controls, dialogs, palette).isDone()) return;
     }
     rememberPalette(palette_->currentText());
     series::SeriesSetup setup;
     setup.journal = journal_;
-    setup.identity = series::IdentityOfSeries(palette, ctx_.controls, planned_.rooms);
-    const std::filesystem::path backups = HistoryFolder();
+    setup.identity = series::identityOfSeries(palette, ctx_.controls, planned_.rooms);
+    const std::filesystem::path backups = historyFolder();
     const std::string backupProblem = backups.empty() ? "the system names no folder for them"
-                                                      : series::FolderWriteProblem(backups);
+                                                      : series::folderWriteProblem(backups);
     if (!backupProblem.empty()) {
-        ctx_.dialogs.message("The backups of the units cannot be kept in " + Utf8FromPath(backups) +
+        ctx_.dialogs.message("The backups of the units cannot be kept in " + utf8FromPath(backups) +
                              ": " + backupProblem + ". Nothing was programmed.");
         return;
     }
-    const series::JournalStart journal = series::StartJournal(
+    const series::JournalStart journal = series::startJournal(
         journal_, setup.identity,
         resume_->isChecked() ? series::JournalChoice::Resume : series::JournalChoice::Restart);
     if (journal.verdict != series::JournalVerdict::Start) {
@@ -302,12 +302,12 @@ void FacilityWindow::startSeries() {
                                     ? "it was written for " + journal.reason +
                                           "; untick Resume to keep it under a new name"
                                     : journal.reason;
-        ctx_.dialogs.message("The series journal " + Utf8FromPath(journal_) +
+        ctx_.dialogs.message("The series journal " + utf8FromPath(journal_) +
                              " cannot be used: " + why + ". Nothing was programmed.");
         return;
     }
     if (!journal.keptAs.empty())
-        say("The earlier journal is kept as " + Utf8FromPath(journal.keptAs) + ".");
+        say("The earlier journal is kept as " + utf8FromPath(journal.keptAs) + ".");
 
     table_->showRooms(planned_.rooms);
     log_->clear();
@@ -316,7 +316,7 @@ void FacilityWindow::startSeries() {
     series_->reset();
     series_->setAutoDetect(autoDetect_->isChecked());
     const series::SeriesEnd end =
-        series::RunSeriesRooms(*series_, setup, planned_.rooms, journal.verifiedRooms);
+        series::runSeriesRooms(*series_, setup, planned_.rooms, journal.verifiedRooms);
     lastEnd_ = std::make_unique<series::SeriesEnd>(end);
     running_ = false;
     choiceOffered_ = false;

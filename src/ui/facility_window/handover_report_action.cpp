@@ -16,7 +16,7 @@ namespace {
 const QString kTitle = QStringLiteral("Handover report");
 
 QString shown(const std::filesystem::path& path) {
-    return QString::fromStdString(Utf8FromPath(path));
+    return QString::fromStdString(utf8FromPath(path));
 }
 
 void say(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
@@ -28,8 +28,8 @@ void say(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 bool saveHandoverReport(const QString& journalPath, QWidget* parent) {
-    const std::filesystem::path journal = PathFromUtf8(journalPath.toUtf8().toStdString());
-    if (const HandoverRead read = ReadHandoverContents(journal); !read.read.ok()) {
+    const std::filesystem::path journal = pathFromUtf8(journalPath.toUtf8().toStdString());
+    if (const HandoverRead read = readHandoverContents(journal); !read.read.ok()) {
         say(parent, QMessageBox::Warning,
             QStringLiteral("No handover report can be made from the journal %1: %2.")
                 .arg(shown(journal), QString::fromStdString(read.read.reason())));
@@ -43,11 +43,11 @@ bool saveHandoverReport(const QString& journalPath, QWidget* parent) {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().first();
-    const std::filesystem::path file = PathFromUtf8(chosen.toUtf8().toStdString());
+    const std::filesystem::path file = pathFromUtf8(chosen.toUtf8().toStdString());
 
     // The dialog has asked before a file is replaced; a file that appeared
     // since it asked is kept.
-    const report::ReportOutcome outcome = report::WriteHandoverReport(
+    const report::ReportOutcome outcome = report::writeHandoverReport(
         journal, file,
         QFileInfo::exists(chosen) ? report::Existing::Replace : report::Existing::Keep);
     switch (outcome.end) {

@@ -18,14 +18,14 @@ constexpr int kRemembered = 10;
 QStringList offeredPalettes() {
     QStringList offered{
         QDir::current().absoluteFilePath(QString::fromStdString(kPaletteFile.string()))};
-    for (const QString& file : qt_platform::ProgramSettings()->value(kKey).toStringList())
+    for (const QString& file : qt_platform::programSettings()->value(kKey).toStringList())
         if (!offered.contains(file)) offered.append(file);
     return offered;
 }
 
 void rememberPalette(const QString& file) {
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    auto settings = qt_platform::ProgramSettings();
+    auto settings = qt_platform::programSettings();
     QStringList chosen = settings->value(kKey).toStringList();
     chosen.removeAll(absolute);
     chosen.prepend(absolute);

@@ -48,7 +48,7 @@ void RoomTable::showRooms(const RoomList& rooms) {
 }
 
 QString RoomTable::statusText(const series::RoomProgress& progress) {
-    QString text = QString::fromStdString(series::RoomStageWord(progress.stage));
+    QString text = QString::fromStdString(series::roomStageWord(progress.stage));
     if (!progress.reason.empty()) text += ": " + fromWindows1252(progress.reason);
     return text;
 }

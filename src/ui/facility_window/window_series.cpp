@@ -36,21 +36,21 @@ Presence WindowSeries::waitForConnection() {
             continue;
         }
         const Presence presence =
-            series::WaitForUnit(ctx_, [this] { return stop_ || next_ || !autoDetect_; });
+            series::waitForUnit(ctx_, [this] { return stop_ || next_ || !autoDetect_; });
         if (presence == Presence::PortUnusable)  // in use by another program, no permission
-            ctx_.dialogs.message(PortOpenMessage(ctx_.state.PortNumber, ctx_.port.lastOpenError()));
+            ctx_.dialogs.message(portOpenMessage(ctx_.state.PortNumber, ctx_.port.lastOpenError()));
         if (presence == Presence::Answers || presence == Presence::PortUnusable) return presence;
     }
 }
 
 std::filesystem::path WindowSeries::keepBackup(BackupKind kind) {
-    const BackupResult kept = BackUpUnit(ctx_, kind);  // a failure is said in its box
+    const BackupResult kept = backUpUnit(ctx_, kind);  // a failure is said in its box
     return kept.result.ok() ? kept.file : std::filesystem::path();
 }
 
 OperationOutcome WindowSeries::offerInstallationLog(Context& done) {
-    return OfferInstallationLog(done, [](const Controls& green) {
-        return LogGreenArea(green);
+    return askForInstallationLog(done, [](const Controls& green) {
+        return logGreenArea(green);
     });  // its question, as after a STORE by hand
 }
 
@@ -64,7 +64,7 @@ AfterFailure WindowSeries::askAfterFailure(const RoomEntry& entry, const std::st
 
 series::LineUsed WindowSeries::lineUsed() {
     const int com = ctx_.state.PortNumber;
-    return {"COM" + std::to_string(com), qt_platform::DeviceWithAdapter(com),
+    return {"COM" + std::to_string(com), qt_platform::deviceWithAdapter(com),
             std::string("Quarvo ") + QUARVO_VERSION};
 }
 

@@ -31,13 +31,13 @@ BackupList::BackupList(QWidget* parent) : QTreeWidget(parent) {
 
 QString BackupList::spokenRow(const HistoryEntry& entry) {
     return QStringLiteral("%1, room %2, serial number %3, %4")
-        .arg(shown(ShownBackupTime(entry)), shown(entry.name.room), shown(entry.name.serial),
-             shown(std::string(BackupKindWord(entry.name.kind))));
+        .arg(shown(shownBackupTime(entry)), shown(entry.name.room), shown(entry.name.serial),
+             shown(std::string(backupKindWord(entry.name.kind))));
 }
 
 void BackupList::reload(const std::filesystem::path& folder) {
     const std::optional<HistoryEntry> before = chosen();
-    entries_ = ListHistory(folder);
+    entries_ = listHistory(folder);
     {
         const QSignalBlocker quiet(this);  // one chosenChanged at the end
         clear();
@@ -58,10 +58,10 @@ void BackupList::reload(const std::filesystem::path& folder) {
 
 QTreeWidgetItem* BackupList::rowOf(const HistoryEntry& entry, int index) {
     auto* item = new QTreeWidgetItem(this);
-    item->setText(kTime, shown(ShownBackupTime(entry)));
+    item->setText(kTime, shown(shownBackupTime(entry)));
     item->setText(kRoom, shown(entry.name.room));
     item->setText(kSerial, shown(entry.name.serial));
-    item->setText(kKind, shown(std::string(BackupKindWord(entry.name.kind))));
+    item->setText(kKind, shown(std::string(backupKindWord(entry.name.kind))));
     item->setData(kTime, Qt::UserRole, index);
     // Whichever cell has the focus, the reader says the whole row.
     for (int column = 0; column < kColumnCount; ++column)
@@ -80,7 +80,7 @@ void BackupList::setFilter(const QString& text) {
 void BackupList::applyFilter() {
     for (int row = 0; row < topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = topLevelItem(row);
-        item->setHidden(!BackupMatches(entries_[std::size_t(row)], filter_));
+        item->setHidden(!backupMatches(entries_[std::size_t(row)], filter_));
     }
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 // "the backup of 2026-03-15 10:42:33 (room 0214, serial number QV-1, read)"
 std::string backupNamed(const HistoryEntry& backup) {
-    return "the backup of " + ShownBackupTime(backup) + " (room " + backup.name.room +
+    return "the backup of " + shownBackupTime(backup) + " (room " + backup.name.room +
            ", serial number " + backup.name.serial + ", " +
-           std::string(BackupKindWord(backup.name.kind)) + ")";
+           std::string(backupKindWord(backup.name.kind)) + ")";
 }
 
 std::string comparisonText(int differing, const HistoryEntry& backup) {
@@ -31,15 +31,15 @@ std::string comparisonText(int differing, const HistoryEntry& backup) {
 
 }  // namespace
 
-OperationOutcome LoadBackupIntoGreenArea(QtControls& controls, Dialogs& dialogs,
+OperationOutcome loadBackupIntoGreenArea(QtControls& controls, Dialogs& dialogs,
                                          const HistoryEntry& backup) {
-    return ReadPalette(controls, dialogs, backup.file);
+    return readFromPalette(controls, dialogs, backup.file);
 }
 
-int CompareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const HistoryEntry& backup) {
-    const BackupComparison comparison = CompareBackupWithGreenArea(backup.file, controls);
+int compareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const HistoryEntry& backup) {
+    const BackupComparison comparison = compareBackupWithGreenArea(backup.file, controls);
     if (!comparison.result.ok()) {
-        dialogs.message("The backup " + Utf8FromPath(backup.file) + " could not be read: " +
+        dialogs.message("The backup " + utf8FromPath(backup.file) + " could not be read: " +
                             comparison.result.reason() + ".\nNothing was marked.",
                         kCompareBackupTitle);
         return -1;
@@ -51,7 +51,7 @@ int CompareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const History
     return differing;
 }
 
-void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
+void openHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
                        const UrlOpener& open) {
     if (folder.empty()) {
         dialogs.message("The system names no data folder, so no backups are kept.",
@@ -60,9 +60,9 @@ void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const QString path = QDir::fromNativeSeparators(QString::fromStdString(Utf8FromPath(folder)));
+    const QString path = QDir::fromNativeSeparators(QString::fromStdString(utf8FromPath(folder)));
     if (error || !open(QUrl::fromLocalFile(path)))
-        dialogs.message("The history folder " + Utf8FromPath(folder) +
+        dialogs.message("The history folder " + utf8FromPath(folder) +
                             " could not be opened in the file manager.",
                         kHistoryFolderTitle);
 }

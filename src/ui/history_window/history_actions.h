@@ -21,18 +21,18 @@ inline const std::string kHistoryFolderTitle = "History";
 
 // As READ from Palette with the palette file: the same question, fields,
 // date handling and boxes, with the backup as the file.
-OperationOutcome LoadBackupIntoGreenArea(QtControls& controls, Dialogs& dialogs,
+OperationOutcome loadBackupIntoGreenArea(QtControls& controls, Dialogs& dialogs,
                                          const HistoryEntry& backup);
 
 // Marks every green field that differs from the backup (the marks of an
 // earlier Verify or comparison go first) and says in a box how many differ.
 // Returns how many fields differ, or -1 when the backup could not be read.
-int CompareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const HistoryEntry& backup);
+int compareBackupWithGreen(QtControls& controls, Dialogs& dialogs, const HistoryEntry& backup);
 
 // Opens `folder` (made first if there is none yet) in the system's file
 // manager through `open`; says in a box when it cannot.
 using UrlOpener = std::function<bool(const QUrl&)>;
-void OpenHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
+void openHistoryFolder(const std::filesystem::path& folder, Dialogs& dialogs,
                        const UrlOpener& open);
 
 }  // namespace quarvo::ui

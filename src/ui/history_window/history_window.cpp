@@ -35,7 +35,7 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     : QDialog(parent),
       controls_(controls),
       dialogs_(dialogs),
-      folder_(HistoryFolder()),
+      folder_(historyFolder()),
       open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       choose_([this] { return choosePaletteFile(this); }) {
     setObjectName("FormHistory");
@@ -110,7 +110,7 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareChosen);
     connect(openFile_, &QPushButton::clicked, this, &HistoryWindow::loadOtherFile);
     connect(folderButton_, &QPushButton::clicked, this, [this] {
-        OpenHistoryFolder(folder_, dialogs_, open_);
+        openHistoryFolder(folder_, dialogs_, open_);
         comeBack();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -151,7 +151,7 @@ void HistoryWindow::refreshState() {
         summary = QStringLiteral("The system names no data folder, so no backups are kept.");
     } else if (list_->listedCount() == 0) {
         summary = QStringLiteral("No backups are kept yet in %1.")
-                      .arg(QString::fromStdString(Utf8FromPath(folder_)));
+                      .arg(QString::fromStdString(utf8FromPath(folder_)));
     } else if (list_->shownCount() == 0) {
         summary = QStringLiteral("No backup of a room or serial number holding \"%1\".")
                       .arg(filter_->text());
@@ -177,21 +177,21 @@ void HistoryWindow::refreshCount() {
 void HistoryWindow::loadChosen() {
     const std::optional<HistoryEntry> backup = list_->chosen();
     if (!backup || !greenAreaFree_) return;
-    LoadBackupIntoGreenArea(controls_, dialogs_, *backup);
+    loadBackupIntoGreenArea(controls_, dialogs_, *backup);
     comeBack();
 }
 
 void HistoryWindow::compareChosen() {
     const std::optional<HistoryEntry> backup = list_->chosen();
     if (!backup || !greenAreaFree_) return;
-    CompareBackupWithGreen(controls_, dialogs_, *backup);
+    compareBackupWithGreen(controls_, dialogs_, *backup);
     comeBack();
 }
 
 void HistoryWindow::loadOtherFile() {
     if (!greenAreaFree_) return;
     const std::filesystem::path file = choose_();
-    if (!file.empty()) ReadPalette(controls_, dialogs_, file);
+    if (!file.empty()) readFromPalette(controls_, dialogs_, file);
     comeBack();
 }
 

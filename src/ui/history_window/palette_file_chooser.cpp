@@ -18,13 +18,13 @@ const QString kFolderKey = QStringLiteral("history/paletteFolder");
 
 std::filesystem::path choosePaletteFile(QWidget* parent) {
     const QString folder =
-        qt_platform::ProgramSettings()->value(kFolderKey, QDir::currentPath()).toString();
+        qt_platform::programSettings()->value(kFolderKey, QDir::currentPath()).toString();
     // Palettes have no extension of their own ("palette_10"): every file is offered.
     const QString chosen = QFileDialog::getOpenFileName(parent, QStringLiteral("Open palette file"),
                                                         folder, QStringLiteral("All files (*)"));
     if (chosen.isEmpty()) return {};
-    qt_platform::ProgramSettings()->setValue(kFolderKey, QFileInfo(chosen).absolutePath());
-    return PathFromUtf8(chosen.toUtf8().toStdString());
+    qt_platform::programSettings()->setValue(kFolderKey, QFileInfo(chosen).absolutePath());
+    return pathFromUtf8(chosen.toUtf8().toStdString());
 }
 
 }  // namespace quarvo::ui

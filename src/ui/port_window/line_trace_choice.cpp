@@ -14,18 +14,18 @@ const QString kKey = QStringLiteral("Traces/KeepLineTrace");
 }  // namespace
 
 bool keepLineTraces() {
-    return qt_platform::ProgramSettings()->value(kKey, false).toBool();
+    return qt_platform::programSettings()->value(kKey, false).toBool();
 }
 
 void setKeepLineTraces(bool keep) {
-    qt_platform::ProgramSettings()->setValue(kKey, keep);
+    qt_platform::programSettings()->setValue(kKey, keep);
 }
 
 LineTraceChoice::LineTraceChoice(QWidget* parent)
     : QCheckBox(QStringLiteral("Keep a line trace"), parent) {
     setObjectName(QStringLiteral("ChkKeepLineTrace"));
     setChecked(keepLineTraces());
-    const QString folder = QString::fromStdString(Utf8FromPath(TracesFolder()));
+    const QString folder = QString::fromStdString(utf8FromPath(tracesFolder()));
     // Plain text: the folder comes from the environment.
     setToolTip(plainToolTip(
         QStringLiteral("Each READ and STORE keeps what crossed the line, with times, in\n") +

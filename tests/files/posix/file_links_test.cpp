@@ -35,12 +35,12 @@ class FileLinks : public test::ScratchFolder {
         test::FakeControls controls;
         test::FakeClock clock;
         clock.date = {2019, 11, 5};
-        ApplyInitialContent(controls);
-        RunStartUpSequence(state, controls, clock);
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
         controls.setText(ctl::TxtNewFacilityName, "Haus Linde");
         test::FakeDialogs dialogs;
         dialogs.answers.push_back(Answer::Yes);
-        StorePalette(controls, dialogs, file);
+        storeInPalette(controls, dialogs, file);
         return dialogs;
     }
 };
@@ -79,12 +79,12 @@ InstallLogEntry entry(int n) {
 // overwrite the file it pointed to, and the log became a link to it.
 TEST_F(FileLinks, LogAppendDoesNotWriteThroughAPlantedLink) {
     const std::string log = (dir_ / "test999a.csv").string();
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(1))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, entry(1))));
     const fs::path victim = dir_ / "victim";
     writeBytes(victim, "precious");
     fs::create_symlink(victim, log + ".new");
 
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log, entry(2))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log, entry(2))));
     EXPECT_EQ(readBytes(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(log));
     EXPECT_NE(readBytes(log).find("Facility 2"), std::string::npos);
@@ -93,11 +93,11 @@ TEST_F(FileLinks, LogAppendDoesNotWriteThroughAPlantedLink) {
 TEST_F(FileLinks, LinkedLogGrowsTheFileItPointsTo) {
     fs::create_directory(dir_ / "shared");
     const fs::path master = dir_ / "shared" / "all_units.csv";
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(master.string(), entry(1))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(master.string(), entry(1))));
     const fs::path log = dir_ / "test999a.csv";
     fs::create_symlink(fs::path("shared") / "all_units.csv", log);
 
-    ASSERT_TRUE(test::succeeded(AppendInstallLogEntry(log.string(), entry(2))));
+    ASSERT_TRUE(test::succeeded(appendInstallLogEntry(log.string(), entry(2))));
     EXPECT_TRUE(fs::is_symlink(log));
     const std::string bytes = readBytes(master);
     EXPECT_NE(bytes.find("Facility 1"), std::string::npos);

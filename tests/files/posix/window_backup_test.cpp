@@ -32,7 +32,7 @@ class WindowBackup : public test::ScratchFolder {
         if (!savedData_.empty()) setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
         ScratchFolder::TearDown();
     }
-    std::size_t backups() const { return ListHistory(dir_ / ".local/share/quarvo/history").size(); }
+    std::size_t backups() const { return listHistory(dir_ / ".local/share/quarvo/history").size(); }
 
     test::FakeClock clock;
     test::FakePump pump{clock};
@@ -50,12 +50,12 @@ class WindowBackup : public test::ScratchFolder {
 TEST_F(WindowBackup, KeptAfterACompleteReadAndAVerifiedStoreOnly) {
     OperationOutcome verified = OperationOutcome::done();
     verified.verified = true;
-    BackUpAfterRead(ctx, OperationOutcome::failed(FailureCause::TimedOut, "TIMEOUT"));
-    BackUpAfterStore(ctx, OperationOutcome::failed(FailureCause::NotVerified, "FAILURE  in Date"));
-    BackUpAfterStore(ctx, OperationOutcome::declined());
+    backUpAfterRead(ctx, OperationOutcome::failed(FailureCause::TimedOut, "TIMEOUT"));
+    backUpAfterStore(ctx, OperationOutcome::failed(FailureCause::NotVerified, "FAILURE  in Date"));
+    backUpAfterStore(ctx, OperationOutcome::declined());
     EXPECT_EQ(backups(), 0u);
-    BackUpAfterRead(ctx, OperationOutcome::done());
-    BackUpAfterStore(ctx, verified);
+    backUpAfterRead(ctx, OperationOutcome::done());
+    backUpAfterStore(ctx, verified);
     EXPECT_EQ(backups(), 2u);
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -63,7 +63,7 @@ TEST_F(WindowBackup, KeptAfterACompleteReadAndAVerifiedStoreOnly) {
 TEST_F(WindowBackup, OneThatCannotBeKeptIsSaidInOneBox) {
     std::filesystem::create_directories(dir_ / ".local/share/quarvo");
     test::writeBytes(dir_ / ".local/share/quarvo/history", "in the way");
-    BackUpAfterRead(ctx, OperationOutcome::done());
+    backUpAfterRead(ctx, OperationOutcome::done());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.rfind("The backup of the unit could not be kept in " +
                                               (dir_ / ".local/share/quarvo/history").string(),
