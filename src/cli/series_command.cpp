@@ -112,8 +112,8 @@ int runSeries(const CommandLine& command) {
     {
         TerminalDialogs::Consent asked(session.dialogs(),
                                        kReadPaletteQuestion);  // --from asked for it
-        const OperationOutcome loaded =
-            readFromPalette(session.controls(), session.dialogs(), command.from, RuleBreaks::Refuse);
+        const OperationOutcome loaded = readFromPalette(session.controls(), session.dialogs(),
+                                                        command.from, RuleBreaks::Refuse);
         if (!loaded.isDone()) return exitStatusFor(loaded);
     }
     series::SeriesSetup setup;

@@ -69,8 +69,8 @@ TEST_F(CliLineTest, StoreIntoUnitOfAnotherVersionEndsWithItsMessage) {
     PaletteRecord record;
     for (std::size_t i = 0; i < record.size(); ++i) {
         const std::string_view what = kPaletteFields[i].what;
-        record[i] = kPaletteFields[i].value != PaletteValue::Text ? "0"
-                    : what == "light"                            ? ""
+        record[i] = kPaletteFields[i].value != PaletteValue::Text  ? "0"
+                    : what == "light"                              ? ""
                     : what.find("redial") == 0 || what == "silent" ? "Y"
                                                                    : "1";
         if (what == "light colour") record[i] = std::to_string(colour::kGreenArea);

@@ -198,7 +198,7 @@ class OfferLog : public InstallLog {
     // The question as the front ends ask it, logging into this test's file.
     void offer() {
         askForInstallationLog(ctx,
-                             [this](const Controls& green) { return logGreenArea(green, log); });
+                              [this](const Controls& green) { return logGreenArea(green, log); });
     }
 };
 

@@ -461,7 +461,8 @@ TEST_P(BadPalettes, AreMarkedInTheWindowAndRefusedOtherwise) {
     const Window before = refusing;
     FakeDialogs cli;
     cli.answers = {Answer::Yes};
-    const OperationOutcome refused = readFromPalette(refusing.controls, cli, file_, RuleBreaks::Refuse);
+    const OperationOutcome refused =
+        readFromPalette(refusing.controls, cli, file_, RuleBreaks::Refuse);
     EXPECT_EQ(refused.cause, FailureCause::RefusedValues);
     EXPECT_TRUE(sameControls(refusing.controls, before.controls));
     ASSERT_EQ(cli.shown.size(), 2u);

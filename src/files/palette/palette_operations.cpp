@@ -141,7 +141,7 @@ PaletteRecord paletteRecordOfControls(const Controls& controls) {
 }
 
 OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
-                              const std::filesystem::path& file) {
+                                const std::filesystem::path& file) {
     if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
 
@@ -163,7 +163,7 @@ OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
 }
 
 OperationOutcome readFromPalette(Controls& controls, Dialogs& dialogs,
-                             const std::filesystem::path& file, RuleBreaks ruleBreaks) {
+                                 const std::filesystem::path& file, RuleBreaks ruleBreaks) {
     if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
 
@@ -175,12 +175,11 @@ OperationOutcome readFromPalette(Controls& controls, Dialogs& dialogs,
     if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse), ruleBreaks);
     PaletteRecord record = parse.record;
     if (const std::optional<UnshowableCharacter> missing = decodeUtf8Palette(record)) {
-        OperationOutcome refused =
-            reportReadFailure(dialogs, file,
-                              fieldName(missing->field) + " holds the character " +
-                                  unicodeName(missing->character) +
-                                  ", which the unit's character set does not have",
-                              ruleBreaks);
+        OperationOutcome refused = reportReadFailure(
+            dialogs, file,
+            fieldName(missing->field) + " holds the character " + unicodeName(missing->character) +
+                ", which the unit's character set does not have",
+            ruleBreaks);
         refused.cause = FailureCause::RefusedValues;  // the file is whole; a value is refused
         return refused;
     }

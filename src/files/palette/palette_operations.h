@@ -30,7 +30,7 @@ PaletteRecord paletteRecordOfControls(const Controls& controls);
 // format cannot hold (a double quote), leaves it as it was and says why.
 // Done, Declined (No), or Failed (FileProblem) with the box that said why.
 OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
-                              const std::filesystem::path& file = kPaletteFile);
+                                const std::filesystem::path& file = kPaletteFile);
 
 // What loading does with values the green area's own rules would not take.
 enum class RuleBreaks {
@@ -47,7 +47,7 @@ enum class RuleBreaks {
 // for a character the unit lacks and, with `Refuse`, with the box naming
 // every field refused.
 OperationOutcome readFromPalette(Controls& controls, Dialogs& dialogs,
-                             const std::filesystem::path& file = kPaletteFile,
-                             RuleBreaks ruleBreaks = RuleBreaks::Mark);
+                                 const std::filesystem::path& file = kPaletteFile,
+                                 RuleBreaks ruleBreaks = RuleBreaks::Mark);
 
 }  // namespace quarvo
