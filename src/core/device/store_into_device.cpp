@@ -93,9 +93,13 @@ std::optional<OperationOutcome> refuseBrokenRules(Context& ctx) {
     const FieldRuleBreak& first = breaks.front();
     std::string box = "STORE into Device refuses the " + greenFieldName(first.control) + ": " +
                       describeRuleBreak(first) + ".";
-    if (breaks.size() > 1)
-        box += "\n" + std::to_string(breaks.size() - 1) + " more field" +
-               (breaks.size() == 2 ? " is" : "s are") + " marked in red.";
+    if (const std::size_t more = breaks.size() - 1; more > 0) {
+        // Appended piece by piece: GCC 12 warns (-Wrestrict) about a falsely
+        // overlapping copy in "literal" + string chains in release builds.
+        box += '\n';
+        box += std::to_string(more);
+        box += more == 1 ? " more field is marked in red." : " more fields are marked in red.";
+    }
     box += "\nCorrect the marked field and STORE again; nothing was sent to the unit.";
     ctx.dialogs.message(box, kConfirmTitle);
     return OperationOutcome::failed(FailureCause::RefusedValues, box);
