@@ -11,9 +11,9 @@ class ComSelect;
 class QtControls;
 
 struct OperationHandlers {
-    std::function<void()> exitProgram;  // EXIT
-    ComSelect* comSelect = nullptr;     // COM Select
-    std::function<void()> showHistory;  // History
+    std::function<void()> exitProgram;   // EXIT
+    ComSelect* comSelect = nullptr;      // COM Select
+    std::function<void()> showHistory;   // History
     std::function<void()> showFacility;  // Facility
 };
 

@@ -64,7 +64,7 @@ class QuarvoApplication {
     std::unique_ptr<ComSelect> comSelect_;
     HistoryAccess* history_ = nullptr;    // owned by the main window
     FacilityAccess* facility_ = nullptr;  // owned by the main window
-    QTimer* timer_ = nullptr;           // Timer1, owned by the main window
+    QTimer* timer_ = nullptr;             // Timer1, owned by the main window
 };
 
 }  // namespace quarvo::ui
