@@ -81,12 +81,6 @@ QString clearPortAssignment(int portNumber) {
 #endif
 }
 
-QString portAssignment(int portNumber) {
-    const PortDevice device = portDevice(portNumber);
-    return device.source == PortSource::Assigned ? QString::fromStdString(device.device)
-                                                 : QString();
-}
-
 void usePortSettings() {
 #ifdef Q_OS_WIN
     setPortSettingsReader([] {

@@ -13,9 +13,6 @@ QString assignPortDevice(int portNumber, const QString& device);
 // COMn goes back to its default (the n-th USB adapter, /dev/ttyS(n-1), COMn).
 QString clearPortAssignment(int portNumber);
 
-// The device assigned to COMn, or empty when it has none.
-QString portAssignment(int portNumber);
-
 // Lets the serial port read the Windows assignments; called once at start.
 void usePortSettings();
 

@@ -349,7 +349,6 @@ TEST(VerifyTable, OnlyTheNumberOnlyChecksTakeALeadingZero) {
     };
     for (const VerifyCheck& check : verifyChecks()) {
         FakeControls controls;
-        ModVelmora state;
         std::string greenShows = "6";
         if (check.kind == VerifyKind::Day || check.kind == VerifyKind::Month ||
             check.kind == VerifyKind::Year) {
@@ -360,23 +359,19 @@ TEST(VerifyTable, OnlyTheNumberOnlyChecksTakeALeadingZero) {
             controls.setText(check.green, greenShows);
         }
         controls.setText(check.yellow, greenShows);
-        ASSERT_EQ(runVerifyCheck(check, controls, state), CheckResult::Pass) << check.label;
+        ASSERT_EQ(runVerifyCheck(check, controls), CheckResult::Pass) << check.label;
 
         controls.setText(check.yellow, "0" + greenShows);
-        const bool passes = runVerifyCheck(check, controls, state) == CheckResult::Pass;
+        const bool passes = runVerifyCheck(check, controls) == CheckResult::Pass;
         EXPECT_EQ(passes, byNumberOnly.count(check.label) == 1)
             << check.label << ": \"0" << greenShows << "\" against \"" << greenShows << "\"";
     }
 }
 
-TEST(CompareZeroValueStrings, KeepsBothCodesAndTheOutcome) {
-    ModVelmora state;
-    EXPECT_FALSE(CompareZeroValueStrings(state, "", "W"));
-    EXPECT_EQ(state.ZeroValueCode1, 32);
-    EXPECT_EQ(state.ZeroValueCode2, 'W');
-    EXPECT_FALSE(state.ZeroValueEqual);
-    EXPECT_TRUE(CompareZeroValueStrings(state, "\xE9t", "\xE9"));  // codes above 127 as 8-bit
-    EXPECT_EQ(state.ZeroValueCode1, 0xE9);
+TEST(CompareZeroValueStrings, ComparesTheFirstCharacterCodes) {
+    EXPECT_FALSE(CompareZeroValueStrings("", "W"));
+    EXPECT_TRUE(CompareZeroValueStrings("", " x"));                 // an empty text counts as a blank
+    EXPECT_TRUE(CompareZeroValueStrings("\xE9t", "\xE9"));  // codes above 127 as 8-bit
 }
 
 TEST(VerifyOutcome, TagUnsetUntilTheFirstVerifyThenReplacedEachTime) {

@@ -248,10 +248,11 @@ TEST_F(OfferLog, FailureNamesTheFileAndLeavesItUnchanged) {
 // formula character plain comes off, an apostrophe of the text itself stays.
 TEST(CsvCells, ReadBackGiveTheTextThatWasWritten) {
     const std::vector<std::string> cells{"=1+2", "-05", "'5", "''x", "0214", "a,\"b\"\r\nc", ""};
-    const auto rows = csvRows(csvRow(cells));
+    const auto rows = csvRowsWithLines(csvRow(cells));
     ASSERT_GE(rows.size(), 1u);
-    ASSERT_EQ(rows[0].size(), cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(plainTextCell(rows[0][i]), cells[i]);
+    ASSERT_EQ(rows[0].fields.size(), cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(plainTextCell(rows[0].fields[i]), cells[i]);
 }
 
 }  // namespace

@@ -151,7 +151,6 @@ TEST(PortAssignment, ReplacesALinkLeavesOtherFilesAloneAndNeedsAHome) {
     EXPECT_EQ(home.readLink(1), "/dev/ttyUSB0");
     EXPECT_EQ(assignPortDevice(1, QStringLiteral("/dev/serial/by-id/usb-X")), QString());
     EXPECT_EQ(home.readLink(1), "/dev/serial/by-id/usb-X");
-    EXPECT_EQ(portAssignment(1), QStringLiteral("/dev/serial/by-id/usb-X"));
     EXPECT_EQ(QDir(home.path() + "/.quarvo")
                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"com1"});  // no temporary link left behind

@@ -33,7 +33,7 @@ OperationOutcome runVerify(Context& ctx) {
     // Every difference is marked in the window before the boxes name the first.
     markVerifyDifferences(ctx.controls);
     for (const VerifyCheck& check : verifyChecks()) {
-        switch (runVerifyCheck(check, ctx.controls, ctx.state)) {
+        switch (runVerifyCheck(check, ctx.controls)) {
             case CheckResult::Pass:
                 continue;
             case CheckResult::Fail:

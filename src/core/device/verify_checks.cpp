@@ -66,7 +66,7 @@ bool yearMatches(const std::string& yearText, int yearIndex) {
 
 }  // namespace
 
-CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, ModVelmora& state) {
+CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls) {
     const std::string yellowText = controls.text(check.yellow);
     auto verdict = [](bool passed) { return passed ? CheckResult::Pass : CheckResult::Fail; };
 
@@ -74,7 +74,7 @@ CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, M
         case VerifyKind::NumberAndFirstChar: {
             const std::string greenText = controls.text(check.green);
             if (numericValue(yellowText) != numericValue(greenText)) return CheckResult::Fail;
-            return verdict(CompareZeroValueStrings(state, yellowText, greenText));
+            return verdict(CompareZeroValueStrings(yellowText, greenText));
         }
         case VerifyKind::NumberOnly:
             return verdict(numericValue(yellowText) == numericValue(controls.text(check.green)));
@@ -98,12 +98,8 @@ const std::array<VerifyCheck, kVerifyCheckCount>& verifyChecks() {
     return checks;
 }
 
-bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
-                             const std::string& greenText) {
-    state.ZeroValueCode1 = firstCharCode(yellowText);
-    state.ZeroValueCode2 = firstCharCode(greenText);
-    state.ZeroValueEqual = state.ZeroValueCode1 == state.ZeroValueCode2;
-    return state.ZeroValueEqual;
+bool CompareZeroValueStrings(const std::string& yellowText, const std::string& greenText) {
+    return firstCharCode(yellowText) == firstCharCode(greenText);
 }
 
 double roundHalfToEven(double value) {

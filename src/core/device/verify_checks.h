@@ -37,15 +37,12 @@ enum class CheckResult {
     UnknownMonth,  // the yellow month is none of the thirteen texts a read can show
 };
 
-// Makes one check on the two controls as they stand now. The first-character
-// test goes through CompareZeroValueStrings, so `state` holds its codes after.
-CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls, ModVelmora& state);
+// Makes one check on the two controls as they stand now.
+CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls);
 
 // True when both texts start with the same character code (32 for an empty
-// text). Keeps the two codes and the outcome in the state for whoever looks
-// right after the call.
-bool CompareZeroValueStrings(ModVelmora& state, const std::string& yellowText,
-                             const std::string& greenText);
+// text).
+bool CompareZeroValueStrings(const std::string& yellowText, const std::string& greenText);
 
 // Whole number nearest to `value`, halves going to the even neighbour,
 // whatever the floating-point rounding mode is.

@@ -56,10 +56,9 @@ std::string newValueOf(const VerifyCheck& check, const Controls& controls) {
 }  // namespace
 
 std::vector<VerifyDifference> verifyDifferences(const Controls& controls) {
-    ModVelmora scratch;  // the checks' own state, kept apart from Verify's
     std::vector<VerifyDifference> differences;
     for (const VerifyCheck& check : verifyChecks()) {
-        if (runVerifyCheck(check, controls, scratch) == CheckResult::Pass) continue;
+        if (runVerifyCheck(check, controls) == CheckResult::Pass) continue;
         differences.push_back({&check, "Unit: \"" + readable(controls.text(check.yellow)) +
                                            "\" / New: \"" + readable(newValueOf(check, controls)) +
                                            "\""});

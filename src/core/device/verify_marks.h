@@ -17,8 +17,7 @@ struct VerifyDifference {
     std::string tip;  // Unit: "..." / New: "..."
 };
 
-// Every check that does not pass on the controls as they stand now. Leaves
-// the module state alone: CompareZeroValueStrings keeps what Verify left.
+// Every check that does not pass on the controls as they stand now.
 std::vector<VerifyDifference> verifyDifferences(const Controls& controls);
 
 // The differences Verify would find if a unit held `unit` (slots 1 to 59)

@@ -30,11 +30,6 @@ struct ModVelmora {
     bool StoreFailed = false;
     bool ReadyReceived = false;
     bool ReadyTimedOut = false;
-
-    // Last CompareZeroValueStrings: the two first-character codes and the outcome.
-    int ZeroValueCode1 = 32;
-    int ZeroValueCode2 = 32;
-    bool ZeroValueEqual = true;
 };
 
 }  // namespace quarvo

@@ -89,12 +89,6 @@ std::vector<CsvRow> csvRowsWithLines(std::string_view text, char separator) {
     return rows;
 }
 
-std::vector<std::vector<std::string>> csvRows(std::string_view text, char separator) {
-    std::vector<std::vector<std::string>> rows;
-    for (CsvRow& row : csvRowsWithLines(text, separator)) rows.push_back(std::move(row.fields));
-    return rows;
-}
-
 std::string plainTextCell(std::string_view cell) {
     const bool markedText = cell.size() >= 2 && cell[0] == '\'' &&
                             kFormulaStarts.find(cell[1]) != std::string_view::npos;

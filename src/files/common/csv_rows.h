@@ -36,10 +36,6 @@ struct CsvRow {
 // without its line end counts, blank lines give rows without fields.
 std::vector<CsvRow> csvRowsWithLines(std::string_view text, char separator = ',');
 
-// The fields of each row as csvRow writes them (quotes undone); a last row
-// without its line end counts, blank lines give empty rows.
-std::vector<std::vector<std::string>> csvRows(std::string_view text, char separator = ',');
-
 // The cell's own text: the apostrophe spreadsheetTextCell put before a formula
 // character taken off again, and no other.
 std::string plainTextCell(std::string_view cell);
