@@ -5,16 +5,11 @@
 #include <charconv>
 #include <vector>
 
+#include "core/text/text_rules.h"
+
 namespace quarvo::qt_platform {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
-    auto end = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
-    return begin < end ? std::string(begin, end) : std::string{};
-}
 
 std::vector<std::string> splitAtCommas(const std::string& text) {
     std::vector<std::string> parts(1);
@@ -34,7 +29,7 @@ int numberOr(const std::string& text, int fallback) {
 }
 
 LineSettings::Parity parityOf(const std::string& letter) {
-    const std::string p = trimmed(letter);
+    const std::string p = trimmed(letter, kWhiteSpace);
     const char c =
         p.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(p[0]))) : 'N';
     switch (c) {
@@ -52,14 +47,14 @@ LineSettings::Parity parityOf(const std::string& letter) {
 }
 
 LineSettings::StopBits stopBitsOf(const std::string& text) {
-    const std::string s = trimmed(text);
+    const std::string s = trimmed(text, kWhiteSpace);
     if (s == "2") return LineSettings::StopBits::Two;
     if (s == "1.5") return LineSettings::StopBits::OneAndHalf;
     return LineSettings::StopBits::One;
 }
 
 int dataBitsOf(const std::string& text) {
-    const int bits = numberOr(trimmed(text), 8);
+    const int bits = numberOr(trimmed(text, kWhiteSpace), 8);
     return bits >= 5 && bits <= 7 ? bits : 8;
 }
 
@@ -69,7 +64,7 @@ LineSettings parseLineSettings(const std::string& text, const LineSettings& curr
     const std::vector<std::string> parts = splitAtCommas(text);
     if (parts.size() != 4) return current;
     LineSettings settings = current;
-    const int baud = numberOr(trimmed(parts[0]), 0);
+    const int baud = numberOr(trimmed(parts[0], kWhiteSpace), 0);
     if (baud > 0) settings.baud = baud;
     settings.parity = parityOf(parts[1]);
     settings.dataBits = dataBitsOf(parts[2]);

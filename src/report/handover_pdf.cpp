@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/params/input_labels.h"
 #include "files/common/utf8_path.h"
 #include "report/page_layout.h"
 #include "report/report_text.h"
@@ -47,9 +48,6 @@ QString lightName(const std::string& value) {
     if (text == u"B") return QStringLiteral("blue (B)");
     return text;
 }
-
-constexpr std::array<const char*, 6> kInputNames{"RED button",  "BED button",     "WIRED button",
-                                                 "RF1 pendant", "RF2 wall-mount", "RF3 sensor"};
 
 QString fileName(const std::string& path) {
     if (path.empty()) return QStringLiteral("-");
@@ -116,9 +114,11 @@ void programmedValues(PageLayout& page, const HandoverContents& c) {
                     {1.5, 1.6, 1.6, 0.7, 0.8, 0.8, 0.7, 1.0, 0.8});
     for (std::size_t i = 0; i < p.inputs.size(); ++i) {
         const InputParameters& in = p.inputs[i];
-        page.row({QString::fromLatin1(kInputNames[i]), unitText(in.phoneNumber1),
-                  unitText(in.phoneNumber2), unitText(in.delay), yesNo(in.redial1),
-                  yesNo(in.redial2), yesNo(in.silent), lightName(in.light), unitText(in.priority)});
+        page.row({QString::fromLatin1(kInputLabels[i].data(),
+                                      static_cast<qsizetype>(kInputLabels[i].size())),
+                  unitText(in.phoneNumber1), unitText(in.phoneNumber2), unitText(in.delay),
+                  yesNo(in.redial1), yesNo(in.redial2), yesNo(in.silent), lightName(in.light),
+                  unitText(in.priority)});
     }
     page.endTable();
     page.labelled(QStringLiteral("Menu phone number"), unitText(p.menuPhoneNumber));

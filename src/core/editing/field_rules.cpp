@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/editing/box_rules.h"
+#include "core/params/input_labels.h"
 #include "core/params/light_colour.h"
 #include "core/state/initial_content.h"
 #include "core/text/quoted_bytes.h"
@@ -87,12 +88,6 @@ std::optional<std::string> brokenButtonRule(RowField field, std::string_view cap
         default:
             return std::nullopt;
     }
-}
-
-std::string_view inputLabel(Input input) {
-    constexpr std::array<std::string_view, 6> names{"RED button",  "BED button",     "WIRED button",
-                                                    "RF1 pendant", "RF2 wall-mount", "RF3 sensor"};
-    return names[static_cast<std::size_t>(input)];
 }
 
 std::string_view rowFieldLabel(RowField field) {

@@ -44,6 +44,10 @@ struct UnitParameters {
     }
 };
 
+// The parameter the green control `green` packs (both halves of the facility
+// name for its box); none for a control that packs no parameter.
+std::string* parameterOfGreen(UnitParameters& parameters, ControlId green);
+
 // Slots 1 to 59 by name, byte for byte; the facility name's two halves
 // are joined as they are, blanks included.
 UnitParameters parametersFromSlots(const ParameterSet& slots);

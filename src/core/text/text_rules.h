@@ -21,4 +21,10 @@ int firstCharCode(std::string_view text);
 // Trailing blanks removed.
 std::string_view trimTrailingBlanks(std::string_view text);
 
+// The blank, tab, line feed, vertical tab, form feed and carriage return.
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+// The text without the leading and trailing characters that `blanks` holds.
+std::string trimmed(std::string_view text, std::string_view blanks = " ");
+
 }  // namespace quarvo

@@ -10,52 +10,6 @@ namespace quarvo {
 
 namespace {
 
-std::string& rowValue(InputParameters& row, RowField field) {
-    switch (field) {
-        case RowField::PhNr1:
-            return row.phoneNumber1;
-        case RowField::PhNr2:
-            return row.phoneNumber2;
-        case RowField::Delay:
-            return row.delay;
-        case RowField::Redial1:
-            return row.redial1;
-        case RowField::Redial2:
-            return row.redial2;
-        case RowField::Silent:
-            return row.silent;
-        case RowField::Light:
-            return row.light;
-        case RowField::Prio:
-            break;
-    }
-    return row.priority;
-}
-
-// The parameter a palette field holds; none for the PC software version.
-std::string* parameterOf(UnitParameters& p, const PaletteField& field) {
-    if (field.input) {
-        for (RowField rowField : kRowFields)
-            if (green(*field.input, rowField) == field.control)
-                return &rowValue(p.input(*field.input), rowField);
-    }
-    const std::pair<ControlId, std::string*> named[] = {
-        {ctl::TxtNewFacilityName, &p.facilityName},
-        {ctl::TxtNewRoomNr, &p.roomNumber},
-        {ctl::ComboNewYear, &p.installationYear},
-        {ctl::ComboNewMonth, &p.installationMonth},
-        {ctl::ComboNewDate, &p.installationDay},
-        {ctl::TxtNewSerialNr, &p.serialNumber},
-        {ctl::TxtMenuNewPhNr, &p.menuPhoneNumber},
-        {ctl::TxtActivitiesNewPhNr, &p.activitiesPhoneNumber},
-        {ctl::TxtCancelNewPhNr, &p.cancelPhoneNumber},
-        {ctl::TxtMenuActivitiesNewDelay, &p.menuActivitiesDelay},
-    };
-    for (const auto& [control, value] : named)
-        if (control == field.control) return value;
-    return nullptr;
-}
-
 std::string positionText(const std::string& value) {
     return std::to_string(date_lists::parsePosition(value).value_or(0));
 }
@@ -67,7 +21,7 @@ PaletteRecord paletteRecordOf(const UnitParameters& parameters, const std::strin
     PaletteRecord record;
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
         const PaletteField& field = kPaletteFields[i];
-        const std::string* value = parameterOf(p, field);
+        const std::string* value = parameterOfGreen(p, field.control);
         switch (field.value) {
             case PaletteValue::Text:
                 record[i] = value ? *value : pcSoftVersion;
@@ -88,7 +42,7 @@ UnitParameters parametersOfPaletteRecord(const PaletteRecord& record) {
     UnitParameters p;
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
         const PaletteField& field = kPaletteFields[i];
-        std::string* value = parameterOf(p, field);
+        std::string* value = parameterOfGreen(p, field.control);
         if (!value || field.value == PaletteValue::Colour) continue;
         *value = field.value == PaletteValue::ListIndex ? positionText(record[i]) : record[i];
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/text/text_rules.h"
 #include "files/common/csv_rows.h"
 #include "files/common/text_encoding.h"
 #include "files/common/utf8_path.h"
@@ -27,12 +28,6 @@ std::string headingKey(const std::string& cell) {
 
 bool oneOf(const std::string& key, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* word) { return key == word; });
-}
-
-std::string trimmed(const std::string& cell) {
-    const std::size_t first = cell.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
 }
 
 bool blank(const CsvRow& row) {
