@@ -19,10 +19,13 @@ namespace quarvo::cli {
 
 namespace {
 
+// The slots as read, straight into the palette: the PC software version
+// field is the one thing taken from the (headless) window.
 OperationOutcome writePalette(DeviceSession& session, const std::filesystem::path& file) {
-    copyYellowToGreen(session.state(), session.controls());
+    const PaletteRecord record =
+        unitPaletteRecord(session.state(), session.controls().text(ctl::TxtPCSoftVersion));
     TerminalDialogs::Consent asked(session.dialogs(), kStorePaletteQuestion);  // --to asked for it
-    return storeInPalette(session.controls(), session.dialogs(), file);
+    return storePaletteRecord(record, session.dialogs(), file);
 }
 
 }  // namespace

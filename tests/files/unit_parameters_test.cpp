@@ -15,11 +15,13 @@
 #include "core/context.h"
 #include "core/editing/clear_areas.h"
 #include "core/params/field_padding.h"
+#include "core/params/light_colour.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
 #include "core/state/date_lists.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
+#include "core/text/colour.h"
 #include "core/text/text_rules.h"
 #include "fake_clock.h"
 #include "fake_controls.h"
@@ -37,6 +39,36 @@ namespace {
 using test::FakeControls;
 
 const std::string kVersion = "V2.41\r\n";
+
+// Every slot's yellow value into its green control, bytes unchanged; a Light
+// button gets the background its letter has in the light cycle; the date
+// lists select the positions the unit holds.
+void copyYellowToGreen(const ModVelmora& state, Controls& controls) {
+    for (const SlotBinding& binding : kSlotTable) {
+        switch (binding.kind) {
+            case SlotKind::Text:
+            case SlotKind::FacilityFirst:  // the yellow box shows both halves
+                controls.setText(binding.green, controls.text(binding.yellow));
+                break;
+            case SlotKind::LightCaption: {
+                const std::string letter = controls.text(binding.yellow);
+                controls.setText(binding.green, letter);
+                controls.setBackground(
+                    binding.green,
+                    lightColourFor(trimTrailingBlanks(letter)).value_or(colour::kGreenArea));
+                break;
+            }
+            case SlotKind::Year:
+            case SlotKind::Month:
+            case SlotKind::Day:
+                if (const auto position = date_lists::parsePosition(state.Slots[binding.slot]))
+                    controls.setIndex(binding.green, *position);
+                break;
+            case SlotKind::FacilitySecond:
+                break;
+        }
+    }
+}
 
 // The unit's slots as a palette the long way: shown in a window's yellow
 // area, copied to the green area, taken as a record.

@@ -1,5 +1,5 @@
-// A palette written by `quarvo-cli read --to` (the unit's values copied from
-// the headless yellow area into its green area, then the palette writer)
+// A palette written by `quarvo-cli read --to` (the unit's slots as a palette
+// record, then the palette writer)
 // loads through the window's READ from Palette into a green area that shows
 // what the window's yellow area showed after reading the same unit.
 
@@ -57,10 +57,10 @@ TEST(CliPalette, AUnitReadIntoAPaletteLoadsIntoTheGreenAreaAsTheYellowShowedIt) 
     headlessState.Slots = unit.Slots;
     cli::HeadlessControls headless(headlessState, clock);
     ShowDeviceValues(headlessState, headless);  // as the read leaves it
-    copyYellowToGreen(headlessState, headless);
     test::FakeDialogs headlessDialogs;
     headlessDialogs.answers = {Answer::Yes};
-    storeInPalette(headless, headlessDialogs, file);
+    storePaletteRecord(unitPaletteRecord(headlessState, headless.text(ctl::TxtPCSoftVersion)),
+                       headlessDialogs, file);
     ASSERT_EQ(headlessDialogs.texts().back(), kPaletteStoredText);
 
     // Other values in the green area, then READ from Palette. (It leaves the

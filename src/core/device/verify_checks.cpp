@@ -66,31 +66,39 @@ bool yearMatches(const std::string& yearText, int yearIndex) {
 
 }  // namespace
 
-CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls) {
-    const std::string yellowText = controls.text(check.yellow);
+CheckResult judgeVerifyCheck(const VerifyCheck& check, const CheckedValues& values) {
+    const std::string& yellowText = values.yellow;
     auto verdict = [](bool passed) { return passed ? CheckResult::Pass : CheckResult::Fail; };
 
     switch (check.kind) {
         case VerifyKind::NumberAndFirstChar: {
-            const std::string greenText = controls.text(check.green);
+            const std::string& greenText = values.green;
             if (numericValue(yellowText) != numericValue(greenText)) return CheckResult::Fail;
             return verdict(CompareZeroValueStrings(yellowText, greenText));
         }
         case VerifyKind::NumberOnly:
-            return verdict(numericValue(yellowText) == numericValue(controls.text(check.green)));
+            return verdict(numericValue(yellowText) == numericValue(values.green));
         case VerifyKind::Key:
-            return verdict(comparisonKey(yellowText) == comparisonKey(controls.text(check.green)));
+            return verdict(comparisonKey(yellowText) == comparisonKey(values.green));
         case VerifyKind::Day:
-            return verdict(dayMatches(yellowText, controls.index(check.green)));
+            return verdict(dayMatches(yellowText, values.greenIndex));
         case VerifyKind::Month: {
             const int month = date_lists::monthIndexOf(yellowText);
             if (month < 0) return CheckResult::UnknownMonth;
-            return verdict(month == controls.index(check.green));
+            return verdict(month == values.greenIndex);
         }
         case VerifyKind::Year:
-            return verdict(yearMatches(yellowText, controls.index(check.green)));
+            return verdict(yearMatches(yellowText, values.greenIndex));
     }
     return CheckResult::Fail;
+}
+
+CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls) {
+    return judgeVerifyCheck(check, checkedValues(check, controls));
+}
+
+CheckedValues checkedValues(const VerifyCheck& check, const Controls& controls) {
+    return {controls.text(check.yellow), controls.text(check.green), controls.index(check.green)};
 }
 
 const std::array<VerifyCheck, kVerifyCheckCount>& verifyChecks() {

@@ -37,6 +37,18 @@ enum class CheckResult {
     UnknownMonth,  // the yellow month is none of the thirteen texts a read can show
 };
 
+// What one check compares: the yellow text, the green text and the green list position.
+struct CheckedValues {
+    std::string yellow;
+    std::string green;
+    int greenIndex = -1;
+};
+
+CheckedValues checkedValues(const VerifyCheck& check, const Controls& controls);
+
+// Makes one check on the values given.
+CheckResult judgeVerifyCheck(const VerifyCheck& check, const CheckedValues& values);
+
 // Makes one check on the two controls as they stand now.
 CheckResult runVerifyCheck(const VerifyCheck& check, const Controls& controls);
 

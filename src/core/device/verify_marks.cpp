@@ -1,7 +1,7 @@
 #include "core/device/verify_marks.h"
 
 #include "core/params/parameter_set_ops.h"
-#include "core/platform/control_table.h"
+#include "core/params/slot_table.h"
 #include "core/state/date_lists.h"
 #include "core/state/mod_velmora.h"
 
@@ -42,43 +42,52 @@ std::string listEntry(VerifyKind kind, int index) {
     return std::to_string(index);
 }
 
-std::string newValueOf(const VerifyCheck& check, const Controls& controls) {
+std::string newValueOf(const VerifyCheck& check, const CheckedValues& values) {
     switch (check.kind) {
         case VerifyKind::Day:
         case VerifyKind::Month:
         case VerifyKind::Year:
-            return listEntry(check.kind, controls.index(check.green));
+            return listEntry(check.kind, values.greenIndex);
         default:
-            return controls.text(check.green);
+            return values.green;
     }
+}
+
+// The differences among the checks, each with the values it compared.
+template <typename ValuesOf>
+std::vector<VerifyDifference> differencesOf(ValuesOf valuesOf) {
+    std::vector<VerifyDifference> differences;
+    for (const VerifyCheck& check : verifyChecks()) {
+        const CheckedValues values = valuesOf(check);
+        if (judgeVerifyCheck(check, values) == CheckResult::Pass) continue;
+        differences.push_back({&check, "Unit: \"" + readable(values.yellow) + "\" / New: \"" +
+                                           readable(newValueOf(check, values)) + "\""});
+    }
+    return differences;
+}
+
+// The yellow text a READ of `unit` shows for `check`; a control a READ leaves
+// as it was shows nothing here, as a freshly started window would.
+std::string shownByUnit(const ParameterSet& unit, const VerifyCheck& check) {
+    for (const SlotBinding& binding : kSlotTable)
+        if (binding.yellow == check.yellow) return shownText(binding, unit).value_or("");
+    return {};
 }
 
 }  // namespace
 
 std::vector<VerifyDifference> verifyDifferences(const Controls& controls) {
-    std::vector<VerifyDifference> differences;
-    for (const VerifyCheck& check : verifyChecks()) {
-        if (runVerifyCheck(check, controls) == CheckResult::Pass) continue;
-        differences.push_back({&check, "Unit: \"" + readable(controls.text(check.yellow)) +
-                                           "\" / New: \"" + readable(newValueOf(check, controls)) +
-                                           "\""});
-    }
-    return differences;
+    return differencesOf([&](const VerifyCheck& check) { return checkedValues(check, controls); });
 }
 
 std::vector<VerifyDifference> verifyDifferencesWithUnit(const ParameterSet& unit,
                                                         const Controls& window) {
-    // The unit's values shown as a READ would show them, beside the green
-    // area as it stands, in a table of their own.
-    ModVelmora held;
-    held.Slots = unit;
-    ControlTable pair;
-    ShowDeviceValues(held, pair);
-    for (const VerifyCheck& check : verifyChecks()) {
-        pair.setText(check.green, window.text(check.green));
-        pair.setIndex(check.green, window.index(check.green));
-    }
-    return verifyDifferences(pair);
+    // The unit's values as a READ would show them, beside the green area as it stands.
+    return differencesOf([&](const VerifyCheck& check) {
+        CheckedValues values = checkedValues(check, window);
+        values.yellow = shownByUnit(unit, check);
+        return values;
+    });
 }
 
 void markVerifyDifferences(Controls& controls) {

@@ -1,6 +1,7 @@
 #include "core/params/parameter_set_ops.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,20 +45,27 @@ int wholeValue(const std::string& text) {
 }
 
 void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& controls) {
+    const std::optional<std::string> shown = shownText(binding, slots);
+    if (!shown) return;
+    controls.setText(binding.yellow, *shown);
+    if (binding.kind == SlotKind::LightCaption) {
+        // The unit pads the letter to a full record, so judge it without its
+        // blanks. Anything else is no colour of the unit's: the cell shows the
+        // yellow area's own, never the colour of an earlier read.
+        controls.setBackground(
+            binding.yellow,
+            lightColourFor(trimTrailingBlanks(slots[binding.slot])).value_or(colour::kYellowArea));
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> shownText(const SlotBinding& binding, const ParameterSet& slots) {
     const std::string& value = slots[binding.slot];
     switch (binding.kind) {
         case SlotKind::Text:
-            controls.setText(binding.yellow, value);
-            return;
         case SlotKind::LightCaption:
-            controls.setText(binding.yellow, value);
-            // The unit pads the letter to a full record, so judge it without its
-            // blanks. Anything else is no colour of the unit's: the cell shows the
-            // yellow area's own, never the colour of an earlier read.
-            controls.setBackground(
-                binding.yellow,
-                lightColourFor(trimTrailingBlanks(value)).value_or(colour::kYellowArea));
-            return;
+            return value;
         case SlotKind::Year:
         case SlotKind::Month: {
             // A position no list holds leaves the field as it was.
@@ -65,22 +73,18 @@ void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& c
                 date_lists::entryAt(binding.kind == SlotKind::Year ? date_lists::DateList::Year
                                                                    : date_lists::DateList::Month,
                                     wholeValue(value));
-            if (!entry.empty()) controls.setText(binding.yellow, entry);
-            return;
+            if (entry.empty()) return std::nullopt;
+            return entry;
         }
         case SlotKind::Day:
-            controls.setText(binding.yellow,
-                             numericValue(value) == 0 ? std::string(date_lists::kDayWord) : value);
-            return;
+            return numericValue(value) == 0 ? std::string(date_lists::kDayWord) : value;
         case SlotKind::FacilityFirst:
-            controls.setText(binding.yellow, value + slots[binding.slot + 1]);
-            return;
+            return value + slots[binding.slot + 1];
         case SlotKind::FacilitySecond:
-            return;  // shown together with the first half
+            break;  // shown together with the first half
     }
+    return std::nullopt;
 }
-
-}  // namespace
 
 void PackNewValues(ModVelmora& state, const Controls& controls) {
     for (const SlotBinding& binding : kSlotTable) {

@@ -1,6 +1,10 @@
 #pragma once
 // Moving the parameter set between the window and the shared state.
 
+#include <optional>
+#include <string>
+
+#include "core/params/slot_table.h"
 #include "core/platform/controls.h"
 #include "core/state/mod_velmora.h"
 
@@ -14,5 +18,10 @@ void PackNewValues(ModVelmora& state, const Controls& controls);
 // The date slots are decoded; a year or month value outside its list leaves
 // the yellow text as it was.
 void ShowDeviceValues(const ModVelmora& state, Controls& controls);
+
+// The text a READ shows in the yellow control of `binding` for `slots`; none
+// where it leaves the control as it was (a year or month no list holds, the
+// facility name's second half, shown with the first).
+std::optional<std::string> shownText(const SlotBinding& binding, const ParameterSet& slots);
 
 }  // namespace quarvo

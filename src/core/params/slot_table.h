@@ -81,9 +81,17 @@ constexpr std::array<SlotBinding, kParameterSlots> buildSlotTable() {
 // Slots 1 to 59 in order: kSlotTable[slot - 1].slot == slot.
 inline constexpr std::array<SlotBinding, kParameterSlots> kSlotTable = detail::buildSlotTable();
 
+// The first slot packed from the green control `green`; 0 for a control that packs none.
+constexpr int slotOfGreen(ControlId green) {
+    for (const SlotBinding& binding : kSlotTable)
+        if (binding.green == green) return binding.slot;
+    return 0;
+}
+
 static_assert(kSlotTable[0].green == ControlId("CmdRedButtNewRedial1"));
 static_assert(kSlotTable[29].yellow == ControlId("CmdRF3ButtPrio"));
 static_assert(kSlotTable[39].green == ControlId("TxtRedButtNewPhNr1"));
 static_assert(kSlotTable[58].slot == kParameterSlots);
+static_assert(slotOfGreen(ctl::TxtNewRoomNr) == 54 && slotOfGreen(ctl::TxtNewSerialNr) == 55);
 
 }  // namespace quarvo

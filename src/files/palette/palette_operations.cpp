@@ -142,10 +142,14 @@ PaletteRecord paletteRecordOfControls(const Controls& controls) {
 
 OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
                                 const std::filesystem::path& file) {
+    return storePaletteRecord(paletteRecordOfControls(controls), dialogs, file);
+}
+
+OperationOutcome storePaletteRecord(const PaletteRecord& record, Dialogs& dialogs,
+                                    const std::filesystem::path& file) {
     if (dialogs.ask(kStorePaletteQuestion, kStorePaletteTitle, Answer::Yes) != Answer::Yes)
         return OperationOutcome::declined();
 
-    const PaletteRecord record = paletteRecordOfControls(controls);
     if (const std::optional<std::size_t> quoted = firstFieldWithQuote(record)) {
         return fileProblem(dialogs,
                            "The " + paletteFieldLabel(*quoted) +

@@ -25,6 +25,13 @@ inline const std::string kReadPaletteTitle = "Read Palette";
 // light colours and the date list positions as decimal text.
 PaletteRecord paletteRecordOfControls(const Controls& controls);
 
+// Asks, then writes `record` into the file. The old file is replaced only
+// once the new one is complete on disk; any failure, and a text the format
+// cannot hold (a double quote), leaves it as it was and says why. Done,
+// Declined (No), or Failed (FileProblem) with the box that said why.
+OperationOutcome storePaletteRecord(const PaletteRecord& record, Dialogs& dialogs,
+                                    const std::filesystem::path& file = kPaletteFile);
+
 // Asks, then writes the green area into the file. The old file is replaced
 // only once the new one is complete on disk; any failure, and a text the
 // format cannot hold (a double quote), leaves it as it was and says why.
