@@ -13,7 +13,7 @@ packages=(
     libgtest-dev
     qt6-base-private-dev  # the accessibility tests switch Qt's accessibility on in-process
     fonts-liberation2  # the interface font (Liberation Sans)
-    clang-format  # scripts/format-check.sh
+    clang-format-14  # scripts/format-check.sh: the tree is formatted by clang-format 14
     poppler-utils  # the report tests read the PDF back (pdftotext, pdffonts)
 )
 apt_options=(-y -o DPkg::Lock::Timeout=300)

@@ -171,7 +171,8 @@ TEST_F(CliLineTest, UsageErrorsGiveStatus2AndOneLine) {
 }
 
 TEST_F(CliLineTest, HelpGoesToStandardOutput) {
-    for (const std::string command : {"", "read", "store", "ports", "history", "diff", "series"}) {
+    for (const std::string command :
+         {"", "read", "store", "ports", "history", "diff", "series", "trace", "report"}) {
         std::vector<std::string> arguments;
         if (!command.empty()) arguments.push_back(command);
         arguments.push_back("--help");
