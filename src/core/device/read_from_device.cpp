@@ -57,10 +57,7 @@ void prepareForData(Context& ctx) {
 // flags and the yellow hand are put back.
 void commonEnd(Context& ctx) {
     setStatus(ctx, "");
-    ctx.state.ReadChainActive = false;
-    ctx.state.YellowHandActive = false;
-    showAllIndicators(ctx.controls);  // the green hand keeps its place
-    ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
+    returnReadIndicatorsToRest(ctx.state, ctx.controls);
     enableOperationButtons(ctx.controls);
 }
 

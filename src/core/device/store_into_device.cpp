@@ -72,10 +72,7 @@ void finalState(Context& ctx) {
 // The version could not be fetched.
 void failureSection(Context& ctx) {
     setStatus(ctx, kNotUploadedStatus);
-    ctx.state.ReadChainActive = false;
-    ctx.state.YellowHandActive = false;
-    showAllIndicators(ctx.controls);
-    ctx.controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
+    returnReadIndicatorsToRest(ctx.state, ctx.controls);  // the green hand keeps its place
     enableOperationButtons(ctx.controls);
     ctx.dialogs.message(kNotUploadedMessage);
     setStatus(ctx, "");

@@ -29,13 +29,17 @@ void showAllIndicators(Controls& controls) {
     setChainVisible(controls, ctl::PictureStoreInDevice, true);
 }
 
-void returnIndicatorsToRest(ModVelmora& state, Controls& controls) {
+void returnReadIndicatorsToRest(ModVelmora& state, Controls& controls) {
     state.YellowHandActive = false;
     state.ReadChainActive = false;
-    state.GreenHandActive = false;
-    state.StoreChainActive = false;
     showAllIndicators(controls);
     controls.setLeft(ctl::ImgYellowHand, hand::kYellowHome);
+}
+
+void returnIndicatorsToRest(ModVelmora& state, Controls& controls) {
+    returnReadIndicatorsToRest(state, controls);
+    state.GreenHandActive = false;
+    state.StoreChainActive = false;
     controls.setLeft(ctl::ImgGreenHand, hand::kGreenHome);
 }
 

@@ -15,6 +15,11 @@ void enableOperationButtons(Controls& controls);
 // Both hands, both shapes and all sixteen chain boxes visible.
 void showAllIndicators(Controls& controls);
 
+// The read's flags false and the yellow hand home; every indicator visible.
+// The green hand keeps its place: a read, or a store that never reached its
+// transfer, did not move it.
+void returnReadIndicatorsToRest(ModVelmora& state, Controls& controls);
+
 // All four flags false; both hands home and visible; shapes and all sixteen
 // chain boxes visible.
 void returnIndicatorsToRest(ModVelmora& state, Controls& controls);
