@@ -370,7 +370,7 @@ TEST(VerifyTable, OnlyTheNumberOnlyChecksTakeALeadingZero) {
 
 TEST(CompareZeroValueStrings, ComparesTheFirstCharacterCodes) {
     EXPECT_FALSE(CompareZeroValueStrings("", "W"));
-    EXPECT_TRUE(CompareZeroValueStrings("", " x"));                 // an empty text counts as a blank
+    EXPECT_TRUE(CompareZeroValueStrings("", " x"));         // an empty text counts as a blank
     EXPECT_TRUE(CompareZeroValueStrings("\xE9t", "\xE9"));  // codes above 127 as 8-bit
 }
 
