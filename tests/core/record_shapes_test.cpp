@@ -65,7 +65,8 @@ TEST(RecordShapes, HeldAndBrokenRecords) {
 
 TEST(RecordShapes, ANeverProgrammedUnitIsAUnit) {
     ParameterSet slots{};
-    for (int slot = 1; slot <= kParameterSlots; ++slot) slots[static_cast<std::size_t>(slot)] = blank();
+    for (int slot = 1; slot <= kParameterSlots; ++slot)
+        slots[static_cast<std::size_t>(slot)] = blank();
     EXPECT_EQ(firstMisshapenRecord(slots), std::nullopt);
 }
 
@@ -112,11 +113,14 @@ Tally shiftEverywhere(const std::vector<std::string>& records, char stray) {
             }
             ++tally.pairs;
             const std::size_t first = std::min(strayAt, lostAt) / kLength;
-            const std::size_t last = std::min(std::max(strayAt, lostAt) / kLength, terminatorRecord);
+            const std::size_t last =
+                std::min(std::max(strayAt, lostAt) / kLength, terminatorRecord);
             bool said = false, changed = false, changedWithShape = false;
             for (std::size_t index = first; index <= last && !said; ++index) {
-                const std::string_view record = std::string_view(stream).substr(index * kLength, kLength);
-                const std::string_view sent = std::string_view(reply).substr(index * kLength, kLength);
+                const std::string_view record =
+                    std::string_view(stream).substr(index * kLength, kLength);
+                const std::string_view sent =
+                    std::string_view(reply).substr(index * kLength, kLength);
                 const int slot = static_cast<int>(index) + 1;
                 if (index == terminatorRecord)
                     said = record != kTerminatorRecord;
@@ -159,13 +163,16 @@ struct ShiftCase {
 
 TEST(RecordShapes, AShiftIsCaughtWhereverItLands) {
     const std::vector<std::string> programmed = unitHolding({
-        "Y", "Y", "N", "R", "1", "Y", "N", "N", "W", "2", "Y", "Y", "N", "B", "3",
-        "Y", "Y", "Y", "R", "4", "N", "Y", "N", "", "5", "Y", "Y", "N", "W", "6",
-        "2", "5", "0", "1", "10", "3", "5", "7", "14",
-        "0612345678", "0612345679", "0201234567", "", "0301234567", "0301234568",
-        "0612000001", "0612000002", "112", "", "0612000003", "0612000004",
-        "St. Agnes ", "Care Home", "214", "QV-004217", "0301112233", "0301112244",
-        "Release\r\n", "2",
+        "Y",         "Y",          "N",          "R",           "1",          "Y",
+        "N",         "N",          "W",          "2",           "Y",          "Y",
+        "N",         "B",          "3",          "Y",           "Y",          "Y",
+        "R",         "4",          "N",          "Y",           "N",          "",
+        "5",         "Y",          "Y",          "N",           "W",          "6",
+        "2",         "5",          "0",          "1",           "10",         "3",
+        "5",         "7",          "14",         "0612345678",  "0612345679", "0201234567",
+        "",          "0301234567", "0301234568", "0612000001",  "0612000002", "112",
+        "",          "0612000003", "0612000004", "St. Agnes ",  "Care Home",  "214",
+        "QV-004217", "0301112233", "0301112244", "Release\r\n", "2",
     });
     std::vector<std::string> blanks(59, blank());
     std::vector<std::string> partly = blanks;  // a unit given only its room and a phone number
@@ -173,20 +180,18 @@ TEST(RecordShapes, AShiftIsCaughtWhereverItLands) {
     partly[53] = "214       ";
 
     const std::vector<ShiftCase> cases{
-        {"programmed", programmed, '\0'},
-        {"programmed", programmed, '\xff'},
-        {"programmed", programmed, '#'},
-        {"scripted", ScriptedUnit::parameterRecords(), '\0'},
-        {"never programmed", blanks, '\xff'},
-        {"partly programmed", partly, '\0'},
+        {"programmed", programmed, '\0'},     {"programmed", programmed, '\xff'},
+        {"programmed", programmed, '#'},      {"scripted", ScriptedUnit::parameterRecords(), '\0'},
+        {"never programmed", blanks, '\xff'}, {"partly programmed", partly, '\0'},
     };
     for (const ShiftCase& c : cases) {
         const Tally tally = shiftEverywhere(c.records, c.stray);
-        std::printf("[ shapes   ] %s unit, stray 0x%02x: %ld of %ld pairs caught (%.2f %%), "
-                    "%ld left the values as they were, %ld changed free text only\n",
-                    c.unit, static_cast<unsigned char>(c.stray), tally.caught, tally.pairs,
-                    100.0 * static_cast<double>(tally.caught) / static_cast<double>(tally.pairs),
-                    tally.unchanged, tally.freeTextOnly);
+        std::printf(
+            "[ shapes   ] %s unit, stray 0x%02x: %ld of %ld pairs caught (%.2f %%), "
+            "%ld left the values as they were, %ld changed free text only\n",
+            c.unit, static_cast<unsigned char>(c.stray), tally.caught, tally.pairs,
+            100.0 * static_cast<double>(tally.caught) / static_cast<double>(tally.pairs),
+            tally.unchanged, tally.freeTextOnly);
         EXPECT_EQ(tally.missedCount, 0) << c.unit << ": " << ::testing::PrintToString(tally.missed);
     }
 }

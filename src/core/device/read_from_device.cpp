@@ -9,8 +9,8 @@
 #include "core/indicators/operation_buttons.h"
 #include "core/link/record_sequence.h"
 #include "core/link/serial_link.h"
-#include "core/params/record_shapes.h"
 #include "core/params/parameter_set_ops.h"
+#include "core/params/record_shapes.h"
 #include "core/state/indicator_positions.h"
 #include "core/text/quoted_bytes.h"
 
