@@ -34,6 +34,7 @@ RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size
     frontEnd_.say("Connect the unit for room " + entry.room + " (" + std::to_string(index + 1) +
                   " of " + std::to_string(total) + ")");
     progress(index, RoomStage::Connecting);
+    frontEnd_.context().lineTiming = LineTiming{};  // a unit's delay says nothing of the next's
     switch (frontEnd_.waitForConnection()) {
         case Presence::Answers:
             break;

@@ -53,17 +53,36 @@ TEST_F(LineTimingTest, ASlowAnswerToALoneQuestionMarkLengthensTheWaits) {
     EXPECT_EQ(ctx.lineTiming.settleQuiet(), 300ms);
 }
 
-// A unit that answers 300 ms late: "?" went out twice before the "!" came.
-// Which one it answered is not known, so the delay is taken from the first.
-TEST_F(LineTimingTest, AnAnswerAfterAResendTeachesTheDelayToo) {
+// A unit that ignored the first "?" and answered the second at once: its
+// silence is no delay of the line, and what was learned before falls again.
+TEST_F(LineTimingTest, AnIgnoredQuestionMarkIsNoReplyDelay) {
+    ctx.lineTiming.replySeen(300ms);
     port.onWrite = [&](const std::string&) {
         sentAt.push_back(clock.now() - start);
         if (sentAt.size() == 2) pump.at(pump.turns + 6, [&] { port.arriveNow("!"); });
     };
     EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
     ASSERT_EQ(sentAt.size(), 2u);
-    EXPECT_GT(ctx.lineTiming.replyDelay(), sentAt[1] + 40ms);
-    EXPECT_LT(ctx.lineTiming.replyDelay(), sentAt[1] + 70ms);
+    EXPECT_EQ(ctx.lineTiming.replyDelay(), LineTiming::kAssumedReplyDelay);
+}
+
+// Units that wake late: only the 12th or the 30th "?" of a handshake is
+// answered. Each handshake connects within the system's 10 s, and the next
+// one as well.
+TEST_F(LineTimingTest, AUnitThatAnswersOnlyALateQuestionMarkConnectsEveryTime) {
+    for (const std::size_t answered : {std::size_t{12}, std::size_t{30}}) {
+        for (int handshake = 0; handshake < 2; ++handshake) {
+            sentAt.clear();
+            start = clock.now();
+            port.onWrite = [&, answered](const std::string&) {
+                sentAt.push_back(clock.now() - start);
+                if (sentAt.size() == answered) port.arriveIn(2, "!");
+            };
+            EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected) << answered;
+            EXPECT_EQ(sentAt.size(), answered);
+            EXPECT_LT(clock.now() - start, 9s) << answered;
+        }
+    }
 }
 
 // The answer came just as the resend budget ran out: it is taken, and no
@@ -85,7 +104,37 @@ TEST_F(LineTimingTest, TheStoreWaitsOutTheSecondCharacterOfATwinAnswer) {
               HandshakeOutcome::Connected);
     EXPECT_EQ(sentAt.size(), 1u);
     EXPECT_TRUE(port.input.empty());
-    EXPECT_LT(clock.now() - start, 25ms);
+    EXPECT_GE(clock.now() - start, LineTiming::kStoreReadyQuiet);
+    EXPECT_LT(clock.now() - start, LineTiming::kStoreReadyQuiet + 25ms);
+}
+
+// "!" stands alone: noise a character later is no part of a connection.
+TEST_F(LineTimingTest, NoiseAfterTheAnswerMeansAskingAgain) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        port.arriveIn(2, "!");
+        if (sentAt.size() == 1) port.arriveIn(4, "x#");
+    };
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(sentAt.size(), 2u);
+    EXPECT_TRUE(port.input.empty());
+}
+
+// A NUL during a handshake with a slow unit: the "?" it answers late stays
+// counted, so its "!" is waited out before the command.
+TEST_F(LineTimingTest, NoiseNeverMakesTheHandshakeForgetItsQuestionMarks) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() == 1) {
+            port.arriveIn(2, std::string(1, '\0'));
+            port.arriveIn(6, "!");
+            port.arriveIn(9, "!");  // the answer to the second "?"
+        }
+    };
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns, /*dropInputAfterFlush=*/true),
+              HandshakeOutcome::Connected);
+    EXPECT_EQ(sentAt.size(), 2u);
+    EXPECT_TRUE(port.input.empty());
 }
 
 TEST_F(LineTimingTest, AStallIsNoReplyDelay) {
@@ -96,7 +145,7 @@ TEST_F(LineTimingTest, AStallIsNoReplyDelay) {
 TEST_F(LineTimingTest, AnAnswerToTheOnlyQuestionMarkCostsNoSettling) {
     port.arriveIn(3, "!");
     EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
-    EXPECT_EQ(pump.turns, 3);
+    EXPECT_EQ(sentAt.size(), 1u);
 }
 
 // The first "!" came after "?" had gone out again: the second "!" is still
@@ -132,15 +181,16 @@ TEST_F(LineTimingTest, AUnitThatAnswersTwiceIsWaitedOutToo) {
     EXPECT_TRUE(port.input.empty());
 }
 
-TEST_F(LineTimingTest, ALateAnswerThatNeverComesIsWaitedForTwoReplyDelays) {
+TEST_F(LineTimingTest, ALateAnswerThatNeverComesIsWaitedForAResendInterval) {
     port.onWrite = [&](const std::string&) {
         sentAt.push_back(clock.now() - start);
         if (sentAt.size() == 2) port.arriveIn(2, "!");
     };
     EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
     const auto settled = clock.now() - start - sentAt[1];
-    EXPECT_GE(settled, ctx.lineTiming.settleQuiet());
-    EXPECT_LT(settled, ctx.lineTiming.settleQuiet() + 11ms);
+    const auto quiet = ctx.lineTiming.resendAfter() + LineTiming::kReadyAloneQuiet;
+    EXPECT_GE(settled, quiet);
+    EXPECT_LT(settled, quiet + 15ms);
 }
 
 TEST_F(LineTimingTest, ALineThatKeepsSendingIsGivenUpOnAfterFourQuietTimes) {
@@ -152,13 +202,14 @@ TEST_F(LineTimingTest, ALineThatKeepsSendingIsGivenUpOnAfterFourQuietTimes) {
             answeredOnTurn = pump.turns + 2;
         }
     };
-    // The noise starts once the answer to the second "?" has come.
+    // The "!"s start once the answer to the second "?" has come.
     pump.everyTurn = [&, deliver = pump.everyTurn](long turn) {
         deliver(turn);
-        if (answeredOnTurn > 0 && turn > answeredOnTurn && turn % 2 == 0) port.arriveNow("x");
+        if (answeredOnTurn > 0 && turn > answeredOnTurn && turn % 2 == 0) port.arriveNow("!");
     };
     EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
-    EXPECT_LE(clock.now() - start - sentAt[1], 4 * ctx.lineTiming.settleQuiet() + 11ms);
+    const auto quiet = ctx.lineTiming.resendAfter() + LineTiming::kStoreReadyQuiet;
+    EXPECT_LE(clock.now() - start - sentAt[1], 4 * quiet + 11ms);
 }
 
 }  // namespace

@@ -237,6 +237,34 @@ INSTANTIATE_TEST_SUITE_P(
                  Yellow::Shown,
                  kOld,
                  FailureCause::None},
+        // Every record ten blanks: a unit never programmed.
+        ReadCase{"neverProgrammed",
+                 true,
+                 [](ReadFromDeviceTest& t) { t.unit.records.assign(59, std::string(10, ' ')); },
+                 "?>",
+                 {},
+                 false,
+                 Yellow::Shown,
+                 kOld,
+                 FailureCause::None},
+        // A lost byte in record 32 and a stray one in 36: delays of "2        3".
+        ReadCase{"shiftedDelays",
+                 true,
+                 [](ReadFromDeviceTest& t) {
+                     std::string stream;
+                     for (const std::string& r : t.unit.records) stream += r;
+                     stream.insert(35 * 10 + 4, 1, '\xff');
+                     stream.erase(31 * 10 + 1, 1);
+                     for (std::size_t i = 0; i < t.unit.records.size(); ++i)
+                         t.unit.records[i] = stream.substr(i * 10, 10);
+                 },
+                 "?>",
+                 {"READ damaged on the line: record 32 came as \"3        3\", which no unit "
+                  "holds. Nothing of this READ was taken. Check the cable and READ again."},
+                 false,
+                 Yellow::Unchanged,
+                 kOld,
+                 FailureCause::WrongSequence},
         ReadCase{"lightOutsideItsCycle",
                  true,
                  [](ReadFromDeviceTest& t) { t.unit.records[8] = "G         "; },
@@ -300,6 +328,18 @@ INSTANTIATE_TEST_SUITE_P(
                  kOld,
                  FailureCause::PortClosed}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A never-programmed unit holds no date: its fields are empty, as after
+// Cancel Yellow Area, never the lists' "Year", "Month" and "Date".
+TEST_F(ReadFromDeviceTest, ANeverProgrammedUnitShowsEmptyDateFields) {
+    state.VersionChecked = true;
+    unit.records.assign(59, std::string(10, ' '));
+    EXPECT_TRUE(ReadFromDevice(ctx).isDone());
+    for (const ControlId& id : {ctl::TxtYear, ctl::TxtMonth, ctl::TxtDate})
+        EXPECT_EQ(controls.text(id), "") << id.str();
+    EXPECT_EQ(controls.text(ctl::TxtFacilityName), std::string(20, ' '));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
 
 TEST_F(ReadFromDeviceTest, StatusLineFollowsACompleteReadStepByStep) {
     ReadFromDevice(ctx);

@@ -47,6 +47,17 @@ std::vector<LateCase> lateCases() {
              {"--stray-before-ready", "20", "--latency-ms", std::to_string(latencyMs)}});
     cases.push_back({"Reply45msPacedBangBangLatency1ms",
                      {"--reply-ms", "45", "--paced-bang-bang", "--latency-ms", "1"}});
+    // Units as they come: never programmed, noise after "!", units that
+    // wake only at a later "?", and "!!" split by a batch before a unit
+    // that clears its input as it asks.
+    cases.push_back({"NeverProgrammed", {"--blank-records"}});
+    for (const int latencyMs : {0, 16})
+        cases.push_back({"NoiseAfterReadyLatency" + std::to_string(latencyMs) + "ms",
+                         {"--noise-after-ready", "3", "--latency-ms", std::to_string(latencyMs)}});
+    cases.push_back({"AnswersEverySecondQuestionMark", {"--answer-every", "2"}});
+    cases.push_back({"AnswersEveryTwelfthQuestionMark", {"--answer-every", "12"}});
+    cases.push_back({"PacedBangBangClearingInputLatency16ms",
+                     {"--paced-bang-bang", "--clear-input-on-ask", "--latency-ms", "16"}});
     return cases;
 }
 

@@ -39,6 +39,11 @@ const std::map<std::string, NumberOption>& numberOptions() {
         {"--settle-ms", {1, 10000, [](SimOptions& o, long v) { o.settleMs = int(v); }}},
         {"--store-timeout-ms",
          {100, 600000, [](SimOptions& o, long v) { o.storeTimeoutMs = int(v); }}},
+        {"--stray-in-record", {1, 59, [](SimOptions& o, long v) { o.strayInRecord = int(v); }}},
+        {"--lost-in-record", {1, 59, [](SimOptions& o, long v) { o.lostInRecord = int(v); }}},
+        {"--noise-after-ready",
+         {0, 1000, [](SimOptions& o, long v) { o.noiseAfterReady = int(v); }}},
+        {"--answer-every", {1, 1000, [](SimOptions& o, long v) { o.answerEvery = int(v); }}},
         {"--seed", {0, 4294967295L, [](SimOptions& o, long v) { o.seed = unsigned(v); }}},
     };
     return table;
@@ -53,6 +58,8 @@ const std::map<std::string, bool SimOptions::*>& flagOptions() {
         {"--glued-version", &SimOptions::gluedVersion},
         {"--immediate-terminator", &SimOptions::immediateTerminator},
         {"--garbage", &SimOptions::garbage},
+        {"--blank-records", &SimOptions::blankRecords},
+        {"--clear-input-on-ask", &SimOptions::clearInputOnAsk},
         {"--log-times", &SimOptions::logTimes},
         {"--help", &SimOptions::help},
     };
@@ -163,6 +170,12 @@ follows, one per line. Runs until SIGTERM or SIGINT.
                           does; every "?" is then answered (0)
   --drop-after N          close the line once N records of a read were sent or of
                           a store were received, then exit (0..60)
+  --blank-records         hold ten blanks in every record, as a unit never programmed
+  --stray-in-record N     a READ's reply carries a stray 0xFF in the middle of record N
+  --lost-in-record N      a READ's reply loses the middle byte of record N
+  --noise-after-ready N   follow the first N answers to "?" by "x#" a character later
+  --answer-every N        answer only every N-th "?" since the last other command (1)
+  --clear-input-on-ask    during a store, drop what arrived before each "!" went out
   --garbage               answer every command with random bytes and send random
                           bytes about twice a second
   --seed N                seed for --garbage (default: from the clock)

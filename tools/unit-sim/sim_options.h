@@ -18,6 +18,12 @@ struct SimOptions {
     std::optional<int> noReadyAfter;
     std::optional<int> strayBeforeReady;  // a NUL on the line right before the store's N-th "!"
     std::optional<int> dropAfter;
+    bool blankRecords = false;         // a unit never programmed: every record ten blanks
+    std::optional<int> strayInRecord;  // a READ's reply carries a stray 0xFF in record N
+    std::optional<int> lostInRecord;   // and loses a byte from record N
+    int noiseAfterReady = 0;           // the first N "!" of handshakes are followed by "x#"
+    int answerEvery = 1;               // only every N-th "?" of a handshake is answered
+    bool clearInputOnAsk = false;      // a store's "!" drops what came before it
     bool garbage = false;
     bool logTimes = false;
     int gapMs = 15;

@@ -23,6 +23,8 @@ UnitProtocol::UnitProtocol(const SimOptions& options, RecordSet records, UnitLin
       reply_(Nanos(options.replyMs) * kMilli),
       rng_(options.seed ? *options.seed : std::random_device{}()) {
     nextNoise_ = now + 500 * kMilli;
+    noisyReadiesLeft_ = options.noiseAfterReady;
+    if (options.blankRecords) records_.fill(std::string(kRecordLength, ' '));
 }
 
 void UnitProtocol::received(std::string_view bytes, Nanos now) {
@@ -57,6 +59,7 @@ void UnitProtocol::command(char c) {
     flushIgnored();
     line_.log(std::string("RX ") + c);
     if (options_.silent) return;
+    if (c != '?') askedSinceCommand_ = 0;
     if (options_.garbage) {
         sendGarbage(c == '?' ? 0 : gap_);
         return;
@@ -87,6 +90,10 @@ void UnitProtocol::answerHandshake() {
     // A burst of "?" that piles up before we answered gets one "!": a second
     // one would reach the PC after it moved on and spoil its next frame. A
     // slow unit takes each command in turn and answers every "?" it got.
+    if (++askedSinceCommand_ % options_.answerEvery != 0) {
+        line_.log("IGNORED ?");
+        return;
+    }
     if (handshakeRepliesQueued_ > 0 && reply_ == 0) return;
     LineFrame frame;
     frame.kind = LineFrame::Kind::HandshakeReply;
@@ -101,6 +108,14 @@ void UnitProtocol::answerHandshake() {
     }
     ++handshakeRepliesQueued_;
     line_.send(std::move(frame));
+    if (noisyReadiesLeft_ > 0) {
+        --noisyReadiesLeft_;
+        LineFrame noise;
+        noise.bytes = "x#";
+        noise.leadTime = Nanos(options_.charUs) * 1000;
+        noise.logLines = {"TX NOISE \"x#\""};
+        line_.send(std::move(noise));
+    }
 }
 
 LineFrame UnitProtocol::recordFrame(const std::string& label, const std::string& text) const {
@@ -146,6 +161,13 @@ void UnitProtocol::answerRead() {
         return;
     }
     const int count = options_.earlyTerminator.value_or(kRecordCount);
+    if (options_.strayInRecord || options_.lostInRecord) {
+        LineFrame frame = recordFrame("DAMAGED REPLY", damagedReply(count));
+        frame.leadTime += reply_;
+        line_.send(std::move(frame));
+        line_.send(terminatorFrame());
+        return;
+    }
     for (int slot = 1; slot <= count; ++slot) {
         LineFrame frame = recordFrame("RECORD " + std::to_string(slot), records_[slot - 1]);
         frame.dropAfter = options_.dropAfter == slot;
@@ -159,6 +181,23 @@ void UnitProtocol::answerRead() {
     } else {
         line_.send(terminatorFrame());
     }
+}
+
+// The held records in one piece, with a stray byte and a lost one in the
+// middle of the records named: the count stays right, the records between
+// come shifted.
+std::string UnitProtocol::damagedReply(int count) const {
+    std::string reply;
+    for (int slot = 1; slot <= count; ++slot) reply += records_[slot - 1];
+    const auto middleOf = [](int slot) { return size_t(slot - 1) * kRecordLength + 5; };
+    const bool strayFirst = options_.strayInRecord && options_.lostInRecord &&
+                            *options_.strayInRecord > *options_.lostInRecord;
+    if (strayFirst) reply.insert(middleOf(*options_.strayInRecord), 1, '\xff');
+    if (options_.lostInRecord && middleOf(*options_.lostInRecord) < reply.size())
+        reply.erase(middleOf(*options_.lostInRecord), 1);
+    if (options_.strayInRecord && !strayFirst)
+        reply.insert(std::min(middleOf(*options_.strayInRecord), reply.size()), 1, '\xff');
+    return reply;
 }
 
 void UnitProtocol::startStore() {
@@ -200,6 +239,10 @@ void UnitProtocol::frameSent(const LineFrame& frame, Nanos now) {
         --handshakeRepliesQueued_;
     }
     if (frame.kind == LineFrame::Kind::StoreReady && storing_) {
+        if (options_.clearInputOnAsk && !incoming_.empty()) {
+            line_.log("RX CLEARED " + quoted(incoming_));
+            incoming_.clear();
+        }
         askedForRecord_ = true;
         lastActivity_ = now;
     }

@@ -38,6 +38,7 @@ class UnitProtocol {
     void answerHandshake();
     void answerVersion();
     void answerRead();
+    std::string damagedReply(int count) const;
     void startStore();
     void askForRecord(Nanos lead);
     void finishRecord();
@@ -55,6 +56,8 @@ class UnitProtocol {
     std::mt19937 rng_;
 
     int handshakeRepliesQueued_ = 0;
+    int askedSinceCommand_ = 0;  // "?" since the last other command
+    int noisyReadiesLeft_ = 0;
     std::string ignored_;
     bool dropped_ = false;
 

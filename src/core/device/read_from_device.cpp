@@ -9,8 +9,8 @@
 #include "core/indicators/operation_buttons.h"
 #include "core/link/record_sequence.h"
 #include "core/link/serial_link.h"
-#include "core/params/impossible_records.h"
 #include "core/params/parameter_set_ops.h"
+#include "core/params/record_shapes.h"
 #include "core/state/indicator_positions.h"
 #include "core/text/quoted_bytes.h"
 
@@ -96,7 +96,7 @@ OperationOutcome transferParameters(Context& ctx) {
         [&](int position) { setStatus(ctx, kUploadingParameter + std::to_string(position)); });
     switch (result.outcome) {
         case SequenceOutcome::Complete:
-            if (const auto slot = firstImpossibleRecord(ctx.state.Slots)) {
+            if (const auto slot = firstMisshapenRecord(ctx.state.Slots)) {
                 ClosePort(ctx);  // the reply is over, as after a complete one
                 return failWith(ctx, FailureCause::WrongSequence,
                                 damagedReplyMessage(*slot, ctx.state.Slots[*slot]));

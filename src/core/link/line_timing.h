@@ -11,12 +11,16 @@
 // for the line to fall quiet for two reply delays before its next command
 // (see Handshake).
 //
-// The reply delay starts at a floor above every adapter's batch and grows
-// with what the line shows: every handshake tells how long its answer took
-// at most (from the first "?" still unanswered). It never shrinks, so a line
-// seen once to be slow stays allowed for. None of this costs time on a line
-// that answers the first "?" at once, which is every handshake with a unit
-// on a real COM port.
+// The reply delay starts at a floor above every adapter's batch and follows
+// what the line shows: every handshake tells how long the unit took from the
+// "?" it answered to its "!" (the latest "?" sent before that "!": a "?" the
+// unit ignored says nothing about the line). It may fall again, so a unit
+// that ignores several "?" per handshake is not taken for a slow line.
+// None of this costs time on a line that answers the first "?" at once,
+// which is every handshake with a unit on a real COM port.
+//
+// After an "!" the line must fall quiet before the next command: whatever
+// follows the unit's "!" is noise, and the handshake asks again.
 
 #include <algorithm>
 #include <chrono>
@@ -43,9 +47,18 @@ class LineTiming {
         return timing;
     }
 
-    // An answer came `delay` after the first "?" still unanswered: at most
-    // that long, whichever "?" it answered.
-    void replySeen(Duration delay) { seen_ = std::max(seen_, std::min(delay, kLongestReplyDelay)); }
+    // Quiet this long after an "!", nothing follows it: a character time and
+    // a margin for the unit's own jitter.
+    static constexpr Duration kReadyAloneQuiet = std::chrono::milliseconds(3);
+    // Before the store's "<" the quiet is longer than an adapter's batch
+    // (16 ms by default): the late half of a unit's "!!" handed over in the
+    // next batch must not pass for the unit's request of the first record.
+    static constexpr Duration kStoreReadyQuiet = std::chrono::milliseconds(20);
+
+    // The unit answered a "?" `delay` after it was sent.
+    void replySeen(Duration delay) {
+        seen_ = std::clamp(delay, Duration::zero(), kLongestReplyDelay);
+    }
 
     Duration replyDelay() const { return std::max(kAssumedReplyDelay, seen_); }
     // "?" goes out again only after more than two reply delays.
@@ -54,6 +67,11 @@ class LineTiming {
     }
     // Quiet for this long, no answer to an earlier "?" is still on its way.
     Duration settleQuiet() const { return bare_ ? Duration::zero() : 2 * replyDelay(); }
+    // Quiet for this long after an "!", it stood alone.
+    Duration readyAloneQuiet(bool forStore) const {
+        if (bare_) return Duration::zero();
+        return forStore ? kStoreReadyQuiet : kReadyAloneQuiet;
+    }
 
   private:
     Duration seen_ = Duration::zero();

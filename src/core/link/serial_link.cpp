@@ -38,55 +38,61 @@ bool holdsReadySignal(const std::string& reply) {
     return reply.find(kReady) != std::string::npos;
 }
 
-// The "?"s sent since the unit last answered anything, and when the first
-// and the latest of them went out.
+// The "?"s sent in this handshake, and when the latest of them went out.
 struct Asked {
     int unanswered = 0;
-    TimePoint firstAt{};
     TimePoint lastAt{};
 
     void sent(TimePoint at) {
-        if (unanswered++ == 0) firstAt = at;
+        ++unanswered;
         lastAt = at;
     }
 };
 
-// A unit that answers "?" with "!!" puts the second "!" on the line a
-// character time after the first, and a look may come between them. In a
-// store that "!" would pass for the unit's first request, so the store waits
-// this long for quiet even after a lone "?": the second character, a 1 ms
-// adapter batch and the unit's own jitter.
-constexpr std::chrono::milliseconds kTwinReadyQuiet{5};
+enum class Settled { Connected, PortClosed, Noise };
 
-// After a handshake whose answer came with more than one "?" unanswered, the
-// unit may still be answering the others, and on a slow link those "!"s come
-// late. The next command must not meet them (a late "!" taken as the store's
-// first request sends slot 1 before the unit asked for it), so the line
-// settles first: what arrives is dropped until the line has been quiet for
-// two reply delays since the last "?" or byte. The count of "!"s is no
-// guide: a unit may answer one "?" with "!!", or several "?" with one "!".
-// A line that keeps sending (noise) is given up on after four such times.
-HandshakeOutcome settleLine(Context& ctx, const Asked& asked, bool forStore) {
-    std::chrono::nanoseconds quiet = ctx.lineTiming.settleQuiet();
-    if (asked.unanswered <= 1)
-        quiet = forStore ? std::min<std::chrono::nanoseconds>(quiet, kTwinReadyQuiet)
-                         : std::chrono::nanoseconds::zero();
-    if (quiet <= std::chrono::nanoseconds::zero()) return HandshakeOutcome::Connected;
-    TimePoint quietSince = asked.unanswered <= 1 ? ctx.clock.now() : asked.lastAt;
+// After the unit's "!" the line must fall quiet before the next command:
+// anything but "!" that follows is noise, and the handshake asks again.
+// A quiet of a character time and a margin after a lone answer (the store
+// waits longer than an adapter's batch, so the late half of a unit's "!!"
+// is never its first request). When more than one "?" was unanswered, the
+// unit may still be answering the later ones: their "!"s are dropped until
+// the line has been quiet for a resend interval and two reply delays since
+// the last of them. The latest "!" answers the latest "?", and the time
+// between them is what the line teaches: a "?" the unit ignored is no delay.
+// A line that keeps sending "!" is taken as settled after four such times.
+Settled settleLine(Context& ctx, const Asked& asked, TimePoint answeredAt, bool forStore) {
+    using std::chrono::nanoseconds;
+    const LineTiming& timing = ctx.lineTiming;
+    const nanoseconds alone = timing.readyAloneQuiet(forStore);
+    const nanoseconds quiet = asked.unanswered <= 1
+                                  ? alone
+                                  : std::max(timing.settleQuiet(), timing.resendAfter()) + alone;
+    TimePoint lastReady = answeredAt;
+    auto learn = [&] { ctx.lineTiming.replySeen(lastReady - asked.lastAt); };
+    if (quiet <= nanoseconds::zero()) {
+        learn();
+        return Settled::Connected;
+    }
+    TimePoint quietSince = answeredAt;
     const TimePoint givenUpAt = ctx.clock.now() + 4 * quiet;
     for (;;) {
         ctx.pump.runPending();
-        if (!ctx.port.isOpen()) return HandshakeOutcome::PortClosed;
+        if (!ctx.port.isOpen()) return Settled::PortClosed;
         if (ctx.port.waiting() > 0) {
-            (void)ctx.port.readAll();
-            quietSince = ctx.clock.now();
+            const std::optional<TimePoint> arrived = ctx.port.unseenInputSince();
+            if (!madeOfReadySignals(ctx.port.readAll())) return Settled::Noise;
+            quietSince = arrived.value_or(ctx.clock.now());
+            if (asked.unanswered > 1) lastReady = quietSince;  // a later "?" answered
         }
         const TimePoint now = ctx.clock.now();
-        if (now - quietSince >= quiet || now >= givenUpAt) return HandshakeOutcome::Connected;
+        if (now - quietSince >= quiet || now >= givenUpAt) {
+            learn();
+            return Settled::Connected;
+        }
         if (ctx.port.unseenInputSince()) continue;
         const auto left = std::min(quietSince + quiet, givenUpAt) - now;
-        ctx.pump.waitForActivity(
-            std::clamp<std::chrono::nanoseconds>(left, kShortestWait, kIdleWait));
+        ctx.pump.waitForActivity(std::clamp<nanoseconds>(left, kShortestWait, kIdleWait));
     }
 }
 
@@ -139,13 +145,14 @@ HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFl
                 waitBetweenTurns(ctx, {&turns, &resend});
                 continue;
             }
-            const std::string reply = ctx.port.readAll();
-            if (!madeOfReadySignals(reply)) {  // any other answer: "?" again
-                asked = {};
-                break;
-            }
-            ctx.lineTiming.replySeen(arrived.value_or(ctx.clock.now()) - asked.firstAt);
-            return settleLine(ctx, asked, dropInputAfterFlush);
+            // Anything but "!" is noise: "?" again, and the "?"s already
+            // sent stay counted, since their answers may still come.
+            if (!madeOfReadySignals(ctx.port.readAll())) break;
+            const Settled settled =
+                settleLine(ctx, asked, arrived.value_or(ctx.clock.now()), dropInputAfterFlush);
+            if (settled == Settled::Connected) return HandshakeOutcome::Connected;
+            if (settled == Settled::PortClosed) return HandshakeOutcome::PortClosed;
+            break;
         }
     }
 }

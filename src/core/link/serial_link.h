@@ -78,13 +78,17 @@ void SendText(Context& ctx, const std::string& text);
 // once after any answer that is not made of "!" alone. The line is looked at
 // before every resend, so no "?" follows an "!" that has come. A reply of
 // several "!" is one "!": the others answered "?"s sent again while the
-// first answer was on its way. Every answer teaches the line's reply delay.
+// first answer was on its way. An "!" stands alone: anything but "!" that
+// follows it before the line falls quiet is noise, dropped, and "?" goes out
+// again; noise never makes the handshake forget the "?"s it sent. The time
+// from the latest "?" to the latest "!" teaches the line's reply delay.
 // The input is flushed once at the start; `dropInputAfterFlush` (the store)
 // also reads and drops what is waiting right after that flush. Connected
 // means the line has settled too: when more than one "?" was unanswered, the
 // line has been quiet long enough that no late "!" can still come, so the
-// next command's reply starts clean; the store also waits out the second
-// character of a unit's "!!".
+// next command's reply starts clean; the store waits longer than an
+// adapter's batch after a lone "!", so the second half of a unit's "!!" is
+// never taken as its first request.
 // TimedOut closes the port; PortClosed means it was found closed.
 HandshakeOutcome Handshake(Context& ctx, long resendTurns, bool dropInputAfterFlush = false);
 

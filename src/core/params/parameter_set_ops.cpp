@@ -44,6 +44,10 @@ int wholeValue(const std::string& text) {
     return static_cast<int>(value);
 }
 
+bool isDateKind(SlotKind kind) {
+    return kind == SlotKind::Year || kind == SlotKind::Month || kind == SlotKind::Day;
+}
+
 void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& controls) {
     const std::optional<std::string> shown = shownText(binding, slots);
     if (!shown) return;
@@ -62,6 +66,12 @@ void showSlot(const SlotBinding& binding, const ParameterSet& slots, Controls& c
 
 std::optional<std::string> shownText(const SlotBinding& binding, const ParameterSet& slots) {
     const std::string& value = slots[binding.slot];
+    // A never-programmed unit holds no date: its fields stay empty, as the
+    // yellow area is after it was cancelled, not "Year", "Month" and "Date".
+    if (isDateKind(binding.kind) && trimTrailingBlanks(value).empty()) {
+        controls.setText(binding.yellow, "");
+        return;
+    }
     switch (binding.kind) {
         case SlotKind::Text:
         case SlotKind::LightCaption:
