@@ -112,6 +112,10 @@ void PageLayout::space(double points) {
     y_ += points;
 }
 
+void PageLayout::keepTogether(double points) {
+    ensureRoom(points);
+}
+
 void PageLayout::startTable(const QStringList& headings, const std::vector<double>& shares) {
     double total = 0;
     for (double share : shares) total += share;

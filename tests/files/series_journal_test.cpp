@@ -18,7 +18,8 @@ using SeriesJournal = test::ScratchFolder;
 
 JournalRow row(const std::string& room, const std::string& result,
                const SeriesIdentity& series = kFacilityA) {
-    return {"2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", ""};
+    return {
+        "2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", "", "", "", ""};
 }
 
 TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
