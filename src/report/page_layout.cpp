@@ -1,5 +1,6 @@
 #include "report/page_layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -21,10 +22,27 @@ QTextOption wrapping() {
     return option;
 }
 
+// The program's own copy of Liberation Sans, regular and bold, so the pages
+// are the same on a PC that lacks the font (a Windows PC would otherwise set
+// them in whatever face it has). Loaded once per program.
+QString reportFamily() {
+    static const QString family = [] {
+        QString loaded;
+        for (const char* face : {":/report/LiberationSans-Regular.ttf",
+                                 ":/report/LiberationSans-Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+            if (id >= 0 && loaded.isEmpty())
+                loaded = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
+    }();
+    return family;
+}
+
 QFont reportFont(int points, bool bold) {
-    // Liberation Sans is the program's own font; Qt falls back to any sans
-    // serif face, and the PDF embeds whichever is used.
-    QFont font(QStringLiteral("Liberation Sans"));
+    // Should the built-in font fail to load, Qt falls back to a sans serif
+    // face, and the PDF embeds whichever is used.
+    QFont font(reportFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setBold(bold);

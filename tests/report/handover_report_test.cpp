@@ -193,6 +193,9 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
 
     // Every font embedded: the rows of pdffonts after its two heading lines.
     const std::string fonts = output("pdffonts " + quoted(pdf.string()));
+    // The program's own Liberation Sans, its regular face and its bold.
+    bool regular = false;
+    bool bold = false;
     std::size_t lines = 0;
     for (std::size_t at = fonts.find('\n', fonts.find("---")); at != std::string::npos;
          at = fonts.find('\n', at + 1)) {
@@ -200,8 +203,10 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
         if (line.empty()) continue;
         ++lines;
         EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+        if (has(line, "LiberationSans")) (has(line, "Bold") ? bold : regular) = true;
     }
     EXPECT_GT(lines, 0u) << fonts;
+    EXPECT_TRUE(regular && bold) << fonts;
 }
 
 TEST_F(HandoverReport, APaletteChangedSinceTheSeriesShowsNoValues) {
