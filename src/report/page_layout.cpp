@@ -28,8 +28,8 @@ QTextOption wrapping() {
 QString reportFamily() {
     static const QString family = [] {
         QString loaded;
-        for (const char* face : {":/report/LiberationSans-Regular.ttf",
-                                 ":/report/LiberationSans-Bold.ttf"}) {
+        for (const char* face :
+             {":/report/LiberationSans-Regular.ttf", ":/report/LiberationSans-Bold.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
             if (id >= 0 && loaded.isEmpty())
                 loaded = QFontDatabase::applicationFontFamilies(id).value(0);

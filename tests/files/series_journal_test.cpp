@@ -79,9 +79,10 @@ TEST_F(SeriesJournal, EveryRowReadsBackWithItsPortDeviceAndBackupDigest) {
 
 TEST_F(SeriesJournal, ThePlanNamesNoRoomAsTriedAndASkipDoesNotHideTheFailure) {
     const auto journal = dir_ / "quarvo-series.csv";
-    ASSERT_TRUE(appendJournalRows(journal, {row("0101", kJournalPlanned), row("0102", kJournalPlanned),
-                                            row("0103", kJournalPlanned)})
-                    .ok());
+    ASSERT_TRUE(
+        appendJournalRows(journal, {row("0101", kJournalPlanned), row("0102", kJournalPlanned),
+                                    row("0103", kJournalPlanned)})
+            .ok());
     JournalState state = readJournal(journal, kFacilityA);
     EXPECT_TRUE(state.planned);
     EXPECT_TRUE(state.roomsHeld.empty());  // nothing to resume or restart yet
