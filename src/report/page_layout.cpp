@@ -8,6 +8,12 @@
 #include <QTextOption>
 #include <algorithm>
 
+// The fonts are built into the static library: named here, or the linker
+// would leave them out.
+static void loadReportFontResource() {
+    Q_INIT_RESOURCE(report_fonts);
+}
+
 namespace quarvo::report {
 
 namespace {
@@ -27,6 +33,7 @@ QTextOption wrapping() {
 // them in whatever face it has). Loaded once per program.
 QString reportFamily() {
     static const QString family = [] {
+        loadReportFontResource();
         QString loaded;
         for (const char* face :
              {":/report/LiberationSans-Regular.ttf", ":/report/LiberationSans-Bold.ttf"}) {

@@ -39,7 +39,8 @@ TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
     EXPECT_EQ(test::readBytes(journal).rfind(
                   "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
                   "\"Palette Digest\",\"Room List Digest\",\"Backup Digest\",\"Port\",\"Device\","
-                  "\"Program\"\r\n\"2026-03-15 10:42:33\",\"0101\"",
+                  "\"Program\",\"Installer\",\"Company\",\"Outcome\"\r\n"
+                  "\"2026-03-15 10:42:33\",\"0101\"",
                   0),
               0u);
 }
