@@ -15,7 +15,7 @@ QString journalTime(const std::string& time, bool withOffset) {
     if (!withOffset) return shown;
     const int offset = at.offsetFromUtc() / 60;
     return shown + QStringLiteral(" (UTC%1%2:%3)")
-                       .arg(offset < 0 ? u'-' : u'+')
+                       .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
                        .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                        .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
 }

@@ -390,6 +390,9 @@ TEST_F(HandoverReport, TheCoverNamesWhoAndWhenTheTechnicalPageTheRest) {
     for (const char* hidden : {"/dev/ttyUSB0", "quarvo-series.csv", "quarvo-cli 1.4.0"})
         EXPECT_FALSE(has(cover, hidden)) << hidden << "\n" << cover;
     EXPECT_FALSE(has(cover, identity_.paletteDigest));
+    const std::size_t offset = cover.find("(UTC");
+    ASSERT_NE(offset, std::string::npos);
+    EXPECT_TRUE(cover[offset + 4] == '+' || cover[offset + 4] == '-') << cover;
 
     const std::string signatures = between(all, "Handed over", "Technical details");
     EXPECT_TRUE(has(signatures, "Installer: name") && has(signatures, "Facility: name"))
