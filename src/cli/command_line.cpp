@@ -124,6 +124,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.restart = true;
         } else if (kind == CommandKind::Series && option == "--no-backups") {
             command.noBackups = true;
+        } else if (kind == CommandKind::Series &&
+                   (option == "--installer" || option == "--company")) {
+            std::string name;
+            if (!text(name)) return usage(option + " needs a name");
+            (option == "--installer" ? command.installer : command.company) = name;
         } else if (kind == CommandKind::Report && option == "--out") {
             if (!file(command.out)) return usage("--out needs a file name");
         } else if (kind == CommandKind::Report && option.rfind("--", 0) != 0) {

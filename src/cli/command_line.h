@@ -34,6 +34,9 @@ struct CommandLine {
     bool noBackups = false;            // series --no-backups
     std::filesystem::path journal;     // report: the series journal; empty: the default
     std::filesystem::path out;         // report --out; empty: a new name beside the journal
+    // series --installer and --company; none: the names remembered.
+    std::optional<std::string> installer;
+    std::optional<std::string> company;
 };
 
 struct ParsedCommandLine {

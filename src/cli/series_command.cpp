@@ -14,6 +14,7 @@
 #include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
 #include "files/palette/palette_operations.h"
+#include "qt_platform/installer_settings.h"
 #include "series/room_list.h"
 #include "series/series_identity.h"
 #include "series/series_journal_start.h"
@@ -24,6 +25,17 @@ namespace quarvo::cli {
 namespace {
 
 using series::JournalVerdict;
+
+// Who the journal and the report name: the names given, each remembered for
+// the next series, or those remembered.
+void setInstaller(series::SeriesSetup& setup, const CommandLine& command) {
+    qt_platform::InstallerNames names = qt_platform::rememberedInstaller();
+    if (command.installer) names.name = *command.installer;
+    if (command.company) names.company = *command.company;
+    if (command.installer || command.company) qt_platform::rememberInstaller(names);
+    setup.installer = names.name;
+    setup.company = names.company;
+}
 
 // "Series journal: /home/.../quarvo-series.csv"
 std::string journalPlaceLine() {
@@ -117,8 +129,9 @@ int runSeries(const CommandLine& command) {
         if (!loaded.isDone()) return exitStatusFor(loaded);
     }
     series::SeriesSetup setup;
-    setup.identity = series::identityOfSeries(command.from, session.controls(), list);
+    setup.identity = series::identityOfSeries(command.from, list);
     setup.backups = !command.noBackups;
+    setInstaller(setup, command);
     if (setup.backups && !backupsCanBeKept(session.dialogs())) return kExitUsage;
     const bool portReady =
         command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();

@@ -5,10 +5,8 @@
 #include <system_error>
 
 #include "core/text/text_rules.h"
-#include "files/common/file_byte_source.h"
 #include "files/common/utf8_path.h"
-#include "files/palette/palette_parameters.h"
-#include "files/palette/palette_record.h"
+#include "files/palette/palette_file_parameters.h"
 #include "files/series/series_digests.h"
 #include "files/series/series_journal.h"
 
@@ -46,23 +44,87 @@ void readPalette(HandoverContents& contents) {
         contents.paletteProblem = "the journal names no palette";
         return;
     }
-    const fs::path file = namedFile(contents.journal, contents.paletteFile);
-    FileByteSource source(file);
-    const PaletteParse parse = parsePaletteRecord(source);
-    if (!source.result().ok()) {
-        contents.paletteProblem = "the palette file could not be read: " + source.result().reason();
+    const PaletteFileParameters palette =
+        readPaletteFileParameters(namedFile(contents.journal, contents.paletteFile));
+    if (!palette.read.ok()) {
+        contents.paletteProblem = "the palette file " + palette.read.reason();
         return;
     }
-    if (!parse.ok()) {
-        contents.paletteProblem = "the palette file is no palette";
-        return;
-    }
-    if (seriesPaletteDigest(parse.record) != contents.paletteDigest) {
+    if (seriesPaletteDigest(palette.parameters) != contents.paletteDigest) {
         contents.paletteProblem =
             "the palette file has changed since the series: its digest is no longer the journal's";
         return;
     }
-    contents.programmed = parametersOfPaletteRecord(parse.record);
+    contents.programmed = palette.parameters;
+}
+
+HandoverRoom notReached(const JournalRow& plan) {
+    HandoverRoom room;
+    room.room = plan.room;
+    room.serial = plan.serial;
+    return room;
+}
+
+RoomStanding standingOf(const HandoverRoom& room, bool skipped) {
+    if (room.verified) return RoomStanding::Verified;
+    if (skipped) return RoomStanding::Skipped;
+    return isRefusal(room.outcome) ? RoomStanding::Refused : RoomStanding::Failed;
+}
+
+// Each room's last try, planned rooms first in the plan's order; the lists
+// of programs, ports and installers gathered on the way.
+std::vector<HandoverRoom> roomsOf(const fs::path& journal, const std::vector<JournalRow>& rows,
+                                  HandoverContents& c) {
+    std::vector<HandoverRoom> planned;
+    std::vector<HandoverRoom> tried;  // in the order first met
+    std::map<std::string, std::size_t> plannedAt;
+    std::map<std::string, std::size_t> triedAt;
+    std::map<std::string, bool> skipped;
+    for (const JournalRow& row : rows) {
+        if (row.result == kJournalPlanned) {
+            c.hasPlan = true;
+            if (plannedAt.emplace(row.room, planned.size()).second)
+                planned.push_back(notReached(row));
+            continue;
+        }
+        addOnce(c.programs, row.program);
+        std::string port = row.port;
+        if (!row.device.empty()) port += port.empty() ? row.device : " (" + row.device + ")";
+        addOnce(c.ports, port);
+        std::string who = row.installer;
+        if (!row.company.empty()) who += who.empty() ? row.company : ", " + row.company;
+        addOnce(c.installers, who);
+        if (row.result == kJournalSkipped) {
+            skipped[row.room] = true;
+            continue;
+        }
+        skipped[row.room] = false;
+        HandoverRoom room;
+        room.room = row.room;
+        room.serial = row.serial;
+        room.time = row.time;
+        room.verified = row.result == kJournalVerified;
+        room.outcome = roomOutcomeOfRow(row.outcome, row.result);
+        room.result = row.result;
+        room.backup = row.backup;
+        room.backupCheck = checkBackup(journal, row);
+        const auto [at, first] = triedAt.emplace(row.room, tried.size());
+        if (first)
+            tried.push_back(std::move(room));
+        else
+            tried[at->second] = std::move(room);
+    }
+    std::vector<HandoverRoom> rooms = std::move(planned);
+    for (HandoverRoom& room : tried) {
+        room.standing = standingOf(room, skipped[room.room]);
+        if (const auto at = plannedAt.find(room.room); at != plannedAt.end()) {
+            if (room.serial.empty()) room.serial = rooms[at->second].serial;
+            rooms[at->second] = std::move(room);
+        } else {
+            rooms.push_back(std::move(room));
+        }
+    }
+    return rooms;
 }
 
 }  // namespace
@@ -92,28 +154,32 @@ HandoverRead readHandoverContents(const fs::path& journal) {
     c.paletteFile = read.rows.back().series.paletteFile;
     c.paletteDigest = read.rows.back().series.paletteDigest;
 
-    std::map<std::string, std::size_t> roomAt;
-    for (const JournalRow& row : read.rows) {
-        addOnce(c.programs, row.program);
-        std::string port = row.port;
-        if (!row.device.empty()) port += port.empty() ? row.device : " (" + row.device + ")";
-        addOnce(c.ports, port);
-
-        HandoverRoom room{row.room,
-                          row.serial,
-                          row.time,
-                          row.result == kJournalVerified,
-                          row.result,
-                          row.backup,
-                          checkBackup(journal, row)};
-        const auto [at, first] = roomAt.emplace(row.room, c.rooms.size());
-        if (first)
-            c.rooms.push_back(std::move(room));
-        else
-            c.rooms[at->second] = std::move(room);
-    }
+    c.roomListDigest = read.rows.back().series.roomListDigest;
+    c.rooms = roomsOf(journal, read.rows, c);
     readPalette(c);
     return result;
+}
+
+std::size_t roomsStanding(const HandoverContents& contents, RoomStanding standing) {
+    return static_cast<std::size_t>(
+        std::count_if(contents.rooms.begin(), contents.rooms.end(),
+                      [standing](const HandoverRoom& room) { return room.standing == standing; }));
+}
+
+std::string standingText(RoomStanding standing) {
+    switch (standing) {
+        case RoomStanding::Verified:
+            return "verified";
+        case RoomStanding::Failed:
+            return "failed";
+        case RoomStanding::Skipped:
+            return "skipped";
+        case RoomStanding::Refused:
+            return "refused";
+        case RoomStanding::NotReached:
+            return "not reached";
+    }
+    return {};
 }
 
 bool isException(const HandoverRoom& room) {

@@ -10,6 +10,7 @@
 
 #include "core/params/unit_parameters.h"
 #include "files/common/file_result.h"
+#include "files/series/room_outcome.h"
 
 namespace quarvo {
 
@@ -23,12 +24,23 @@ enum class BackupCheck {
     Changed,     // the file's digest is no longer the journal's
 };
 
+// Where a planned room stands at the journal's end.
+enum class RoomStanding {
+    Verified,    // its last unit was stored, read back and verified
+    Failed,      // its last try failed
+    Skipped,     // the installer went on after its last try failed
+    Refused,     // its last unit was refused: the wrong unit, another version
+    NotReached,  // planned, never tried
+};
+
 struct HandoverRoom {
     std::string room;
     std::string serial;
-    std::string time;  // of the room's last row
+    std::string time;  // of the room's last row; empty when not reached
     bool verified = false;
-    std::string result;  // the row's own: "verified" or "failed: ..."
+    RoomStanding standing = RoomStanding::NotReached;
+    RoomOutcome outcome = RoomOutcome::Failed;  // of its last try
+    std::string result;  // the last try's own: "verified" or "failed: " and the system's text
     std::string backup;  // as the row names it
     BackupCheck backupCheck = BackupCheck::NoneNamed;
 };
@@ -45,7 +57,13 @@ struct HandoverContents {
     std::string paletteProblem;
     std::vector<std::string> programs;  // every program version named, in order
     std::vector<std::string> ports;     // "COM1 (/dev/ttyUSB0, FTDI)", in order
-    std::vector<HandoverRoom> rooms;    // one per room, its last row, in the order first met
+    // "Name, Company", in order.
+    std::vector<std::string> installers;
+    std::string roomListDigest;
+    // One per room: the planned rooms in the plan's order, then any other
+    // room the journal holds, in the order first met.
+    std::vector<HandoverRoom> rooms;
+    bool hasPlan = false;  // false: an older journal, only the rooms it holds
     std::vector<std::size_t> incompleteLines;
 
     // The facility's name from the palette, blanks at its end dropped; empty
@@ -62,6 +80,12 @@ HandoverRead readHandoverContents(const std::filesystem::path& journal);
 
 // A room that is not verified, or whose backup is not as kept.
 bool isException(const HandoverRoom& room);
+
+// How many rooms stand so.
+std::size_t roomsStanding(const HandoverContents& contents, RoomStanding standing);
+
+// "verified", "failed", "skipped", "refused", "not reached".
+std::string standingText(RoomStanding standing);
 
 // "missing", "changed since it was kept", ...: a backup's state as the report words it.
 std::string backupCheckText(BackupCheck check);

@@ -11,6 +11,7 @@
 #include "files/common/utf8_path.h"
 #include "report/page_layout.h"
 #include "report/report_text.h"
+#include "report/report_words.h"
 
 namespace quarvo::report {
 
@@ -54,46 +55,54 @@ QString fileName(const std::string& path) {
     return cell(utf8FromPath(pathFromUtf8(path).filename()));
 }
 
-QString roomResult(const HandoverRoom& room) {
-    return room.verified ? QStringLiteral("verified") : cell(room.result);
-}
-
-QString backupCell(const HandoverRoom& room) {
-    QString shown = fileName(room.backup);
-    if (room.backupCheck != BackupCheck::Matches && room.backupCheck != BackupCheck::NoneNamed)
-        shown += QStringLiteral(" (") + QString::fromStdString(backupCheckText(room.backupCheck)) +
-                 QStringLiteral(")");
+// The room's outcome in the manager's words, the system's own text beside
+// it for the technician.
+QString roomOutcome(const HandoverRoom& room) {
+    if (room.standing == RoomStanding::NotReached)
+        return QStringLiteral("not reached: the series ended before this room");
+    QString shown = QString::fromStdString(roomOutcomeSentence(room.outcome));
+    if (room.standing == RoomStanding::Skipped)
+        shown = QStringLiteral("skipped after a failure: ") + shown;
+    if (!room.verified && !room.result.empty())
+        shown += QStringLiteral("\nSystem: ") + cell(room.result);
     return shown;
 }
 
+QString backupState(const HandoverRoom& room) {
+    if (room.standing == RoomStanding::NotReached) return QStringLiteral("-");
+    if (room.backupCheck == BackupCheck::Matches) return QStringLiteral("kept");
+    return QString::fromStdString(backupCheckText(room.backupCheck));
+}
+
 void cover(PageLayout& page, const HandoverContents& c) {
-    std::size_t verified = 0;
-    std::size_t exceptions = 0;
-    for (const HandoverRoom& room : c.rooms) {
-        if (room.verified) ++verified;
-        if (isException(room)) ++exceptions;
-    }
     page.heading(QStringLiteral("Handover report"));
     const QString facility = fromUnitBytes(c.facilityName());
     page.labelled(QStringLiteral("Facility"), facility.isEmpty() ? kNotRecorded : facility);
-    page.labelled(QStringLiteral("Programmed"),
-                  cell(c.firstTime) + QStringLiteral(" to ") + cell(c.lastTime));
-    page.labelled(QStringLiteral("Palette"), cell(c.paletteFile));
-    page.labelled(QStringLiteral("Palette digest"), cell(c.paletteDigest));
-    page.labelled(QStringLiteral("PC software version"), joined(c.programs));
-    page.labelled(QStringLiteral("Port and adapter"), joined(c.ports));
-    page.labelled(QStringLiteral("Journal"), cell(utf8FromPath(c.journal)));
-    page.labelled(QStringLiteral("Rooms"),
-                  QStringLiteral("%1 in the journal, %2 verified, %3 with exceptions")
+    page.labelled(
+        QStringLiteral("Programmed"),
+        journalTime(c.firstTime, true) + QStringLiteral(" to ") + journalTime(c.lastTime, true));
+    page.labelled(QStringLiteral("Installer"), joined(c.installers));
+    page.labelled(QStringLiteral("Palette"), fileName(c.paletteFile));
+    page.labelled(QStringLiteral("Rooms"), roomCounts(c));
+    page.space(6);
+    if (allVerified(c)) {
+        page.line(QStringLiteral("Complete: every planned room was verified."), true);
+    } else {
+        const std::size_t open = c.rooms.size() - roomsStanding(c, RoomStanding::Verified);
+        page.line(QStringLiteral("NOT complete: %1 of %2 rooms %3 not verified (see Rooms).")
+                      .arg(open)
                       .arg(c.rooms.size())
-                      .arg(verified)
-                      .arg(exceptions));
-    if (!c.incompleteLines.empty()) {
-        QStringList lines;
-        for (std::size_t line : c.incompleteLines) lines << QString::number(line);
-        page.labelled(QStringLiteral("Not counted"),
-                      QStringLiteral("journal rows cut short on line ") + lines.join(u", "));
+                      .arg(open == 1 ? u"is" : u"are"),
+                  true);
     }
+    if (!c.hasPlan)
+        page.line(
+            QStringLiteral("This journal keeps no plan: only the rooms it holds are "
+                           "counted, not the rooms that were never reached."));
+    page.line(
+        QStringLiteral("Verified means: the unit was stored, read back and compared field "
+                       "by field with the values stored; the values below are what each "
+                       "verified unit holds (its own room number and serial number aside)."));
     page.space(16);
 }
 
@@ -129,44 +138,87 @@ void programmedValues(PageLayout& page, const HandoverContents& c) {
 }
 
 void rooms(PageLayout& page, const HandoverContents& c) {
+    page.newPage();
     page.heading(QStringLiteral("Rooms"));
-    page.startTable(
-        {QStringLiteral("Room"), QStringLiteral("Serial number"), QStringLiteral("Verified at"),
-         QStringLiteral("Result"), QStringLiteral("Backup file")},
-        {0.7, 1.1, 1.6, 2.3, 2.8});
+    page.startTable({QStringLiteral("Room"), QStringLiteral("Serial no."), QStringLiteral("Time"),
+                     QStringLiteral("Outcome"), QStringLiteral("Backup")},
+                    {0.8, 1.2, 1.5, 4.4, 1.3});
     for (const HandoverRoom& room : c.rooms) {
-        page.row({cell(room.room), cell(room.serial),
-                  room.verified ? cell(room.time) : QStringLiteral("-"), roomResult(room),
-                  backupCell(room)});
+        page.row({cell(room.room), room.serial.empty() ? QStringLiteral("-") : cell(room.serial),
+                  room.time.empty() ? QStringLiteral("-") : journalTime(room.time, false),
+                  roomOutcome(room), backupState(room)});
     }
     page.endTable();
 }
 
 void exceptions(PageLayout& page, const HandoverContents& c) {
-    page.newPage();
-    page.heading(QStringLiteral("Exceptions"));
     bool any = false;
     for (const HandoverRoom& room : c.rooms) any = any || isException(room);
     if (!any) {
-        page.line(
-            QStringLiteral("None: every room was verified and its backup is kept as written."));
+        page.line(QStringLiteral("No exceptions: every planned room was verified and its backup "
+                                 "is kept as written."),
+                  true);
         return;
     }
-    page.startTable({QStringLiteral("Room"), QStringLiteral("Serial number"),
-                     QStringLiteral("Last tried"), QStringLiteral("Reason")},
-                    {0.7, 1.1, 1.6, 5.1});
+    page.heading(QStringLiteral("Exceptions"));
+    page.startTable({QStringLiteral("Room"), QStringLiteral("Standing"), QStringLiteral("Reason")},
+                    {0.8, 1.2, 7.2});
     for (const HandoverRoom& room : c.rooms) {
         if (!isException(room)) continue;
         QStringList reasons;
-        if (!room.verified) reasons << QStringLiteral("not verified: ") + cell(room.result);
+        if (!room.verified) reasons << roomOutcome(room);
         if (room.backupCheck != BackupCheck::Matches &&
             room.backupCheck != BackupCheck::NotChecked &&
             (room.verified || room.backupCheck != BackupCheck::NoneNamed)) {
             QString why = QString::fromStdString(backupCheckText(room.backupCheck));
-            if (!room.backup.empty()) why += QStringLiteral(": ") + cell(room.backup);
+            if (!room.backup.empty()) why += QStringLiteral(": ") + fileName(room.backup);
             reasons << why;
         }
-        page.row({cell(room.room), cell(room.serial), cell(room.time), reasons.join(u"\n")});
+        page.row({cell(room.room), QString::fromStdString(standingText(room.standing)),
+                  reasons.join(u"\n")});
+    }
+    page.endTable();
+}
+
+void signatures(PageLayout& page) {
+    page.space(24);
+    page.keepTogether(150);
+    page.heading(QStringLiteral("Handed over"));
+    for (const QString& who : {QStringLiteral("Installer"), QStringLiteral("Facility")}) {
+        page.space(28);
+        page.line(who + QStringLiteral(": name ______________________________   signature "
+                                       "______________________________"));
+        page.space(14);
+        page.line(
+            QStringLiteral("Date ____________________   Place "
+                           "____________________________________________"));
+    }
+}
+
+void technicalDetails(PageLayout& page, const HandoverContents& c) {
+    page.newPage();
+    page.heading(QStringLiteral("Technical details"));
+    page.labelled(QStringLiteral("Journal"), cell(utf8FromPath(c.journal)));
+    page.labelled(QStringLiteral("Palette file"), cell(c.paletteFile));
+    page.labelled(QStringLiteral("Palette digest"), cell(c.paletteDigest));
+    page.labelled(QStringLiteral("Room list digest"), cell(c.roomListDigest));
+    page.labelled(QStringLiteral("PC software version"), joined(c.programs));
+    page.labelled(QStringLiteral("Port and adapter"), joined(c.ports));
+    page.labelled(QStringLiteral("Times"),
+                  QStringLiteral("the PC's local time; the UTC offset is its time zone's"));
+    if (!c.incompleteLines.empty()) {
+        QStringList lines;
+        for (std::size_t line : c.incompleteLines) lines << QString::number(line);
+        page.labelled(QStringLiteral("Not counted"),
+                      QStringLiteral("journal rows cut short on line ") + lines.join(u", "));
+    }
+    page.space(10);
+    page.startTable({QStringLiteral("Room"), QStringLiteral("Backup of what the unit held before"),
+                     QStringLiteral("Backup")},
+                    {0.8, 6.4, 1.6});
+    for (const HandoverRoom& room : c.rooms) {
+        if (room.backup.empty()) continue;
+        page.row({cell(room.room), fileName(room.backup), backupState(room)});
     }
     page.endTable();
 }
@@ -189,6 +241,8 @@ QByteArray handoverReportPdf(const HandoverContents& contents) {
     programmedValues(page, contents);
     rooms(page, contents);
     exceptions(page, contents);
+    signatures(page);
+    technicalDetails(page, contents);
 
     const QString footer = QStringLiteral("Handover report") +
                            (contents.facilityName().empty()

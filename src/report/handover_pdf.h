@@ -9,7 +9,9 @@
 
 namespace quarvo::report {
 
-// Cover, programmed values, one row per room, exceptions.
+// Cover (facility, times, installer, counts, what "verified" means) with the
+// programmed values; every room with its outcome, the exceptions and the
+// lines to sign; technical details last.
 QByteArray handoverReportPdf(const HandoverContents& contents);
 
 }  // namespace quarvo::report

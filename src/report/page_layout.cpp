@@ -1,11 +1,18 @@
 #include "report/page_layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+
+// The fonts are built into the static library: named here, or the linker
+// would leave them out.
+static void loadReportFontResource() {
+    Q_INIT_RESOURCE(report_fonts);
+}
 
 namespace quarvo::report {
 
@@ -21,10 +28,28 @@ QTextOption wrapping() {
     return option;
 }
 
+// The program's own copy of Liberation Sans, regular and bold, so the pages
+// are the same on a PC that lacks the font (a Windows PC would otherwise set
+// them in whatever face it has). Loaded once per program.
+QString reportFamily() {
+    static const QString family = [] {
+        loadReportFontResource();
+        QString loaded;
+        for (const char* face :
+             {":/report/LiberationSans-Regular.ttf", ":/report/LiberationSans-Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+            if (id >= 0 && loaded.isEmpty())
+                loaded = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
+    }();
+    return family;
+}
+
 QFont reportFont(int points, bool bold) {
-    // Liberation Sans is the program's own font; Qt falls back to any sans
-    // serif face, and the PDF embeds whichever is used.
-    QFont font(QStringLiteral("Liberation Sans"));
+    // Should the built-in font fail to load, Qt falls back to a sans serif
+    // face, and the PDF embeds whichever is used.
+    QFont font(reportFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setBold(bold);
@@ -110,6 +135,10 @@ void PageLayout::labelled(const QString& label, const QString& value) {
 
 void PageLayout::space(double points) {
     y_ += points;
+}
+
+void PageLayout::keepTogether(double points) {
+    ensureRoom(points);
 }
 
 void PageLayout::startTable(const QStringList& headings, const std::vector<double>& shares) {

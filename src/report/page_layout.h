@@ -28,6 +28,8 @@ class PageLayout {
     // A label and its value side by side; the value wraps under itself.
     void labelled(const QString& label, const QString& value);
     void space(double points);
+    // Starts a new page unless `points` are left on this one.
+    void keepTogether(double points);
     // A table's columns as shares of the text width; its heading row is
     // repeated on every page it runs onto.
     void startTable(const QStringList& headings, const std::vector<double>& shares);

@@ -2,30 +2,23 @@
 
 #include <vector>
 
-#include "core/params/parameter_set_ops.h"
-#include "core/params/slot_table.h"
 #include "files/common/content_digest.h"
 #include "files/common/utf8_path.h"
+#include "files/palette/palette_file_parameters.h"
+#include "files/series/series_digests.h"
 
 namespace quarvo::series {
 
-SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
-                                const RoomList& rooms) {
-    ModVelmora packedState;
-    PackNewValues(packedState, green);
-    const ParameterSet& packed = packedState.Slots;
-    std::vector<std::string> records;
-    for (const SlotBinding& binding : kSlotTable) {
-        const bool date = binding.kind == SlotKind::Year || binding.kind == SlotKind::Month ||
-                          binding.kind == SlotKind::Day;
-        records.push_back(date ? std::string() : packed[static_cast<std::size_t>(binding.slot)]);
-    }
+SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const RoomList& rooms) {
+    const PaletteFileParameters palette = readPaletteFileParameters(paletteFile);
     std::vector<std::string> list;
     for (const RoomEntry& entry : rooms.rooms) {
         list.push_back(entry.room);
         list.push_back(entry.serial);
     }
-    return {utf8FromPath(paletteFile), contentDigest(records), contentDigest(list)};
+    return {utf8FromPath(paletteFile),
+            palette.read.ok() ? seriesPaletteDigest(palette.parameters) : std::string(),
+            contentDigest(list)};
 }
 
 }  // namespace quarvo::series

@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "core/platform/controls.h"
 #include "files/series/series_journal.h"
 #include "series/room_list.h"
 
 namespace quarvo::series {
 
-// `green`: the green area with the palette loaded. The installation date is
-// left out of the palette's digest: a series stores the day's date, so the
-// same palette is the same on another day.
-SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const Controls& green,
-                                const RoomList& rooms);
+// The palette's digest is worked out from the file, as the handover report
+// works it out again (its text encoding does not count). The installation
+// date is left out of it: a series stores the day's date, so the same
+// palette is the same on another day. A file that cannot be read as a
+// palette gives an empty digest, which no journal row matches.
+SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const RoomList& rooms);
 
 }  // namespace quarvo::series

@@ -5,24 +5,10 @@
 #include "core/text/text_rules.h"
 #include "files/common/utf8_path.h"
 #include "files/palette/unit_palette.h"
-#include "files/series/series_digests.h"
+#include "series/journal_rows.h"
 #include "series/series_clock.h"
 
 namespace quarvo::series {
-
-namespace {
-
-// Of the backup as it was kept, so that a report can tell a backup changed
-// since from one kept as it was; empty when there is none.
-std::string digestOf(const std::filesystem::path& backup) {
-    if (backup.empty()) return {};
-    // Worked out as the report works it out; empty when it cannot be read.
-    std::string digest;
-    if (!backupFileDigest(backup, digest).ok()) return {};
-    return digest;
-}
-
-}  // namespace
 
 std::string roomFailureText(const OperationOutcome& outcome) {
     if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
@@ -68,6 +54,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
                                 ") was programmed as room " + earlier->second +
                                 " in this series: it is not the unit of room " + entry.room +
                                 ". Nothing was stored.";
+        journal(entry, unitSerial, "failed: " + why, {}, RoomOutcome::WrongUnit);
         progress(index, RoomStage::Connecting, unitSerial);
         return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
     }
@@ -87,7 +74,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
     if (!stored.storeVerified()) return fail(entry, index, stored, unitSerial, before);
     if (setup_.backups) frontEnd_.keepBackup(BackupKind::Stored);
     if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
-    journal(entry, storedSerial, kJournalVerified, before);
+    journal(entry, storedSerial, kJournalVerified, before, RoomOutcome::Verified);
     progress(index, RoomStage::Verified, storedSerial);
     frontEnd_.say("Room " + entry.room + " done: VERIFY SUCEEDED !");
     return {RoomEnd::Verified, stored, logged.isFailed()};
@@ -95,16 +82,15 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
 
 RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                          const std::string& serial, const std::filesystem::path& backup) {
-    journal(entry, serial, "failed: " + roomFailureText(outcome), backup);
+    journal(entry, serial, "failed: " + roomFailureText(outcome), backup, roomOutcomeOf(outcome));
     progress(index, RoomStage::Failed, serial, roomFailureText(outcome));
     return {RoomEnd::Failed, outcome};
 }
 
 void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
-                         const std::string& result, const std::filesystem::path& backup) {
-    const JournalRow row{journalTimeNow(),     entry.room,      serial,           result,
-                         utf8FromPath(backup), setup_.identity, digestOf(backup), line_.port,
-                         line_.device,         line_.program};
+                         const std::string& result, const std::filesystem::path& backup,
+                         RoomOutcome outcome) {
+    const JournalRow row = roomJournalRow(setup_, line_, entry, serial, result, backup, outcome);
     if (const FileResult written = appendJournalRow(setup_.journal, row); !written.ok()) {
         frontEnd_.say("The series journal " + utf8FromPath(setup_.journal) +
                       " was NOT written: " + written.reason() + ".");

@@ -10,6 +10,7 @@
 
 #include "core/device/operation_outcome.h"
 #include "files/series/room_list_file.h"
+#include "files/series/room_outcome.h"
 #include "files/series/series_journal.h"
 #include "series/series_front_end.h"
 
@@ -36,6 +37,9 @@ struct SeriesSetup {
     SeriesIdentity identity;
     std::filesystem::path journal = kSeriesJournalFile;
     bool backups = true;  // false: no backup of what each unit held
+    // Who programs the units, for the journal and the report.
+    std::string installer;
+    std::string company;
 };
 
 class SeriesRoom {
@@ -52,7 +56,7 @@ class SeriesRoom {
     RoomRun fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                  const std::string& serial, const std::filesystem::path& backup);
     void journal(const RoomEntry& entry, const std::string& serial, const std::string& result,
-                 const std::filesystem::path& backup);
+                 const std::filesystem::path& backup, RoomOutcome outcome);
     void progress(std::size_t index, RoomStage stage, const std::string& serial = {},
                   const std::string& reason = {});
 

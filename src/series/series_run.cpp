@@ -1,5 +1,7 @@
 #include "series/series_run.h"
 
+#include "files/common/utf8_path.h"
+#include "series/journal_rows.h"
 #include "series/series_clock.h"
 
 namespace quarvo::series {
@@ -20,6 +22,10 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
                          const std::set<std::string>& verifiedBefore) {
     const StopCheck stop = [&frontEnd] { return frontEnd.stopRequested(); };
     SeriesRoom series(frontEnd, setup);
+    // The plan first, so a report counts the rooms this series never reached.
+    if (const FileResult planned = writeJournalPlan(setup, list); !planned.ok())
+        frontEnd.say("The series journal " + utf8FromPath(setup.journal) +
+                     " was NOT written: " + planned.reason() + ".");
     SeriesEnd end;
     SeriesSummary& summary = end.summary;
     const std::size_t total = list.rooms.size();
@@ -67,6 +73,11 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
             summary.add(entry.room, RoomTally::Programmed);
         } else {
             summary.add(entry.room, RoomTally::Skipped);
+            // Only marks the failed row before it as skipped: a journal that
+            // cannot take it has said so already, and keeps that row.
+            (void)appendJournalRow(setup.journal,
+                                   roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
+                                                  kJournalSkipped, {}, RoomOutcome::Skipped));
             frontEnd.roomChanged(
                 i, {RoomStage::Skipped, {}, journalTimeNow(), roomFailureText(run.outcome)});
         }

@@ -192,6 +192,8 @@ TEST_P(StoreFailures, EndAsTheyShould) {
     EXPECT_EQ(dialogs.texts(), boxes);
     EXPECT_EQ(outcome.result, OperationResult::Failed);
     EXPECT_EQ(outcome.cause, c.cause);
+    // Only a transfer the unit took part of leaves it half-programmed.
+    EXPECT_EQ(outcome.partlyStored, c.storeFailed && c.readBack);
     EXPECT_EQ(outcome.box, c.boxes.front());
     EXPECT_FALSE(outcome.verified);
     EXPECT_EQ(state.VersionChecked, c.versionChecked);

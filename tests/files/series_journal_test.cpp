@@ -18,7 +18,8 @@ using SeriesJournal = test::ScratchFolder;
 
 JournalRow row(const std::string& room, const std::string& result,
                const SeriesIdentity& series = kFacilityA) {
-    return {"2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", ""};
+    return {
+        "2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", "", "", "", ""};
 }
 
 TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
@@ -38,7 +39,8 @@ TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
     EXPECT_EQ(test::readBytes(journal).rfind(
                   "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
                   "\"Palette Digest\",\"Room List Digest\",\"Backup Digest\",\"Port\",\"Device\","
-                  "\"Program\"\r\n\"2026-03-15 10:42:33\",\"0101\"",
+                  "\"Program\",\"Installer\",\"Company\",\"Outcome\"\r\n"
+                  "\"2026-03-15 10:42:33\",\"0101\"",
                   0),
               0u);
 }
@@ -52,6 +54,9 @@ TEST_F(SeriesJournal, EveryRowReadsBackWithItsPortDeviceAndBackupDigest) {
     first.device = "/dev/ttyUSB0 (FT232R USB UART)";
     first.program = "quarvo 1.4.0";
     first.serial = "=1+1";  // a formula to a spreadsheet: kept as text, read back as written
+    first.installer = "Jan de Vries";
+    first.company = "Alarmtechniek, Noord";
+    first.outcome = "verified";
     ASSERT_TRUE(appendJournalRow(journal, first).ok());
     ASSERT_TRUE(appendJournalRow(journal, row("0102", "failed: TIMEOUT")).ok());
 
@@ -66,7 +71,30 @@ TEST_F(SeriesJournal, EveryRowReadsBackWithItsPortDeviceAndBackupDigest) {
     EXPECT_EQ(back.device, first.device);
     EXPECT_EQ(back.program, "quarvo 1.4.0");
     EXPECT_EQ(back.series.paletteDigest, kFacilityA.paletteDigest);
+    EXPECT_EQ(back.installer, "Jan de Vries");
+    EXPECT_EQ(back.company, "Alarmtechniek, Noord");
+    EXPECT_EQ(back.outcome, "verified");
     EXPECT_EQ(read.rows[1].result, "failed: TIMEOUT");
+    EXPECT_EQ(read.rows[1].installer, "");
+}
+
+TEST_F(SeriesJournal, ThePlanNamesNoRoomAsTriedAndASkipDoesNotHideTheFailure) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    ASSERT_TRUE(
+        appendJournalRows(journal, {row("0101", kJournalPlanned), row("0102", kJournalPlanned),
+                                    row("0103", kJournalPlanned)})
+            .ok());
+    JournalState state = readJournal(journal, kFacilityA);
+    EXPECT_TRUE(state.planned);
+    EXPECT_TRUE(state.roomsHeld.empty());  // nothing to resume or restart yet
+
+    ASSERT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified)).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0102", "failed: TIMEOUT")).ok());
+    ASSERT_TRUE(appendJournalRow(journal, row("0102", kJournalSkipped)).ok());
+    state = readJournal(journal, kFacilityA);
+    EXPECT_EQ(state.verifiedRooms, (std::set<std::string>{"0101"}));
+    EXPECT_EQ(state.roomsHeld, (std::set<std::string>{"0101", "0102"}));
+    EXPECT_EQ(readJournalRows(journal).rows.size(), 6u);
 }
 
 TEST_F(SeriesJournal, RowsOfAnOlderJournalReadWithoutTheLaterColumnsAndOtherFilesAreRefused) {

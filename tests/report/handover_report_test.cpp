@@ -82,8 +82,23 @@ class HandoverReport : public test::ScratchFolder {
         return run;
     }
 
-    std::string text(const fs::path& pdf) {
-        return output("pdftotext -layout " + quoted(pdf.string()) + " - 2>/dev/null");
+    // The whole text, or one page's (1-based).
+    std::string text(const fs::path& pdf, int page = 0) {
+        const std::string pages =
+            page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+        return output("pdftotext -layout" + pages + " " + quoted(pdf.string()) + " - 2>/dev/null");
+    }
+
+    std::string reportText() {
+        const ReportRun run = report({});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return text(dir_ / "quarvo-series-report.pdf");
+    }
+
+    // The plan a series writes as it starts.
+    void plan(const std::vector<std::string>& rooms) {
+        for (const std::string& room : rooms)
+            row(room, "", kJournalPlanned, "", "", kJournalPlanned);
     }
 
     void writePalette(const PaletteRecord& record) {
@@ -93,7 +108,8 @@ class HandoverReport : public test::ScratchFolder {
 
     // A row as a series writes it; `backup` is written first when given content.
     void row(const std::string& room, const std::string& serial, const std::string& result,
-             const std::string& backup = "", const std::string& backupBytes = "") {
+             const std::string& backup = "", const std::string& backupBytes = "",
+             const std::string& outcome = "") {
         std::string digest;
         if (!backup.empty()) {
             test::writeBytes(dir_ / backup, backupBytes);
@@ -108,7 +124,10 @@ class HandoverReport : public test::ScratchFolder {
                            digest,
                            "COM1",
                            "/dev/ttyUSB0, FT232R",
-                           "quarvo-cli 1.4.0"};
+                           "quarvo-cli 1.4.0",
+                           "Jan de Vries",
+                           "Alarmtechniek Noord",
+                           outcome};
         ASSERT_TRUE(appendJournalRow(dir_ / kSeriesJournalFile, r).ok());
     }
 
@@ -119,6 +138,16 @@ class HandoverReport : public test::ScratchFolder {
 std::string after(const std::string& text, const std::string& mark) {
     const std::size_t at = text.find(mark);
     return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// From `mark` up to `end`, or to the text's end.
+std::string between(const std::string& text, const std::string& mark, const std::string& end) {
+    const std::string from = after(text, mark);
+    return from.substr(0, from.find(end));
+}
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }
 
 TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
@@ -141,13 +170,14 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
     // The cover, the values as programmed, text from the file as plain text.
     for (const char* shown :
          {"Caf\xC3\xA9 Nord", "facility.palette", "quarvo-cli 1.4.0", "COM1 (/dev/ttyUSB0, FT232R)",
-          "061110", "061115", "0699123", "0688456", "Release", "red (R)", "5 in the journal"})
+          "061110", "061115", "0699123", "0688456", "Release", "red (R)",
+          "5 rooms in the journal: 4 verified, 1 failed"})
         EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
     EXPECT_NE(all.find(seriesPaletteDigest(facilityPalette())), std::string::npos);
     for (const char* room : {"0101", "0102", "0103", "0104", "0105", "QV-1001", "QV-1005"})
         EXPECT_NE(all.find(room), std::string::npos) << room;
 
-    const std::string exceptions = after(all, "Exceptions");
+    const std::string exceptions = between(all, "Exceptions", "Handed over");
     ASSERT_FALSE(exceptions.empty()) << all;
     EXPECT_NE(exceptions.find("TIMEOUT <b>no answer</b>"), std::string::npos) << exceptions;
     EXPECT_NE(exceptions.find("backup missing: b0103.palette"), std::string::npos) << exceptions;
@@ -156,12 +186,16 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
     EXPECT_EQ(exceptions.find("0101"), std::string::npos) << exceptions;
     EXPECT_EQ(exceptions.find("0105"), std::string::npos) << exceptions;
 
-    EXPECT_NE(all.find("Page 1 of 2"), std::string::npos);
-    EXPECT_NE(all.find("Page 2 of 2"), std::string::npos);
-    EXPECT_EQ(all.find("Page 3"), std::string::npos);
+    // Cover and values; rooms, exceptions and signatures; technical details.
+    EXPECT_NE(all.find("Page 1 of 3"), std::string::npos);
+    EXPECT_NE(all.find("Page 3 of 3"), std::string::npos);
+    EXPECT_EQ(all.find("Page 4"), std::string::npos);
 
     // Every font embedded: the rows of pdffonts after its two heading lines.
     const std::string fonts = output("pdffonts " + quoted(pdf.string()));
+    // The program's own Liberation Sans, its regular face and its bold.
+    bool regular = false;
+    bool bold = false;
     std::size_t lines = 0;
     for (std::size_t at = fonts.find('\n', fonts.find("---")); at != std::string::npos;
          at = fonts.find('\n', at + 1)) {
@@ -169,8 +203,10 @@ TEST_F(HandoverReport, EveryRoomOnceAndEveryExceptionWithItsReason) {
         if (line.empty()) continue;
         ++lines;
         EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+        if (has(line, "LiberationSans")) (has(line, "Bold") ? bold : regular) = true;
     }
     EXPECT_GT(lines, 0u) << fonts;
+    EXPECT_TRUE(regular && bold) << fonts;
 }
 
 TEST_F(HandoverReport, APaletteChangedSinceTheSeriesShowsNoValues) {
@@ -250,7 +286,125 @@ TEST_F(HandoverReport, FiveHundredRoomsRunOntoNumberedPages) {
     EXPECT_EQ(page, pages);
     EXPECT_GT(pages, 10);
     EXPECT_NE(all.find("1499"), std::string::npos);
-    EXPECT_NE(after(all, "Exceptions").find("1007"), std::string::npos);
+    EXPECT_NE(between(all, "Exceptions", "Handed over").find("1007"), std::string::npos);
+}
+
+TEST_F(HandoverReport, RoomsNeverReachedAreCountedAndTheReportIsNotComplete) {
+    writePalette(facilityPalette());
+    plan({"0101", "0102", "0103"});
+    row("0101", "QV-1001", kJournalVerified, "b0101.palette", "held", "verified");
+
+    const std::string all = reportText();
+    const std::string cover = text(dir_ / "quarvo-series-report.pdf", 1);
+    EXPECT_TRUE(has(cover, "3 planned: 1 verified, 2 not reached")) << cover;
+    EXPECT_TRUE(has(cover, "NOT complete: 2 of 3 rooms are not verified")) << cover;
+    EXPECT_FALSE(has(all, "Complete: every")) << all;
+    const std::string rooms = between(all, "Rooms", "Exceptions");
+    for (const char* room : {"0101", "0102", "0103"}) EXPECT_TRUE(has(rooms, room)) << rooms;
+    const std::string exceptions = between(all, "Exceptions", "Handed over");
+    EXPECT_TRUE(has(exceptions, "0102") && has(exceptions, "0103")) << exceptions;
+    EXPECT_TRUE(has(exceptions, "not reached")) << exceptions;
+    EXPECT_FALSE(has(exceptions, "0101")) << exceptions;
+}
+
+TEST_F(HandoverReport, EveryOutcomeInTheManagersWordsWithTheSystemsTextBeside) {
+    writePalette(facilityPalette());
+    plan({"0101", "0102", "0103", "0104", "0105"});
+    row("0101", "QV-1001", kJournalVerified, "b0101.palette", "held", "verified");
+    row("0102", "QV-1002",
+        "failed: TIMEOUT!   Check Serial Connection ! Waiting for Ready 11111111", "", "",
+        "store cut short");
+    row("0103", "QV-1001", "failed: This unit (serial number QV-1001) was programmed as room 0101",
+        "", "", "wrong unit");
+    row("0104", "QV-1004", "failed: NOT COMPATIBLE Device Soft Version !", "", "", "other version");
+    row("0105", "QV-1005", "failed: The line was lost", "", "", "line lost");
+    row("0105", "", kJournalSkipped, "", "", "skipped");
+
+    const std::string all = reportText();
+    EXPECT_TRUE(has(text(dir_ / "quarvo-series-report.pdf", 1),
+                    "5 planned: 1 verified, 1 failed, 1 skipped, 2 refused"))
+        << all;
+    for (const char* said :
+         {"holds a mix of new and old values: store it again", "Waiting for Ready 11111111",
+          "wrong unit: it was programmed as another room",
+          "another software version: nothing was stored", "NOT COMPATIBLE Device Soft Version",
+          "skipped after a failure", "connection to the unit was lost"})
+        EXPECT_TRUE(has(between(all, "Rooms", "Handed over"), said)) << said << "\n" << all;
+}
+
+TEST_F(HandoverReport, AUtf8PaletteShowsItsValuesAndItsFacility) {
+    PaletteRecord unitBytes = facilityPalette();
+    unitBytes[48] =
+        "Haus S\xFC"
+        "d";
+    PaletteRecord utf8 = unitBytes;
+    utf8[48] =
+        "Haus S\xC3\xBC"
+        "d";
+    for (const std::string& bytes :
+         {formatPaletteRecord(utf8), "\xEF\xBB\xBF" + formatPaletteRecord(utf8)}) {
+        fs::remove(dir_ / kSeriesJournalFile);
+        fs::remove(dir_ / "quarvo-series-report.pdf");
+        writePalette(unitBytes);  // the digest as the series kept it
+        test::writeBytes(dir_ / "facility.palette", bytes);
+        row("0101", "QV-1001", kJournalVerified, "b0101.palette", "held");
+
+        const std::string all = reportText();
+        EXPECT_TRUE(has(all,
+                        "Haus S\xC3\xBC"
+                        "d"))
+            << all;
+        EXPECT_TRUE(has(all, "061110")) << all;
+        EXPECT_FALSE(has(all, "cannot be shown")) << all;
+    }
+}
+
+TEST_F(HandoverReport, AnOlderJournalWithoutAPlanCountsTheRoomsItHolds) {
+    writePalette(facilityPalette());
+    // As written before the plan, the installer and the outcome were kept.
+    std::string journal =
+        "Time,Room,Serial Number,Result,Backup,Palette,Palette Digest,Room List Digest\r\n";
+    for (const char* room : {"0101", "0102"})
+        journal += std::string("2026-03-15 10:10:00,") + room +
+                   ",QV-1,verified,,facility.palette," + identity_.paletteDigest +
+                   ",0123456789abcdef\r\n";
+    test::writeBytes(dir_ / kSeriesJournalFile, journal);
+
+    const std::string cover = (reportText(), text(dir_ / "quarvo-series-report.pdf", 1));
+    EXPECT_TRUE(has(cover, "2 rooms in the journal: 2 verified")) << cover;
+    EXPECT_TRUE(has(cover, "keeps no plan")) << cover;
+    EXPECT_TRUE(has(cover, "Complete: every planned room was verified")) << cover;
+}
+
+TEST_F(HandoverReport, TheCoverNamesWhoAndWhenTheTechnicalPageTheRest) {
+    writePalette(facilityPalette());
+    plan({"0101"});
+    row("0101", "QV-1001", kJournalVerified, "2026-12-14_051623_room-0101_serial-QV-1001_read.pal",
+        "held", "verified");
+    const std::string all = reportText();
+    const std::string cover = text(dir_ / "quarvo-series-report.pdf", 1);
+    for (const char* shown :
+         {"Jan de Vries, Alarmtechniek Noord", "Caf\xC3\xA9 Nord", "2026-03-15 10:10 (UTC",
+          "1 planned: 1 verified", "Complete: every planned room was verified", "Verified means"})
+        EXPECT_TRUE(has(cover, shown)) << shown << "\n" << cover;
+    for (const char* hidden : {"/dev/ttyUSB0", "quarvo-series.csv", "quarvo-cli 1.4.0"})
+        EXPECT_FALSE(has(cover, hidden)) << hidden << "\n" << cover;
+    EXPECT_FALSE(has(cover, identity_.paletteDigest));
+    const std::size_t offset = cover.find("(UTC");
+    ASSERT_NE(offset, std::string::npos);
+    EXPECT_TRUE(cover[offset + 4] == '+' || cover[offset + 4] == '-') << cover;
+
+    const std::string signatures = between(all, "Handed over", "Technical details");
+    EXPECT_TRUE(has(signatures, "Installer: name") && has(signatures, "Facility: name"))
+        << signatures;
+    EXPECT_TRUE(has(signatures, "Date") && has(signatures, "Place")) << signatures;
+    EXPECT_TRUE(has(all, "No exceptions")) << all;
+
+    const std::string technical = after(all, "Technical details");
+    for (const std::string& shown :
+         {std::string("/dev/ttyUSB0"), std::string("quarvo-cli 1.4.0"), identity_.paletteDigest,
+          std::string("2026-12-14_051623_room-0101_serial-QV-1001_read.pal")})
+        EXPECT_TRUE(has(technical, shown)) << shown << "\n" << technical;
 }
 
 }  // namespace

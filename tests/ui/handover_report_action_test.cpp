@@ -62,7 +62,10 @@ TEST_F(HandoverReportAction, TheReportGoesWhereTheInstallerChose) {
                          "",
                          "COM1",
                          "",
-                         "quarvo 1.4"};
+                         "quarvo 1.4",
+                         "",
+                         "",
+                         ""};
     ASSERT_TRUE(appendJournalRow(dir_ / "quarvo-series.csv", row).ok());
     const std::filesystem::path chosen = dir_ / "handover.pdf";
 

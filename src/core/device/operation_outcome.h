@@ -33,11 +33,14 @@ struct OperationOutcome {
     FailureCause cause = FailureCause::None;
     std::string box;        // the text of the box that said why; empty when none did
     bool verified = false;  // STORE only: Verify ended with "VERIFY SUCEEDED !"
+    // STORE only: the unit took some records and not all, so it holds a mix
+    // of new and old values.
+    bool partlyStored = false;
 
     static OperationOutcome done() { return {}; }
-    static OperationOutcome declined() { return {OperationResult::Declined, {}, {}, false}; }
+    static OperationOutcome declined() { return {OperationResult::Declined, {}, {}, false, false}; }
     static OperationOutcome failed(FailureCause cause, std::string box = {}) {
-        return {OperationResult::Failed, cause, std::move(box), false};
+        return {OperationResult::Failed, cause, std::move(box), false, false};
     }
 
     bool isDone() const { return result == OperationResult::Done; }

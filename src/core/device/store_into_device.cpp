@@ -263,6 +263,7 @@ OperationOutcome storeIntoDevice(Context& ctx,
         outcome = showLineLoss(ctx, *lostInTransfer);
         outcome.verified = verified;
     }
+    outcome.partlyStored = ctx.state.StoreFailed && recordsSent > 0;
     return outcome;
 }
 

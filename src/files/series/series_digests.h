@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "core/params/unit_parameters.h"
 #include "files/common/file_result.h"
 #include "files/palette/palette_record.h"
 
 namespace quarvo {
 
-// Of the 59 records the green area packs after the palette is loaded, the
-// installation date left out (a series stores the day's date).
+// Of the 59 records a unit holds after the palette is stored, the
+// installation date left out (a series stores the day's date). The palette's
+// text encoding does not count: a UTF-8 record digests as the unit's bytes
+// it stands for, so a series, its journal and its report agree.
+std::string seriesPaletteDigest(const UnitParameters& parameters);
 std::string seriesPaletteDigest(const PaletteRecord& record);
 
 // Of the backup file's bytes as they are now; `digest` is left alone when

@@ -30,6 +30,9 @@ enum Column : std::size_t {
     kPort,
     kDevice,
     kProgram,
+    kInstaller,
+    kCompany,
+    kOutcome,
     kAllColumns
 };
 
@@ -41,6 +44,10 @@ bool present(const fs::path& file) {
 }  // namespace
 
 FileResult appendJournalRow(const fs::path& journal, const JournalRow& row) {
+    return appendJournalRows(journal, {row});
+}
+
+FileResult appendJournalRows(const fs::path& journal, const std::vector<JournalRow>& rows) {
     std::string content;
     if (present(journal)) {
         if (FileResult read = readWholeFile(journal, content); !read.ok()) return read;
@@ -48,12 +55,14 @@ FileResult appendJournalRow(const fs::path& journal, const JournalRow& row) {
     if (content.empty())
         content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
                           "Palette Digest", "Room List Digest", "Backup Digest", "Port", "Device",
-                          "Program"});
+                          "Program", "Installer", "Company", "Outcome"});
     else if (content.back() != '\n')
         content += "\r\n";
-    content += csvRow({row.time, row.room, row.serial, row.result, row.backup,
-                       row.series.paletteFile, row.series.paletteDigest, row.series.roomListDigest,
-                       row.backupDigest, row.port, row.device, row.program});
+    for (const JournalRow& row : rows)
+        content +=
+            csvRow({row.time, row.room, row.serial, row.result, row.backup, row.series.paletteFile,
+                    row.series.paletteDigest, row.series.roomListDigest, row.backupDigest, row.port,
+                    row.device, row.program, row.installer, row.company, row.outcome});
     return replaceFileContents(journal, content);
 }
 
@@ -87,6 +96,12 @@ JournalState readJournal(const fs::path& journal, const SeriesIdentity& identity
             state.otherSeries = "another room list";
         }
         if (!state.otherSeries.empty()) return state;
+        const std::string result = plainTextCell(row.fields[kResult]);
+        if (result == kJournalPlanned) {  // no unit was tried yet
+            state.planned = true;
+            continue;
+        }
+        if (result == kJournalSkipped) continue;  // the failed row before it counts
         lastRowVerified[plainTextCell(row.fields[kRoom])] =
             plainTextCell(row.fields[kResult]) == kJournalVerified;
     }
@@ -130,7 +145,10 @@ JournalRows readJournalRows(const fs::path& journal) {
                                cells[kBackupDigest],
                                cells[kPort],
                                cells[kDevice],
-                               cells[kProgram]});
+                               cells[kProgram],
+                               cells[kInstaller],
+                               cells[kCompany],
+                               cells[kOutcome]});
     }
     if (heading) result.read = FileResult::failed("it is empty");
     return result;

@@ -17,6 +17,12 @@ namespace quarvo {
 
 inline const std::filesystem::path kSeriesJournalFile = "quarvo-series.csv";
 inline const std::string kJournalVerified = "verified";
+// The result of the rows a series starts with, one per room it plans, in
+// the room list's order: the report counts the rooms never reached from them.
+inline const std::string kJournalPlanned = "planned";
+// The result of the row written when the installer skips a room after a
+// failure; the row before it says why the room failed.
+inline const std::string kJournalSkipped = "skipped";
 
 // What a series programs: the journal's rows must all be for the same.
 struct SeriesIdentity {
@@ -37,11 +43,18 @@ struct JournalRow {
     std::string port;          // "COM1"
     std::string device;        // the device COMn stood for, with its adapter where known
     std::string program;       // this program's name and version
+    // Written since the plan and the installer are kept: empty in older journals.
+    std::string installer;  // the installer's name
+    std::string company;    // the installer's company
+    std::string outcome;    // what became of the unit, as roomOutcomeKey names it
 };
 
 // Appends the row (after a heading row in a new journal). On any failure the
 // journal stays as it was.
 FileResult appendJournalRow(const std::filesystem::path& journal, const JournalRow& row);
+// The same for several rows at once (a series' plan): all or none.
+FileResult appendJournalRows(const std::filesystem::path& journal,
+                             const std::vector<JournalRow>& rows);
 
 struct JournalState {
     bool exists = false;
@@ -53,6 +66,8 @@ struct JournalState {
     std::set<std::string> verifiedRooms;
     // Every room it has a complete row for (only when otherSeries is empty).
     std::set<std::string> roomsHeld;
+    // Whether it holds the series' plan already (only when otherSeries is empty).
+    bool planned = false;
     // Lines of rows cut short (a run that ended while writing by other
     // means, an edit): not counted.
     std::vector<std::size_t> incompleteLines;

@@ -65,7 +65,7 @@ FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::s
     }
     if (!plan.canStart()) return plan;
     plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
-    plan.identity = series::identityOfSeries(palette, green, plan.rooms);
+    plan.identity = series::identityOfSeries(palette, plan.rooms);
     plan.journalStart =
         series::lookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
     return plan;

@@ -18,6 +18,7 @@
 #include "files/palette/palette_operations.h"
 #include "series/series_identity.h"
 #include "series/series_journal_start.h"
+#include "ui/facility_window/installer_fields.h"
 #include "ui/facility_window/palette_choices.h"
 #include "ui/facility_window/room_table.h"
 #include "ui/facility_window/window_series.h"
@@ -141,6 +142,8 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     runButtons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
+    installer_ = new InstallerFields(this);
+    layout->addWidget(installer_);
     layout->addWidget(plan_);
     layout->addWidget(resume_);
     layout->addWidget(autoDetect_);
@@ -285,7 +288,8 @@ void FacilityWindow::startSeries() {
     rememberPalette(palette_->currentText());
     series::SeriesSetup setup;
     setup.journal = journal_;
-    setup.identity = series::identityOfSeries(palette, ctx_.controls, planned_.rooms);
+    setup.identity = series::identityOfSeries(palette, planned_.rooms);
+    installer_->applyTo(setup);
     const std::filesystem::path backups = historyFolder();
     const std::string backupProblem = backups.empty() ? "the system names no folder for them"
                                                       : series::folderWriteProblem(backups);

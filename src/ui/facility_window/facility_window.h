@@ -26,6 +26,7 @@ class QPushButton;
 
 namespace quarvo::ui {
 
+class InstallerFields;
 class RoomTable;
 class WindowSeries;
 
@@ -62,6 +63,7 @@ class FacilityWindow : public QDialog {
     QPushButton* skipButton() const { return skip_; }
     QPushButton* stopButton() const { return stop_; }
     QPushButton* reportButton() const { return report_; }
+    InstallerFields* installer() const { return installer_; }
     // The series' last end, once one has run.
     const series::SeriesEnd* lastEnd() const { return lastEnd_.get(); }
 
@@ -101,6 +103,7 @@ class FacilityWindow : public QDialog {
     QLabel* prompt_;
     RoomTable* table_;
     QPlainTextEdit* log_;
+    InstallerFields* installer_;
     QPushButton* start_;
     QPushButton* next_;
     QPushButton* retry_;
