@@ -21,6 +21,7 @@
 #include "ui/facility_window/palette_choices.h"
 #include "ui/facility_window/room_table.h"
 #include "ui/facility_window/window_series.h"
+#include "ui/widgets/open_question.h"
 #include "ui/widgets/text_announcement.h"
 
 namespace quarvo::ui {
@@ -62,9 +63,9 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), journal_(std::filesystem::absolute(kSeriesJournalFile)) {
     setObjectName(QStringLiteral("FacilityWindow"));
     setWindowTitle(QStringLiteral("Facility"));
-    // The main window stays in sight, its areas showing the unit in hand,
-    // but takes no clicks: nothing else may use the port meanwhile.
-    setWindowModality(Qt::WindowModal);
+    // Not modal: the main window stays in sight, its areas showing the unit
+    // in hand, and takes no input while this window is shown (the assembly
+    // shields it), but its frame's close button still reaches it and asks.
 
     palette_ = new QComboBox(this);
     palette_->setObjectName(QStringLiteral("ComboFacilityPalette"));
@@ -183,11 +184,7 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
             [this] { series_->choose(series::AfterFailure::Retry); });
     connect(skip_, &QPushButton::clicked, this,
             [this] { series_->choose(series::AfterFailure::Skip); });
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
-        series_->requestStop();
-        say("Stopping: the series ends after the unit in hand.");
-    });
+    connect(stop_, &QPushButton::clicked, this, [this] { stopSeries(); });
     connect(report_, &QPushButton::clicked, this,
             [this] { emit handoverReportRequested(pathText(journal_)); });
     connect(close_, &QPushButton::clicked, this, [this] { close(); });
@@ -325,22 +322,36 @@ void FacilityWindow::startSeries() {
     log_->appendPlainText(summary);
     announce("The series has ended. " + summary);
     refreshPlan();
-    if (closeWhenStopped_) {
-        closeWhenStopped_ = false;
-        hide();
-    }
+    runWhenEnded();
 }
 
-bool FacilityWindow::agreeToStop() {
-    if (!running_) return true;
-    const Answer answer = ctx_.dialogs.ask(
-        "A series is running. Stop it after the unit in hand? The journal keeps every room "
-        "done, so the next Start with Resume goes on from there.",
-        "Facility", Answer::No);
-    if (answer != Answer::Yes) return false;
+void FacilityWindow::stopSeries() {
+    if (!running_) return;
     if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
     series_->requestStop();
-    return true;
+    say("Stopping: the series ends after the unit in hand.");
+}
+
+void FacilityWindow::runWhenEnded() {
+    const std::vector<std::function<void()>> agreed = std::move(whenEnded_);
+    whenEnded_.clear();
+    for (const auto& action : agreed) action();
+}
+
+void FacilityWindow::askToStop(const QString& question, std::function<void()> whenEnded) {
+    if (stopQuestion_ != nullptr) {  // asked already: that question is the one to answer
+        stopQuestion_->raise();
+        stopQuestion_->activateWindow();
+        return;
+    }
+    stopQuestion_ = askWithoutWaiting(this, QStringLiteral("Facility"), question,
+                                      [this, whenEnded = std::move(whenEnded)] {
+                                          whenEnded_.push_back(whenEnded);
+                                          if (running_)
+                                              stopSeries();
+                                          else  // it ended while the question was open
+                                              runWhenEnded();
+                                      });
 }
 
 void FacilityWindow::closeEvent(QCloseEvent* event) {
@@ -349,7 +360,10 @@ void FacilityWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (agreeToStop()) closeWhenStopped_ = true;
+    askToStop(QStringLiteral("A series is running. Stop it after the unit in hand? The journal "
+                             "keeps every room done, so the next Start with Resume goes on "
+                             "from there."),
+              [this] { hide(); });
 }
 
 void FacilityWindow::reject() {
