@@ -22,6 +22,17 @@ std::string digestOf(const std::filesystem::path& backup) {
     return digest;
 }
 
+// A store the line died under left the unit with some of the new values:
+// the lost line is why, and the installer is told what that means.
+OperationOutcome cutByLostLine(OperationOutcome stored) {
+    if (stored.cause != FailureCause::LineLost) return stored;
+    std::string& why = stored.box;
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    why += std::string(why.empty() ? "the line was lost" : "") +
+           "; the unit may hold a mix of new and old values: store it again.";
+    return stored;
+}
+
 }  // namespace
 
 std::string roomFailureText(const OperationOutcome& outcome) {
@@ -83,7 +94,8 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
         return storeIntoDevice(
             ctx, [&](Context& done) { logged = frontEnd_.offerInstallationLog(done); });
     });
-    if (!stored.storeVerified()) return fail(entry, index, stored, unitSerial, before);
+    if (!stored.storeVerified())
+        return fail(entry, index, cutByLostLine(stored), unitSerial, before);
     if (setup_.backups) frontEnd_.keepBackup(BackupKind::Stored);
     if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
     journal(entry, storedSerial, kJournalVerified, before);

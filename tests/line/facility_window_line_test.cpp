@@ -363,5 +363,35 @@ TEST_F(FacilityWindowLineTest, TheProgramClosedMidStoreEndsAfterTheUnitInHand) {
     EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""), 1);
 }
 
+// The line pulled mid-store: said once, as a lost line, with no read-back
+// or Verify after it; the room fails with what the unit may hold now.
+TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
+    window->rooms()->setText(QStringLiteral("0101"));
+    std::string lostBox;
+    runFacilitySeries({
+        {said("Connect the unit for room 0101"),
+         [&] {
+             connectUnit();
+             lostBox = "The connection to COM1 (" + units.back()->ptyPath() + ") was lost";
+         }},
+        {[&] { return recordsStored(*units.back()) >= 20; }, [&] { units.clear(); }},
+        {[&] { return window->skipButton()->isEnabled(); }, [&] { window->stopButton()->click(); }},
+    });
+    const auto shownAs = [&](const std::string& start) {
+        return std::count_if(installer->shown.begin(), installer->shown.end(),
+                             [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(shownAs(lostBox), 1) << ::testing::PrintToString(installer->shown);
+    EXPECT_EQ(shownAs("VERIFY"), 0);
+    EXPECT_EQ(shownAs("FAILURE"), 0);
+    EXPECT_EQ(shownAs("COM1 ("), 0);  // no read-back reached for the unit gone
+    EXPECT_TRUE(status(0).startsWith(QString::fromStdString("failed: " + lostBox)))
+        << status(0).toStdString();
+    EXPECT_TRUE(
+        status(0).endsWith("; the unit may hold a mix of new and old values: store it again."))
+        << status(0).toStdString();
+    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "store it again"), 1);
+}
+
 }  // namespace
 }  // namespace quarvo::line
