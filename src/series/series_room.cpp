@@ -42,8 +42,7 @@ std::string roomFailureText(const OperationOutcome& outcome) {
 }
 
 RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size_t total) {
-    frontEnd_.say("Connect the unit for room " + entry.room + " (" + std::to_string(index + 1) +
-                  " of " + std::to_string(total) + ")");
+    frontEnd_.tell({SeriesEventKind::ConnectRoom, entry.room, index + 1, total, {}});
     progress(index, RoomStage::Connecting);
     switch (frontEnd_.waitForConnection()) {
         case Presence::Answers:

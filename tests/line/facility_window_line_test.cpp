@@ -171,6 +171,14 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
         {[&] { return window->skipButton()->isEnabled(); },
          [&] {
              EXPECT_TRUE(status(1).startsWith("failed: TIMEOUT")) << status(1).toStdString();
+             // The prompt says what the buttons offer, with the whole reason,
+             // and a screen reader reads it by name; so does the table's cell.
+             const QString prompt = window->prompt()->text();
+             EXPECT_TRUE(prompt.startsWith("Room 0102 failed: TIMEOUT")) << prompt.toStdString();
+             EXPECT_TRUE(prompt.endsWith(" Retry, Skip room or Stop")) << prompt.toStdString();
+             EXPECT_EQ(window->prompt()->accessibleName(), prompt);
+             EXPECT_EQ(window->table()->item(1, 2)->toolTip(), status(1));
+             EXPECT_TRUE(log().contains("Room 0102 failed: TIMEOUT")) << log().toStdString();
              window->skipButton()->click();
          }},
         {said("Disconnect the unit of room 0102."), [&] { units.clear(); }},

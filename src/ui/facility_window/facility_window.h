@@ -88,6 +88,9 @@ class FacilityWindow : public QDialog {
     void stopSeries();
     void runWhenEnded();
     void say(const std::string& line);
+    void told(const series::SeriesEvent& event);
+    void setPrompt(const QString& text);
+    void comeBack();
     void announce(const QString& text);
     void refreshButtons();
     std::filesystem::path chosenPalette() const;
