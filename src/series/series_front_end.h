@@ -4,6 +4,7 @@
 // what to do after a failure, how an operation is traced and a backup kept.
 // The steps themselves, their order and their rules are the series' own.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "files/history/history_name.h"
 #include "files/series/room_list_file.h"
 #include "series/room_progress.h"
+#include "series/series_event.h"
 #include "series/unit_presence.h"
 
 namespace quarvo::series {
@@ -35,6 +37,18 @@ class SeriesFrontEnd {
     // A line of the series' own beside the system's boxes ("Room 0101 done:
     // VERIFY SUCEEDED !", "Disconnect the unit of room 0101.").
     virtual void say(const std::string& line) = 0;
+
+    // A turn of the series with its data (see SeriesEvent). Unless the front
+    // end shows it its own way, the series' own lines are said.
+    virtual void tell(const SeriesEvent& event) {
+        const std::string lines = sentenceOf(event);
+        std::size_t from = 0;
+        while (from < lines.size()) {
+            const std::size_t end = std::min(lines.find('\n', from), lines.size());
+            say(lines.substr(from, end - from));
+            from = end + 1;
+        }
+    }
 
     // True once the installer asked the series to stop.
     virtual bool stopRequested() = 0;

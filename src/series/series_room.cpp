@@ -10,6 +10,21 @@
 
 namespace quarvo::series {
 
+namespace {
+
+// A store the line died under left the unit with some of the new values:
+// the lost line is why, and the installer is told what that means.
+OperationOutcome cutByLostLine(OperationOutcome stored) {
+    if (stored.cause != FailureCause::LineLost) return stored;
+    std::string& why = stored.box;
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    why += std::string(why.empty() ? "the line was lost" : "") +
+           "; the unit may hold a mix of new and old values: store it again.";
+    return stored;
+}
+
+}  // namespace
+
 std::string roomFailureText(const OperationOutcome& outcome) {
     if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
     if (!outcome.box.empty()) return outcome.box;
@@ -17,8 +32,7 @@ std::string roomFailureText(const OperationOutcome& outcome) {
 }
 
 RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size_t total) {
-    frontEnd_.say("Connect the unit for room " + entry.room + " (" + std::to_string(index + 1) +
-                  " of " + std::to_string(total) + ")");
+    frontEnd_.tell({SeriesEventKind::ConnectRoom, entry.room, index + 1, total, {}});
     progress(index, RoomStage::Connecting);
     frontEnd_.context().lineTiming = LineTiming{};  // a unit's delay says nothing of the next's
     switch (frontEnd_.waitForConnection()) {
@@ -71,7 +85,8 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
         return storeIntoDevice(
             ctx, [&](Context& done) { logged = frontEnd_.offerInstallationLog(done); });
     });
-    if (!stored.storeVerified()) return fail(entry, index, stored, unitSerial, before);
+    if (!stored.storeVerified())
+        return fail(entry, index, cutByLostLine(stored), unitSerial, before);
     if (setup_.backups) frontEnd_.keepBackup(BackupKind::Stored);
     if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
     journal(entry, storedSerial, kJournalVerified, before, RoomOutcome::Verified);

@@ -46,14 +46,18 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
         while (again) {
             run = series.program(entry, i, total);
             if (run.end == RoomEnd::WrongUnit) {  // nothing stored: ask for the right one
-                frontEnd.say(run.outcome.box);
-                frontEnd.say("Disconnect it.");
+                frontEnd.tell(
+                    {SeriesEventKind::WrongUnit, entry.room, i + 1, total, run.outcome.box});
                 waitUntilUnitGone(frontEnd.context(), stop);
                 continue;
             }
             again = false;
             if (run.end == RoomEnd::Failed) {
-                next = frontEnd.askAfterFailure(entry, roomFailureText(run.outcome));
+                const std::string why = roomFailureText(run.outcome);
+                SeriesEvent failed{SeriesEventKind::RoomFailed, entry.room, i + 1, total, why};
+                failed.lineLost = run.outcome.cause == FailureCause::LineLost;
+                frontEnd.tell(failed);
+                next = frontEnd.askAfterFailure(entry, why);
                 again = next == AfterFailure::Retry;
             }
         }
@@ -90,7 +94,7 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
         // The unit just handled must be off the line before the next room
         // starts, or a waiting auto-detect would take it for the next unit.
         if (i + 1 < total) {
-            frontEnd.say("Disconnect the unit of room " + entry.room + ".");
+            frontEnd.tell({SeriesEventKind::DisconnectRoom, entry.room, i + 1, total, {}});
             waitUntilUnitGone(frontEnd.context(), stop);
         }
     }

@@ -326,7 +326,10 @@ INSTANTIATE_TEST_SUITE_P(
             .cause = FailureCause::NotVerified}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
+// Nothing can be read back from a unit whose line died under the store: no
+// Verify runs, the yellow area is emptied (the unit holds a mix of new and
+// old values), and the lost line is the one box after the question.
+TEST_F(Store, ALineLostInTheTransferIsSaidOnceAndNothingIsVerified) {
     dialogs.answers = {Answer::Yes};
     port.onWrite = [this, inner = port.onWrite](const std::string& bytes) {
         inner(bytes);
@@ -335,10 +338,10 @@ TEST_F(Store, ALineLostInTheTransferIsSaidOnceAfterVerify) {
     const OperationOutcome outcome = storeIntoDevice(ctx, offerLog);
     EXPECT_EQ(outcome.cause, FailureCause::LineLost);
     const std::vector<std::string> shown = dialogs.texts();
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown[shown.size() - 2], "VERIFY FAILED!");
+    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
     EXPECT_EQ(shown.back(),
               "The connection to COM1 (/dev/ttyUSB0) was lost: the device was removed.");
+    EXPECT_FALSE(outcome.verified);
     EXPECT_EQ(logOffers, 0);
     expectAtRest();
 }

@@ -6,8 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -27,6 +31,7 @@
 #include "ui/assembly/quarvo_application.h"
 #include "ui/facility_window/facility_window.h"
 #include "ui/facility_window/room_table.h"
+#include "ui/main_window/velmora_main_form.h"
 
 namespace quarvo::line {
 namespace {
@@ -77,7 +82,7 @@ class FacilityWindowLineTest : public SimLineTest {
         installer = ownedDialogs.get();
         ui::QuarvoPlatform platform;
         platform.dialogs = std::move(ownedDialogs);
-        platform.endProgram = [] {};
+        platform.endProgram = [this] { ++endings; };
         app = std::make_unique<ui::QuarvoApplication>(std::move(platform));
         app->context().turnFloor = 5us;  // a silent unit's handshake gives up after 2 s
         const std::string palette = home() + "/facility.pal";
@@ -140,6 +145,7 @@ class FacilityWindowLineTest : public SimLineTest {
 
     QTemporaryDir settings;
     InstallerDialogs* installer = nullptr;
+    int endings = 0;
     std::unique_ptr<ui::QuarvoApplication> app;
     ui::FacilityWindow* window = nullptr;
     std::vector<std::unique_ptr<UnitSimProcess>> units;
@@ -165,17 +171,27 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
         {[&] { return window->skipButton()->isEnabled(); },
          [&] {
              EXPECT_TRUE(status(1).startsWith("failed: TIMEOUT")) << status(1).toStdString();
+             // The prompt says what the buttons offer, with the whole reason,
+             // and a screen reader reads it by name; so does the table's cell.
+             const QString prompt = window->prompt()->text();
+             EXPECT_TRUE(prompt.startsWith("Room 0102 failed: TIMEOUT")) << prompt.toStdString();
+             EXPECT_TRUE(prompt.endsWith(" Retry, Skip room or Stop")) << prompt.toStdString();
+             EXPECT_EQ(window->prompt()->accessibleName(), prompt);
+             EXPECT_EQ(window->table()->item(1, 2)->toolTip(), status(1));
+             EXPECT_TRUE(log().contains("Room 0102 failed: TIMEOUT")) << log().toStdString();
              window->skipButton()->click();
          }},
         {said("Disconnect the unit of room 0102."), [&] { units.clear(); }},
-        {said("Connect the unit for room 0103"), [&] { window->close(); }},
+        {said("Connect the unit for room 0103"),
+         [&] {
+             window->close();
+             ASSERT_NE(window->stopQuestion(), nullptr);  // closing asks first
+             EXPECT_TRUE(window->isVisible());
+             EXPECT_TRUE(window->stopQuestion()->text().startsWith("A series is running."));
+             window->stopQuestion()->button(QMessageBox::Yes)->click();
+         }},
     });
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(std::count_if(installer->shown.begin(), installer->shown.end(),
-                            [](const std::string& text) {
-                                return text.rfind("A series is running.", 0) == 0;
-                            }),
-              1);  // closing asked first
     EXPECT_TRUE(status(1).startsWith("skipped: TIMEOUT")) << status(1).toStdString();
     EXPECT_EQ(status(2), "not reached");
     ASSERT_NE(window->lastEnd(), nullptr);
@@ -218,6 +234,171 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
     EXPECT_EQ(status(0), "verified before (journal)");
     EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""), 3);
     EXPECT_EQ(app->controls().text(ctl::TxtSerialNr), "SN-0103   ");
+}
+
+// Characters the unit has received so far: a record counts ten, a single
+// character one (runs of "?" while it was looked for included).
+int charactersReceived(UnitSimProcess& unit) {
+    int characters = 0;
+    for (const std::string& line : unit.lines(0ms)) {
+        if (line.rfind("RX RECORD ", 0) == 0)
+            characters += 10;
+        else if (line.rfind("RX ", 0) == 0 && line.size() == 4)
+            ++characters;
+    }
+    return characters;
+}
+
+int recordsStored(UnitSimProcess& unit) {
+    const std::vector<std::string> lines = unit.lines(0ms);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("RX RECORD ", 0) == 0;
+    }));
+}
+
+// A dialog of the program's own opened while a unit is being stored, and
+// how it is answered without agreeing to anything.
+struct DialogCase {
+    const char* name;
+    std::function<void(ui::QuarvoApplication&, ui::FacilityWindow&)> open;
+    std::function<QWidget*(ui::FacilityWindow&)> find;
+};
+
+QWidget* stopQuestion(ui::FacilityWindow& window) {
+    return window.stopQuestion();
+}
+
+const DialogCase kDialogsDuringAStore[] = {
+    {"Save handover report",
+     [](ui::QuarvoApplication&, ui::FacilityWindow& window) { window.reportButton()->click(); },
+     [](ui::FacilityWindow& window) -> QWidget* { return window.findChild<QFileDialog*>(); }},
+    {"Facility window closed",
+     [](ui::QuarvoApplication&, ui::FacilityWindow& window) { window.close(); }, stopQuestion},
+    {"Esc in the Facility window",
+     [](ui::QuarvoApplication&, ui::FacilityWindow& window) {
+         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(&window, &esc);
+     },
+     stopQuestion},
+    {"main window closed",
+     [](ui::QuarvoApplication& app, ui::FacilityWindow&) { app.mainWindow().close(); },
+     stopQuestion},
+};
+
+// One series, a room for each dialog (after a first room, so that the
+// journal has a row to report): the dialog stays open 8 s from the tenth
+// record of the store on, the store goes on under it and the room ends
+// verified before it is answered.
+TEST_F(FacilityWindowLineTest, ADialogOpenedMidStoreHoldsNothingUp) {
+    const std::size_t cases = std::size(kDialogsDuringAStore);
+    const auto room = [](std::size_t index) {
+        return QStringLiteral("%1").arg(101 + index, 4, 10, QChar('0'));
+    };
+    {  // each unit its own serial number, or the next would be taken for the last
+        std::ofstream rooms(home() + "/rooms.csv", std::ios::binary);
+        rooms << "room;serial\r\n";
+        for (std::size_t i = 0; i <= cases + 1; ++i)
+            rooms << room(i).toStdString() << ";SN-" << room(i).toStdString() << "\r\n";
+    }
+    window->rooms()->setText({});
+    window->rooms()->setText(QString::fromStdString(home() + "/rooms.csv"));
+    struct Seen {
+        int characters = -1;
+        bool verified = false;
+    };
+    std::vector<Seen> seen(cases);
+    std::vector<Step> steps{{said("Connect the unit for room 0101"), [&] { connectUnit(); }},
+                            {said("Disconnect the unit of room 0101."), [&] { units.clear(); }}};
+    for (std::size_t i = 0; i < cases; ++i) {
+        const DialogCase& dialog = kDialogsDuringAStore[i];
+        steps.push_back({said("Connect the unit for room " + room(i + 1)), [&] { connectUnit(); }});
+        steps.push_back({[&] { return recordsStored(*units.back()) >= 10; },
+                         [&, i] {
+                             dialog.open(*app, *window);
+                             QWidget* opened = dialog.find(*window);
+                             ASSERT_NE(opened, nullptr) << dialog.name;
+                             const int atOpen = charactersReceived(*units.back());
+                             QTimer::singleShot(8000, [&, i, opened, atOpen] {
+                                 seen[i].characters = charactersReceived(*units.back()) - atOpen;
+                                 seen[i].verified = status(static_cast<int>(i) + 1) == "verified";
+                                 // Still open, unanswered: now it is answered No.
+                                 EXPECT_EQ(dialog.find(*window), opened) << dialog.name;
+                                 if (auto* box = qobject_cast<QMessageBox*>(opened))
+                                     box->button(QMessageBox::No)->click();
+                                 else
+                                     static_cast<QDialog*>(opened)->reject();
+                             });
+                         }});
+        steps.push_back({[&, i] { return seen[i].characters >= 0; }, [] {}});
+        steps.push_back(
+            {said("Disconnect the unit of room " + room(i + 1) + "."), [&] { units.clear(); }});
+    }
+    steps.push_back({said("Connect the unit for room " + room(cases + 1)),
+                     [&] { window->stopButton()->click(); }});
+    runFacilitySeries(steps);
+
+    for (std::size_t i = 0; i < cases; ++i) {
+        const char* name = kDialogsDuringAStore[i].name;
+        std::printf(
+            "[ figures  ] %s, open 8 s mid-store: the unit received %d characters; "
+            "room verified meanwhile: %s\n",
+            name, seen[i].characters, seen[i].verified ? "yes" : "no");
+        EXPECT_TRUE(seen[i].verified) << name;
+        EXPECT_GT(seen[i].characters, 400) << name;  // the rest of the store and its read-back
+    }
+    EXPECT_EQ(endings, 0);
+    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""),
+              static_cast<int>(cases) + 1);
+}
+
+// Closing the program during a store, agreed to: the unit in hand is stored
+// and verified first, then the program ends; the next room is not started.
+TEST_F(FacilityWindowLineTest, TheProgramClosedMidStoreEndsAfterTheUnitInHand) {
+    window->rooms()->setText(QStringLiteral("0101-0102"));
+    runFacilitySeries({
+        {said("Connect the unit for room 0101"), [&] { connectUnit(); }},
+        {[&] { return recordsStored(*units.back()) >= 10; },
+         [&] {
+             app->mainWindow().close();
+             ASSERT_NE(window->stopQuestion(), nullptr);
+             window->stopQuestion()->button(QMessageBox::Yes)->click();
+             EXPECT_EQ(endings, 0);  // not while the unit is being stored
+         }},
+    });
+    EXPECT_EQ(status(0), "verified");
+    EXPECT_EQ(status(1), "not reached");
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""), 1);
+}
+
+// The line pulled mid-store: said once, as a lost line, with no read-back
+// or Verify after it; the room fails with what the unit may hold now.
+TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
+    window->rooms()->setText(QStringLiteral("0101"));
+    std::string lostBox;
+    runFacilitySeries({
+        {said("Connect the unit for room 0101"),
+         [&] {
+             connectUnit();
+             lostBox = "The connection to COM1 (" + units.back()->ptyPath() + ") was lost";
+         }},
+        {[&] { return recordsStored(*units.back()) >= 20; }, [&] { units.clear(); }},
+        {[&] { return window->skipButton()->isEnabled(); }, [&] { window->stopButton()->click(); }},
+    });
+    const auto shownAs = [&](const std::string& start) {
+        return std::count_if(installer->shown.begin(), installer->shown.end(),
+                             [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(shownAs(lostBox), 1) << ::testing::PrintToString(installer->shown);
+    EXPECT_EQ(shownAs("VERIFY"), 0);
+    EXPECT_EQ(shownAs("FAILURE"), 0);
+    EXPECT_EQ(shownAs("COM1 ("), 0);  // no read-back reached for the unit gone
+    EXPECT_TRUE(status(0).startsWith(QString::fromStdString("failed: " + lostBox)))
+        << status(0).toStdString();
+    EXPECT_TRUE(
+        status(0).endsWith("; the unit may hold a mix of new and old values: store it again."))
+        << status(0).toStdString();
+    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "store it again"), 1);
 }
 
 }  // namespace

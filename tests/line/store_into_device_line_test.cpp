@@ -180,9 +180,8 @@ TEST_F(StoreLineTest, UnitStopsAskingAfterSlot20IsReadBackAndSaidToHoldAMix) {
     expectAtRest();
 }
 
-TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutBox) {
+TEST_F(StoreLineTest, LineDroppedBetweenSlotsIsSaidOnceWithoutAReadBackOrATimeoutBox) {
     startUnit({"--drop-after", "30"});
-    const std::string storedTo = unit().ptyPath();
     // The simulator is gone with its device; as the read-back starts, COM1
     // has come to stand for another unit. The read-back must not read it.
     UnitSimProcess other(home(), 2, {});
@@ -198,15 +197,12 @@ TEST_F(StoreLineTest, LineDroppedBetweenSlotsGoesOnToTheReadBackWithoutATimeoutB
     storeIntoDevice(sctx, offerLog);
     const auto took = std::chrono::steady_clock::now() - start;
 
-    // The read-back says the unit cannot be reached; Verify finds the yellow
-    // area empty; last comes the lost line.
+    // No read-back reaches for a unit gone with the line (nor for the one
+    // COM1 stands for by now), no Verify: the lost line is said once.
     const Lines boxes = dialogs.texts();
-    ASSERT_EQ(boxes.size(), 5u);
+    ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0], kConfirm);
-    EXPECT_EQ(boxes[1].rfind("COM1 (" + storedTo + ")", 0), 0u) << boxes[1];
-    EXPECT_EQ(boxes[2], "FAILURE  in Cancel--PhNr");
-    EXPECT_EQ(boxes[3], "VERIFY FAILED!");
-    EXPECT_EQ(boxes[4], lostLineBox());
+    EXPECT_EQ(boxes[1], lostLineBox());
     EXPECT_LT(took, 3s);  // no ready budget waited out on the dead line
     EXPECT_EQ(unit().received().back(), "RX RECORD 30 \"6         \"");
     EXPECT_TRUE(other.received().empty());
@@ -240,14 +236,9 @@ TEST_F(StoreLineTest, LineLostInASecondStoreOfTheSameValuesNeverVerifies) {
     storeIntoDevice(sctx, offerLog);
 
     const Lines boxes = dialogs.texts();
-    ASSERT_EQ(boxes.size(), 5u) << ::testing::PrintToString(boxes);
+    ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0], kConfirm);
-    // The read-back goes to the device stored to, gone with the line.
-    EXPECT_EQ(boxes[1].rfind("COM1 (" + unit().ptyPath() + ") could not be opened", 0), 0u)
-        << boxes[1];
-    EXPECT_EQ(boxes[2].rfind("FAILURE  in ", 0), 0u);
-    EXPECT_EQ(boxes[3], "VERIFY FAILED!");
-    EXPECT_EQ(boxes[4], lostLineBox());
+    EXPECT_EQ(boxes[1], lostLineBox());
     EXPECT_EQ(logOffers, 0);
     EXPECT_EQ(unit().received().back(), "RX RECORD 20 \"" + escapeBytes(packed()[19]) + "\"");
     expectAtRest();

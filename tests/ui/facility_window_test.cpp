@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +25,7 @@
 #include "ui/assembly/facility_access.h"
 #include "ui/facility_window/facility_plan.h"
 #include "ui/facility_window/room_table.h"
+#include "ui/main_window/velmora_main_form.h"
 #include "ui/main_window/window_controls.h"
 
 namespace quarvo::ui {
@@ -153,7 +155,29 @@ TEST_F(FacilityWindowTest, WithoutASeriesItClosesWithoutAQuestion) {
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(program.dialogs->shown.size(), boxes);
-    EXPECT_TRUE(program.app->facility().agreeToEnd());
+    int ended = 0;
+    program.app->facility().askToEnd([&] { ++ended; });
+    EXPECT_EQ(ended, 1);  // no series: the program ends without a question
+}
+
+// The main window shows the unit in hand but takes no clicks while the
+// Facility window is shown; its frame's close still reaches it.
+TEST_F(FacilityWindowTest, TheMainWindowTakesNoClicksButItsFrameStillCloses) {
+    program.app->mainWindow().show();
+    window->showFacility();
+    auto* read = program.widget<QAbstractButton>(ctl::CmdReadDevice);
+    ASSERT_NE(read, nullptr);
+    const std::size_t boxes = program.dialogs->shown.size();
+    QTest::mouseClick(read, Qt::LeftButton);
+    EXPECT_EQ(program.dialogs->shown.size(), boxes);  // no READ ran: its TIMEOUT box would say so
+
+    window->close();
+    QTest::mouseClick(read, Qt::LeftButton);
+    EXPECT_GT(program.dialogs->shown.size(), boxes);  // the main window is its own again
+
+    window->showFacility();
+    program.app->mainWindow().close();
+    EXPECT_EQ(program.endings, 1);  // no series: the program ends at once
 }
 
 }  // namespace

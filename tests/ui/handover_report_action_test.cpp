@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "files/series/series_journal.h"
@@ -42,12 +45,26 @@ void keepText(QString& text, std::function<void()> next = {}) {
     });
 }
 
+// Saves the report of `journal` and waits until it is written or not.
+bool saveAndWait(const std::filesystem::path& journal) {
+    std::optional<bool> written;
+    QEventLoop loop;
+    saveHandoverReport(QString::fromStdString(journal.string()), nullptr, [&](bool saved) {
+        written = saved;
+        loop.quit();
+    });
+    if (!written) loop.exec();
+    return written.value_or(false);
+}
+
 class HandoverReportAction : public test::ScratchFolder {};
 
 TEST_F(HandoverReportAction, AJournalThatCannotBeReadIsSaidBeforeAnythingIsAsked) {
     QString said;
     keepText(said);
-    EXPECT_FALSE(saveHandoverReport(QString::fromStdString((dir_ / "gone.csv").string()), nullptr));
+    EXPECT_FALSE(saveAndWait(dir_ / "gone.csv"));
+    // The box comes without holding anything up, and is answered later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000));
     EXPECT_TRUE(said.startsWith("No handover report can be made from the journal"))
         << said.toStdString();
 }
@@ -77,8 +94,8 @@ TEST_F(HandoverReportAction, TheReportGoesWhereTheInstallerChose) {
         dialog->selectFile(QString::fromStdString(chosen.string()));
         static_cast<QDialog*>(dialog)->accept();  // as the Save button does
     });
-    EXPECT_TRUE(
-        saveHandoverReport(QString::fromStdString((dir_ / "quarvo-series.csv").string()), nullptr));
+    EXPECT_TRUE(saveAndWait(dir_ / "quarvo-series.csv"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000));
     EXPECT_EQ(said.toStdString(), "The handover report was saved as " + chosen.string() + ".");
     EXPECT_EQ(test::readBytes(chosen).rfind("%PDF", 0), 0u);
 }

@@ -238,7 +238,14 @@ OperationOutcome storeIntoDevice(Context& ctx,
     setStatus(ctx, "");
     ctx.state.GreenHandActive = false;
     ctx.state.StoreChainActive = false;
-    if (ctx.state.StoreFailed && recordsSent > 0) {
+    if (lostInTransfer) {
+        // The line died under the store: the unit holds the records it took
+        // and its old values after them. Nothing can be read back, so nothing
+        // is verified; the yellow area no longer stands for the unit, and the
+        // lost line below is the one box that says why.
+        emptyYellowParameters(ctx.controls);
+        ctx.state.VersionChecked = false;  // the next READ may meet another unit
+    } else if (ctx.state.StoreFailed && recordsSent > 0) {
         // The unit took part of the store: the yellow area is to show what
         // it holds now, and the installer is told plainly it is not the
         // values stored. Verify would only list differences the box says.

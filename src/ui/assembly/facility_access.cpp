@@ -1,8 +1,10 @@
 #include "ui/assembly/facility_access.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/assembly/main_window_shield.h"
 #include "ui/facility_window/facility_window.h"
 #include "ui/facility_window/handover_report_action.h"
 #include "ui/main_window/window_controls.h"
@@ -26,6 +28,7 @@ FacilityWindow* FacilityAccess::window() const {
 void FacilityAccess::showFacility() {
     if (window_ == nullptr) {
         window_ = new FacilityWindow(ctx_, mainWindow_);
+        qApp->installEventFilter(new MainWindowShield(mainWindow_, window_));
         QObject::connect(window_, &FacilityWindow::handoverReportRequested, window_,
                          [window = window_.data()](const QString& journal) {
                              saveHandoverReport(journal, window);
@@ -34,13 +37,15 @@ void FacilityAccess::showFacility() {
     window_->showFacility();
 }
 
-bool FacilityAccess::agreeToEnd() {
-    if (window_ == nullptr || !window_->seriesRuns()) return true;
-    return ctx_.dialogs.ask(
-               "A series is running: the unit in hand may be left unverified. End "
-               "the program anyway? The journal keeps every room done, so the next "
-               "Start with Resume goes on from there.",
-               "Facility", Answer::No) == Answer::Yes;
+void FacilityAccess::askToEnd(std::function<void()> end) {
+    if (window_ == nullptr || !window_->seriesRuns()) {
+        end();
+        return;
+    }
+    window_->askToStop(QStringLiteral("A series is running. End the program after the unit in "
+                                      "hand? The journal keeps every room done, so the next "
+                                      "Start with Resume goes on from there."),
+                       std::move(end));
 }
 
 bool FacilityAccess::eventFilter(QObject* watched, QEvent* event) {

@@ -2,10 +2,12 @@
 // The main window's way into the Facility window: the Facility button opens
 // it, made on first use. The button is usable exactly when COM Select is (no
 // transfer with the unit runs), and ending the program during a series asks
-// first.
+// first. While the window is shown, the main window takes no input (see
+// MainWindowShield) but its frame still asks to end the program.
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "core/context.h"
 
@@ -23,9 +25,10 @@ class FacilityAccess : public QObject {
     // The Facility button's click.
     void showFacility();
 
-    // Before the program ends through the main window's frame: true when no
-    // series runs, or the installer agreed to leave it.
-    bool agreeToEnd();
+    // The main window's frame closed: `end` runs at once when no series
+    // runs; else the installer is asked, without holding up the unit in
+    // hand, and on Yes the program ends once that unit is done.
+    void askToEnd(std::function<void()> end);
 
     // The window, once it has been opened; nullptr before.
     FacilityWindow* window() const;

@@ -56,9 +56,7 @@ QuarvoApplication::QuarvoApplication(QuarvoPlatform platform)
     wireOperations(controls_, *context_,
                    {[this] { exitProgram(); }, comSelect_.get(),
                     [this] { history_->showHistory(); }, [this] { facility_->showFacility(); }});
-    mainWindow_->onFrameClose = [this] {
-        if (facility_->agreeToEnd()) exitProgram();
-    };
+    mainWindow_->onFrameClose = [this] { facility_->askToEnd([this] { exitProgram(); }); };
     showCurrentDeviceInToolTip(controls_.widget(ctl::CmdPortSelect), state_);
 
     // The window owns its timer, so a script finds "Timer1" under it.

@@ -22,6 +22,8 @@
 #include "ui/facility_window/palette_choices.h"
 #include "ui/facility_window/room_table.h"
 #include "ui/facility_window/window_series.h"
+#include "ui/text/qstring_windows1252.h"
+#include "ui/widgets/open_question.h"
 #include "ui/widgets/text_announcement.h"
 
 namespace quarvo::ui {
@@ -63,9 +65,9 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), journal_(std::filesystem::absolute(kSeriesJournalFile)) {
     setObjectName(QStringLiteral("FacilityWindow"));
     setWindowTitle(QStringLiteral("Facility"));
-    // The main window stays in sight, its areas showing the unit in hand,
-    // but takes no clicks: nothing else may use the port meanwhile.
-    setWindowModality(Qt::WindowModal);
+    // Not modal: the main window stays in sight, its areas showing the unit
+    // in hand, and takes no input while this window is shown (the assembly
+    // shields it), but its frame's close button still reaches it and asks.
 
     palette_ = new QComboBox(this);
     palette_->setObjectName(QStringLiteral("ComboFacilityPalette"));
@@ -109,8 +111,7 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     prompt_->setFont(bold);
     prompt_->setFocusPolicy(Qt::TabFocus);  // a screen reader user can come back to it
-    prompt_->setAccessibleName(QStringLiteral("What to do now"));
-    prompt_->setText(QStringLiteral("Choose the palette and the rooms, then Start."));
+    setPrompt(QStringLiteral("Choose the palette and the rooms, then Start."));
     table_ = new RoomTable(this);
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QStringLiteral("TxtFacilityLog"));
@@ -163,14 +164,16 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
                               else
                                   announce("Room " + room + ": " + RoomTable::statusText(progress));
                           },
-                          [this](const RoomEntry& entry, const std::string&, bool offered) {
+                          [this](const RoomEntry&, const std::string&, bool offered) {
                               choiceOffered_ = offered;
-                              if (offered)
-                                  announce("Room " + QString::fromStdString(entry.room) +
-                                           " failed: Retry, Skip room or Stop");
                               refreshButtons();
-                              if (offered) retry_->setFocus();
-                          }});
+                              if (offered) {
+                                  comeBack();
+                                  retry_->setFocus();
+                              }
+                          },
+                          [this](const series::SeriesEvent& event) { told(event); },
+                          [this] { comeBack(); }});
 
     connect(palette_, &QComboBox::currentTextChanged, this, [this] { refreshPlan(); });
     connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
@@ -186,11 +189,7 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
             [this] { series_->choose(series::AfterFailure::Retry); });
     connect(skip_, &QPushButton::clicked, this,
             [this] { series_->choose(series::AfterFailure::Skip); });
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
-        series_->requestStop();
-        say("Stopping: the series ends after the unit in hand.");
-    });
+    connect(stop_, &QPushButton::clicked, this, [this] { stopSeries(); });
     connect(report_, &QPushButton::clicked, this,
             [this] { emit handoverReportRequested(pathText(journal_)); });
     connect(close_, &QPushButton::clicked, this, [this] { close(); });
@@ -258,17 +257,48 @@ void FacilityWindow::refreshButtons() {
 }
 
 void FacilityWindow::say(const std::string& line) {
-    const QString text = QString::fromUtf8(line.c_str());
-    log_->appendPlainText(text);
-    // "Connect the unit for room 0101 (1 of 3)": the line above the table
-    // says it plainly.
-    static const QString connect = QStringLiteral("Connect the unit for room ");
-    if (text.startsWith(connect)) {
-        const QString room = text.mid(connect.size()).section(' ', 0, 0);
-        prompt_->setText("Connect the unit of room " + room);
-    } else if (text.startsWith(QStringLiteral("Disconnect"))) {
-        prompt_->setText(text);
+    log_->appendPlainText(QString::fromUtf8(line.c_str()));
+}
+
+void FacilityWindow::told(const series::SeriesEvent& event) {
+    using Kind = series::SeriesEventKind;
+    const QString room = QString::fromStdString(event.room);
+    const QString reason = fromWindows1252(event.reason);  // as the table shows it
+    switch (event.kind) {
+        case Kind::ConnectRoom:
+            setPrompt("Connect the unit of room " + room);
+            break;
+        case Kind::DisconnectRoom:
+            setPrompt("Disconnect the unit of room " + room + ".");
+            break;
+        case Kind::WrongUnit:
+            setPrompt("Disconnect it: it is not the unit of room " + room + ".");
+            break;
+        case Kind::RoomFailed:
+            // The whole reason, also where the table's cell cuts it short.
+            log_->appendPlainText("Room " + room + " failed: " + reason);
+            setPrompt("Room " + room + " failed: " + reason + " Retry, Skip room or Stop");
+            break;
     }
+    for (const QString& line : QString::fromUtf8(series::sentenceOf(event).c_str()).split('\n'))
+        if (!line.isEmpty()) log_->appendPlainText(line);
+}
+
+void FacilityWindow::setPrompt(const QString& text) {
+    // A screen reader reads the label by its name: the name is the text, so
+    // it is heard when it changes and whenever the label is come back to.
+    const QString before = prompt_->text();
+    prompt_->setText(text);
+    prompt_->setAccessibleName(text);
+    announceTextChange(prompt_, before, text);
+}
+
+void FacilityWindow::comeBack() {
+    // The system's boxes stand over the main window, which takes the
+    // keyboard back when they close; the installer works here.
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
 }
 
 void FacilityWindow::announce(const QString& text) {
@@ -325,26 +355,40 @@ void FacilityWindow::startSeries() {
     running_ = false;
     choiceOffered_ = false;
     const QString summary = QString::fromStdString(end.summary.text()).trimmed();
-    prompt_->setText(QStringLiteral("The series has ended."));
+    setPrompt(QStringLiteral("The series has ended."));
     log_->appendPlainText(summary);
     announce("The series has ended. " + summary);
     refreshPlan();
-    if (closeWhenStopped_) {
-        closeWhenStopped_ = false;
-        hide();
-    }
+    runWhenEnded();
 }
 
-bool FacilityWindow::agreeToStop() {
-    if (!running_) return true;
-    const Answer answer = ctx_.dialogs.ask(
-        "A series is running. Stop it after the unit in hand? The journal keeps every room "
-        "done, so the next Start with Resume goes on from there.",
-        "Facility", Answer::No);
-    if (answer != Answer::Yes) return false;
+void FacilityWindow::stopSeries() {
+    if (!running_) return;
     if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
     series_->requestStop();
-    return true;
+    say("Stopping: the series ends after the unit in hand.");
+}
+
+void FacilityWindow::runWhenEnded() {
+    const std::vector<std::function<void()>> agreed = std::move(whenEnded_);
+    whenEnded_.clear();
+    for (const auto& action : agreed) action();
+}
+
+void FacilityWindow::askToStop(const QString& question, std::function<void()> whenEnded) {
+    if (stopQuestion_ != nullptr) {  // asked already: that question is the one to answer
+        stopQuestion_->raise();
+        stopQuestion_->activateWindow();
+        return;
+    }
+    stopQuestion_ = askWithoutWaiting(this, QStringLiteral("Facility"), question,
+                                      [this, whenEnded = std::move(whenEnded)] {
+                                          whenEnded_.push_back(whenEnded);
+                                          if (running_)
+                                              stopSeries();
+                                          else  // it ended while the question was open
+                                              runWhenEnded();
+                                      });
 }
 
 void FacilityWindow::closeEvent(QCloseEvent* event) {
@@ -353,7 +397,10 @@ void FacilityWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (agreeToStop()) closeWhenStopped_ = true;
+    askToStop(QStringLiteral("A series is running. Stop it after the unit in hand? The journal "
+                             "keeps every room done, so the next Start with Resume goes on "
+                             "from there."),
+              [this] { hide(); });
 }
 
 void FacilityWindow::reject() {

@@ -10,8 +10,12 @@
 // each room's result as it comes.
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/context.h"
 #include "series/series_run.h"
@@ -41,9 +45,13 @@ class FacilityWindow : public QDialog {
     void showFacility();
 
     bool seriesRuns() const { return running_; }
-    // Asks whether to stop a running series; true when none runs or the
-    // installer agreed (the series then stops after the unit in hand).
-    bool agreeToStop();
+    // Asks `question` without holding up the unit in hand: the series goes
+    // on while it is open. Yes stops the series after the unit in hand and
+    // runs `whenEnded` once it has ended (at once when none runs by then).
+    // While one such question is open, another only brings it forward.
+    void askToStop(const QString& question, std::function<void()> whenEnded);
+    // The question open, if any (for the tests).
+    QMessageBox* stopQuestion() const { return stopQuestion_.data(); }
 
     // Where the journal is kept (the current folder's quarvo-series.csv unless set).
     void setJournal(const std::filesystem::path& journal) { journal_ = journal; }
@@ -79,7 +87,12 @@ class FacilityWindow : public QDialog {
     void choosePalette();
     void chooseRoomList();
     void startSeries();
+    void stopSeries();
+    void runWhenEnded();
     void say(const std::string& line);
+    void told(const series::SeriesEvent& event);
+    void setPrompt(const QString& text);
+    void comeBack();
     void announce(const QString& text);
     void refreshButtons();
     std::filesystem::path chosenPalette() const;
@@ -89,7 +102,8 @@ class FacilityWindow : public QDialog {
     FacilityPlan planned_;
     bool running_ = false;
     bool choiceOffered_ = false;
-    bool closeWhenStopped_ = false;
+    std::vector<std::function<void()>> whenEnded_;  // agreed to while the series ran
+    QPointer<QMessageBox> stopQuestion_;
     std::unique_ptr<WindowSeries> series_;
     std::unique_ptr<series::SeriesEnd> lastEnd_;
 

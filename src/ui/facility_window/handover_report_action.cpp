@@ -8,6 +8,7 @@
 #include "files/common/utf8_path.h"
 #include "report/handover_contents.h"
 #include "report/report_file.h"
+#include "ui/widgets/open_question.h"
 
 namespace quarvo {
 
@@ -20,31 +21,12 @@ QString shown(const std::filesystem::path& path) {
 }
 
 void say(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);  // paths and reasons are never markup
-    box.exec();
+    ui::tellWithoutWaiting(parent, icon, kTitle, text);
 }
 
-}  // namespace
-
-bool saveHandoverReport(const QString& journalPath, QWidget* parent) {
-    const std::filesystem::path journal = pathFromUtf8(journalPath.toUtf8().toStdString());
-    if (const HandoverRead read = readHandoverContents(journal); !read.read.ok()) {
-        say(parent, QMessageBox::Warning,
-            QStringLiteral("No handover report can be made from the journal %1: %2.")
-                .arg(shown(journal), QString::fromStdString(read.read.reason())));
-        return false;
-    }
-
-    QFileDialog dialog(parent, QStringLiteral("Save handover report"),
-                       shown(report::suggestedReportFile(journal)),
-                       QStringLiteral("PDF documents (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString chosen = dialog.selectedFiles().first();
+// Writes the report where the installer chose and says how it went.
+bool writeChosen(const std::filesystem::path& journal, const QString& chosen, QWidget* parent) {
     const std::filesystem::path file = pathFromUtf8(chosen.toUtf8().toStdString());
-
     // The dialog has asked before a file is replaced; a file that appeared
     // since it asked is kept.
     const report::ReportOutcome outcome = report::writeHandoverReport(
@@ -67,6 +49,35 @@ bool saveHandoverReport(const QString& journalPath, QWidget* parent) {
         QStringLiteral("No handover report can be made from the journal %1: %2.")
             .arg(shown(journal), QString::fromStdString(outcome.reason)));
     return false;
+}
+
+}  // namespace
+
+void saveHandoverReport(const QString& journalPath, QWidget* parent,
+                        std::function<void(bool written)> done) {
+    const std::filesystem::path journal = pathFromUtf8(journalPath.toUtf8().toStdString());
+    if (const HandoverRead read = readHandoverContents(journal); !read.read.ok()) {
+        say(parent, QMessageBox::Warning,
+            QStringLiteral("No handover report can be made from the journal %1: %2.")
+                .arg(shown(journal), QString::fromStdString(read.read.reason())));
+        if (done) done(false);
+        return;
+    }
+
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Save handover report"),
+                                   shown(report::suggestedReportFile(journal)),
+                                   QStringLiteral("PDF documents (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    QObject::connect(dialog, &QFileDialog::finished, dialog,
+                     [dialog, journal, parent, done = std::move(done)](int result) {
+                         dialog->deleteLater();
+                         const QStringList files = dialog->selectedFiles();
+                         const bool written = result == QDialog::Accepted && !files.isEmpty() &&
+                                              writeChosen(journal, files.first(), parent);
+                         if (done) done(written);
+                     });
+    dialog->open();
 }
 
 }  // namespace quarvo

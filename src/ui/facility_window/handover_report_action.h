@@ -4,12 +4,17 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace quarvo {
 
 // Asks where to save the report (a new name beside the journal offered),
 // writes it and says in a box where it went or why it could not. A journal
-// that cannot be read is said before anything is asked. True when written.
-bool saveHandoverReport(const QString& journalPath, QWidget* parent);
+// that cannot be read is said before anything is asked. Nothing waits for
+// the installer: the dialog and the boxes are opened and answered later, so
+// a transfer of the series running meanwhile goes on. `done` is told whether
+// the report was written.
+void saveHandoverReport(const QString& journalPath, QWidget* parent,
+                        std::function<void(bool written)> done = {});
 
 }  // namespace quarvo

@@ -57,7 +57,12 @@ void RoomTable::showProgress(std::size_t index, const series::RoomProgress& prog
     const int row = static_cast<int>(index);
     if (row >= rowCount()) return;
     if (!progress.serial.empty()) item(row, kSerial)->setText(fromWindows1252(progress.serial));
-    item(row, kStatus)->setText(statusText(progress));
+    // A long reason is cut short in the cell: the whole of it in the tooltip
+    // and for a screen reader.
+    const QString status = statusText(progress);
+    item(row, kStatus)->setText(status);
+    item(row, kStatus)->setToolTip(status);
+    item(row, kStatus)->setData(Qt::AccessibleDescriptionRole, status);
     if (!progress.time.empty()) item(row, kTime)->setText(QString::fromStdString(progress.time));
     scrollToItem(item(row, kRoom));
 }

@@ -17,6 +17,10 @@ struct WindowSeriesHooks {
     std::function<void(std::size_t, const series::RoomProgress&)> roomChanged;
     // Offers Retry, Skip and Stop after a failure (and takes them away again).
     std::function<void(const RoomEntry&, const std::string&, bool offered)> offerChoice;
+    // A turn of the series with its data: the prompt is set from it.
+    std::function<void(const series::SeriesEvent&)> told;
+    // The unit's READ and STORE are over, with their boxes.
+    std::function<void()> transferEnded;
 };
 
 class WindowSeries : public series::SeriesFrontEnd {
@@ -38,6 +42,8 @@ class WindowSeries : public series::SeriesFrontEnd {
 
     Context& context() override { return ctx_; }
     void say(const std::string& line) override { hooks_.say(line); }
+    void tell(const series::SeriesEvent& event) override { hooks_.told(event); }
+    void transferEnded() override { hooks_.transferEnded(); }
     bool stopRequested() override { return stop_; }
     series::Presence waitForConnection() override;
     OperationOutcome traced(const std::string& operation,
