@@ -82,14 +82,43 @@ std::string_view phoneNumberIn(std::string_view field) {
     return trimmed(field);
 }
 
-std::vector<std::string> phoneFieldsHolding(const PaletteRecord& record, std::string_view number) {
+std::vector<PhoneFieldNumber> phoneNumbersOf(const PaletteRecord& record) {
+    std::vector<PhoneFieldNumber> numbers;
+    for (std::size_t i : phoneFieldIndexes())
+        numbers.push_back({paletteFieldLabel(i), std::string(phoneNumberIn(record[i]))});
+    return numbers;
+}
+
+std::optional<std::vector<PhoneFieldNumber>> phoneNumbersInBackup(
+    const std::filesystem::path& backup) {
+    FileByteSource source(backup);
+    const PaletteParse parse = parsePaletteRecord(source);
+    if (!source.result().ok() || !parse.ok()) return std::nullopt;
+    return phoneNumbersOf(parse.record);
+}
+
+std::vector<std::string> fieldsHolding(const std::vector<PhoneFieldNumber>& numbers,
+                                       std::string_view number) {
     std::vector<std::string> fields;
     number = trimmed(number);
     if (number.empty()) return fields;
-    for (std::size_t i : phoneFieldIndexes()) {
-        if (phoneNumberIn(record[i]) == number) fields.push_back(paletteFieldLabel(i));
+    for (const PhoneFieldNumber& held : numbers) {
+        if (held.number == number) fields.push_back(held.field);
     }
     return fields;
+}
+
+std::vector<std::string> phoneFieldsHolding(const PaletteRecord& record, std::string_view number) {
+    return fieldsHolding(phoneNumbersOf(record), number);
+}
+
+bool looksLikePhoneNumber(std::string_view typed) {
+    typed = trimmed(typed);
+    if (typed.empty()) return false;
+    for (const char c : typed) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
 }
 
 UnitBackupSummary summarizeBackup(const HistoryEntry& entry, std::string_view number) {

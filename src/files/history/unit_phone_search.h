@@ -4,6 +4,7 @@
 // names alone say which file is a unit's newest, so only those files are read.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,26 @@ std::vector<std::string> phoneFieldsHolding(const PaletteRecord& record, std::st
 
 // Every phone field of a palette record (0-based field indexes, palette order).
 const std::vector<std::size_t>& phoneFieldIndexes();
+
+// A backup's phone fields with their numbers (see phoneNumberIn), for a list
+// that searches them again and again without reading the file each time.
+struct PhoneFieldNumber {
+    std::string field;  // "Menu phone number"
+    std::string number;
+};
+std::vector<PhoneFieldNumber> phoneNumbersOf(const PaletteRecord& record);
+// Nothing when the backup cannot be read or is no palette.
+std::optional<std::vector<PhoneFieldNumber>> phoneNumbersInBackup(
+    const std::filesystem::path& backup);
+
+// The fields among `numbers` that hold exactly `number` (blanks around it do
+// not count).
+std::vector<std::string> fieldsHolding(const std::vector<PhoneFieldNumber>& numbers,
+                                       std::string_view number);
+
+// Whether what an installer typed into a filter is a phone number to look
+// for: digits only, blanks around them allowed.
+bool looksLikePhoneNumber(std::string_view typed);
 
 // `entry`'s backup read; with a number given, the phone fields holding it.
 UnitBackupSummary summarizeBackup(const HistoryEntry& entry, std::string_view number = {});
