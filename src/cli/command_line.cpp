@@ -23,6 +23,18 @@ std::optional<int> comNumber(const std::string& text) {
     return value;
 }
 
+// --find and --latest list units, one backup each; --room and --serial pick
+// backups out of the full list.
+std::string historyChoiceProblem(const CommandLine& command) {
+    const bool listsUnits = !command.findNumber.empty() || command.latest;
+    if (!command.findNumber.empty() && command.latest)
+        return "--find lists the units calling a number, --latest every unit: give one";
+    if (listsUnits && (!command.room.empty() || !command.serial.empty()))
+        return "--room and --serial go with the list of backups, not with --find or --latest";
+    if (command.csv && !listsUnits) return "--csv goes with --find or --latest";
+    return {};
+}
+
 }  // namespace
 
 std::optional<int> comSource(const std::string& text) {
@@ -114,6 +126,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (!text(command.room)) return usage("--room needs a room number");
         } else if (kind == CommandKind::History && option == "--serial") {
             if (!text(command.serial)) return usage("--serial needs a serial number");
+        } else if (kind == CommandKind::History && option == "--find") {
+            if (!text(command.findNumber)) return usage("--find needs a phone number");
+        } else if (kind == CommandKind::History && option == "--latest") {
+            command.latest = true;
+        } else if (kind == CommandKind::History && option == "--csv") {
+            command.csv = true;
         } else if (kind == CommandKind::Series && option == "--rooms") {
             if (!text(command.rooms)) return usage("--rooms needs a list of rooms");
         } else if (kind == CommandKind::Series && option == "--auto") {
@@ -150,6 +168,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return usage("series needs --rooms LIST");
     if (command.resume && command.restart)
         return usage("--resume goes on with the journal, --restart sets it aside: give one");
+    if (const std::string problem = historyChoiceProblem(command); !problem.empty())
+        return usage(problem);
     if (kind == CommandKind::Diff && command.sources.size() != 2)
         return usage("diff needs two palette files or com:N");
     if (kind == CommandKind::Trace && command.sources.size() != 1)

@@ -26,6 +26,9 @@ struct CommandLine {
     std::filesystem::path trace;       // read, store, series, diff --trace: the line trace's file
     std::string room;                  // history --room
     std::string serial;                // history --serial
+    std::string findNumber;            // history --find: a phone number, as typed
+    bool latest = false;               // history --latest: the newest backup of every unit
+    bool csv = false;                  // history --find/--latest: CSV for a spreadsheet
     std::vector<std::string> sources;  // diff: A and B (file or com:N); trace: the file; UTF-8
     std::string rooms;                 // series --rooms
     bool autoConnect = false;          // series --auto

@@ -23,6 +23,8 @@ const std::string kProgramHelp =
     "        --rooms LIST [--auto] ...\n"
     "  diff A B                             compare palettes, backups or com:N\n"
     "  history [--room R] [--serial S]      list the backups of units\n"
+    "  history --find NUMBER | --latest [--csv]\n"
+    "                                       which units call NUMBER; every unit's newest backup\n"
     "  ports                                list COM1..COM3, their devices and state\n"
     "  trace FILE                           summarize a line trace for support\n"
     "  report [JOURNAL] [--out FILE.pdf]    write a series' handover report\n"
@@ -115,6 +117,8 @@ const std::string kStoreHelp =
 
 const std::string kHistoryHelp =
     "Usage: quarvo-cli history [--room R] [--serial S]\n"
+    "       quarvo-cli history --find NUMBER [--csv]\n"
+    "       quarvo-cli history --latest [--csv]\n"
     "\n"
     "Lists the backups kept of units, newest first: one line each with the\n"
     "date and time, room, serial number, read or stored, and the file.\n"
@@ -126,7 +130,21 @@ const std::string kHistoryHelp =
     "--room and --serial ignore letter case, and a room's leading zeros\n"
     "(0214 finds room 214).\n"
     "\n"
-    "Exit status: 0; 1 no backup matches (said on standard error); 2 usage.\n";
+    "--find NUMBER lists the units that call NUMBER: the newest backup of\n"
+    "every unit (by serial number; a unit without one by its room) that holds\n"
+    "NUMBER in any phone field (the six inputs' phone numbers 1 and 2, Menu,\n"
+    "Activities and Cancel). One line per field: date and time of the backup,\n"
+    "room, serial number, facility and the field. The number is compared\n"
+    "whole, leading zeros included (0123 does not find 123); blanks around it\n"
+    "do not count.\n"
+    "--latest lists the newest backup of every unit.\n"
+    "--csv prints either as CSV for a spreadsheet, with a heading row; a cell\n"
+    "a spreadsheet would take for a formula (starting with = + - @, tab or\n"
+    "CR) gets a leading apostrophe. A backup that cannot be read is said on\n"
+    "standard error.\n"
+    "\n"
+    "Exit status: 0; 1 no backup matches, or no unit calls NUMBER (said on\n"
+    "standard error); 2 usage.\n";
 
 const std::string kDiffHelp =
     "Usage: quarvo-cli diff A B [--trace FILE] [--quiet]\n"

@@ -1,5 +1,6 @@
 // history: the backups kept of units, newest first, as the window's History
-// lists them (files/history/history_list.h).
+// lists them (files/history/history_list.h); with --find, the units whose
+// newest backup calls a number; with --latest, every unit's newest backup.
 
 #include <cstdio>
 #include <string>
@@ -7,9 +8,11 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/unit_listing.h"
 #include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
 #include "files/history/history_list.h"
+#include "files/history/unit_phone_search.h"
 
 namespace quarvo::cli {
 
@@ -27,10 +30,63 @@ void sayNoneFound(const CommandLine& command, const std::filesystem::path& folde
         folder.empty() ? "a history folder (the system names none)" : utf8FromPath(folder).c_str());
 }
 
+std::string folderText(const std::filesystem::path& folder) {
+    return folder.empty() ? "a history folder (the system names none)" : utf8FromPath(folder);
+}
+
+// A backup that cannot be read is said, so that a unit is not taken for one
+// that does not call the number.
+void sayUnreadable(const std::vector<UnitBackupSummary>& unreadable) {
+    for (const UnitBackupSummary& backup : unreadable) {
+        std::fprintf(stderr, "quarvo-cli: the backup %s could not be read: %s.\n",
+                     utf8FromPath(backup.entry.file).c_str(), backup.result.reason().c_str());
+    }
+}
+
+int findUnitsCalling(const CommandLine& command, const std::filesystem::path& folder) {
+    std::vector<UnitBackupSummary> unreadable;
+    const std::vector<UnitBackupSummary> units =
+        unitsCalling(folder, command.findNumber, &unreadable);
+    sayUnreadable(unreadable);
+    if (command.csv) {
+        std::fputs(unitsCallingCsv(units).c_str(), stdout);
+    } else {
+        std::fputs(unitsCallingText(units).c_str(), stdout);
+    }
+    if (units.empty()) {
+        std::fprintf(stderr, "quarvo-cli: no unit's newest backup in %s calls %s.\n",
+                     folderText(folder).c_str(), shownPlainText(command.findNumber).c_str());
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
+int listLatestBackups(const CommandLine& command, const std::filesystem::path& folder) {
+    std::vector<UnitBackupSummary> units = latestBackupOfEachUnit(folder);
+    std::vector<UnitBackupSummary> unreadable;
+    for (auto it = units.begin(); it != units.end();) {
+        if (it->result.ok()) {
+            ++it;
+        } else {
+            unreadable.push_back(std::move(*it));
+            it = units.erase(it);
+        }
+    }
+    sayUnreadable(unreadable);
+    std::fputs((command.csv ? latestBackupsCsv(units) : latestBackupsText(units)).c_str(), stdout);
+    if (units.empty()) {
+        std::fprintf(stderr, "quarvo-cli: no backup is kept in %s.\n", folderText(folder).c_str());
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
 }  // namespace
 
 int runHistory(const CommandLine& command) {
     const std::filesystem::path folder = historyFolder();
+    if (!command.findNumber.empty()) return findUnitsCalling(command, folder);
+    if (command.latest) return listLatestBackups(command, folder);
     const std::vector<HistoryEntry> entries = listHistory(folder, command.room, command.serial);
     if (entries.empty()) {
         sayNoneFound(command, folder);

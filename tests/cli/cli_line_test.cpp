@@ -161,6 +161,12 @@ TEST_F(CliLineTest, UsageErrorsGiveStatus2AndOneLine) {
         {{"store", "--com", "1", "--from", "f.pal", "--dry-run", "--log"},
          "--dry-run stores nothing to log"},
         {{"history", "--room"}, "--room needs a room number"},
+        {{"history", "--find"}, "--find needs a phone number"},
+        {{"history", "--find", "1", "--latest"},
+         "--find lists the units calling a number, --latest every unit: give one"},
+        {{"history", "--latest", "--room", "1"},
+         "--room and --serial go with the list of backups, not with --find or --latest"},
+        {{"history", "--csv"}, "--csv goes with --find or --latest"},
     };
     for (const UsageCase& c : cases) {
         const CliRun run = cli(c.arguments);

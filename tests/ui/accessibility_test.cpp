@@ -477,7 +477,7 @@ TEST_F(ScreenReader, TheHistoryWindowNamesEveryControlAndReadsEachRow) {
 
     const auto named = namedObjects(window);
     for (const char* name :
-         {"Filter by room or serial number", "Backups, newest first", "Backups found",
+         {"Filter by room, serial or phone number", "Backups, newest first", "Backups found",
           "Load into green area", "Compare with green area", "Open folder", "Close"})
         EXPECT_EQ(named.count(name), 1u) << name;
 
@@ -540,7 +540,7 @@ TEST_F(ScreenReader, TheHistoryWindowSaysHowManyBackupsTheFilterShows) {
         for (const Announcement& a : announcements()) {
             labelHeard += a.type == QAccessible::NameChanged && a.name == shown;
             filterHeard += a.type == QAccessible::DescriptionChanged &&
-                           a.name == "Filter by room or serial number";
+                           a.name == "Filter by room, serial or phone number";
         }
         EXPECT_EQ(labelHeard, c.count != nullptr ? 1 : 0) << c.typed;
         EXPECT_EQ(filterHeard, c.count != nullptr ? 1 : 0) << c.typed;

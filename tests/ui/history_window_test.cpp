@@ -130,7 +130,37 @@ TEST_F(HistoryTest, TheFilterShowsTheBackupsOfARoomOrSerialNumber) {
     EXPECT_FALSE(window.list()->chosen());
     EXPECT_FALSE(window.loadButton()->isEnabled());
     EXPECT_FALSE(window.compareButton()->isEnabled());
-    EXPECT_EQ(window.summary()->text(), "No backup of a room or serial number holding \"0999\".");
+    EXPECT_EQ(window.summary()->text(),
+              "No backup of a room or serial number holding \"0999\", nor one calling it.");
+}
+
+TEST_F(HistoryTest, APhoneNumberInTheFilterFindsTheBackupsCallingItAndMarksTheField) {
+    controls().setText(ctl::TxtMenuNewPhNr, "0301234567");
+    keep("0101", "QV-1", BackupKind::Read, 30);
+    controls().setText(ctl::TxtMenuNewPhNr, "301234567");
+    controls().setText(green(Input::RF1, RowField::PhNr2), "0301234567");
+    keep("0214", "QV-2", BackupKind::Stored, 10);
+    HistoryWindow& window = open();
+
+    window.filter()->setText(" 0301234567 ");
+    EXPECT_EQ(rows(window, 1), (std::vector<QString>{"0214", "0101"}));
+    EXPECT_EQ(rows(window, 4),
+              (std::vector<QString>{"RF1 pendant phone number 2", "Menu phone number"}));
+    EXPECT_TRUE(window.list()
+                    ->topLevelItem(0)
+                    ->data(0, Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(", calls the number in RF1 pendant phone number 2"));
+
+    window.filter()->setText("301234567");  // whole: the leading zero counts
+    EXPECT_EQ(rows(window, 1), (std::vector<QString>{"0214"}));
+    EXPECT_EQ(rows(window, 4), (std::vector<QString>{"Menu phone number"}));
+
+    window.filter()->setText("0214");  // a room: no field is marked
+    EXPECT_EQ(rows(window, 4), (std::vector<QString>{""}));
+    window.filter()->setText("0999999");
+    EXPECT_EQ(window.summary()->text(),
+              "No backup of a room or serial number holding \"0999999\", nor one calling it.");
 }
 
 TEST_F(HistoryTest, AnEmptyHistorySaysWhereBackupsWillBeKept) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include "files/common/utf8_path.h"
 
@@ -49,6 +50,7 @@ std::vector<HistoryEntry> listHistory(const fs::path& folder, const std::string&
         entries.push_back({it->path(), *name});
     }
     // Date and time sort as text; a further copy of the same second is newer.
+    // The keys are worked out once: a folder holds thousands of backups.
     auto key = [](const HistoryEntry& entry) {
         const std::string& stamp = entry.name.stamp;
         const std::size_t dash = stamp.find('-', kStampLength);
@@ -56,8 +58,16 @@ std::vector<HistoryEntry> listHistory(const fs::path& folder, const std::string&
         return std::make_tuple(stamp.substr(0, kStampLength), copy,
                                utf8FromPath(entry.file.filename()));
     };
-    std::sort(entries.begin(), entries.end(),
-              [&](const HistoryEntry& a, const HistoryEntry& b) { return key(a) > key(b); });
+    using Keyed = std::pair<decltype(key(entries.front())), std::size_t>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) keyed.emplace_back(key(entries[i]), i);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.first > b.first; });
+    std::vector<HistoryEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& k : keyed) sorted.push_back(std::move(entries[k.second]));
+    entries = std::move(sorted);
     return entries;
 }
 

@@ -6,10 +6,10 @@ namespace quarvo::ui {
 
 namespace {
 
-enum Column { kTime, kRoom, kSerial, kKind, kColumnCount };
+enum Column { kTime, kRoom, kSerial, kKind, kPhoneField, kColumnCount };
 
 QString shown(const std::string& text) {
-    return QString::fromStdString(text);  // names hold only safe ASCII
+    return QString::fromStdString(text);  // names and field labels hold only safe ASCII
 }
 
 }  // namespace
@@ -17,7 +17,8 @@ QString shown(const std::string& text) {
 BackupList::BackupList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(kColumnCount);
     setHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Room"),
-                     QStringLiteral("Serial number"), QStringLiteral("Kind")});
+                     QStringLiteral("Serial number"), QStringLiteral("Kind"),
+                     QStringLiteral("Calls the number in")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -38,6 +39,8 @@ QString BackupList::spokenRow(const HistoryEntry& entry) {
 void BackupList::reload(const std::filesystem::path& folder) {
     const std::optional<HistoryEntry> before = chosen();
     entries_ = listHistory(folder);
+    phoneNumbers_.assign(entries_.size(), std::nullopt);
+    phoneNumbersRead_.assign(entries_.size(), false);
     {
         const QSignalBlocker quiet(this);  // one chosenChanged at the end
         clear();
@@ -78,10 +81,38 @@ void BackupList::setFilter(const QString& text) {
 }
 
 void BackupList::applyFilter() {
+    const bool phone = looksLikePhoneNumber(filter_);
     for (int row = 0; row < topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = topLevelItem(row);
-        item->setHidden(!backupMatches(entries_[std::size_t(row)], filter_));
+        const std::size_t index = std::size_t(row);
+        const std::vector<std::string> fields =
+            phone ? phoneFieldsHoldingFilter(index) : std::vector<std::string>{};
+        markPhoneFields(item, index, fields);
+        item->setHidden(!backupMatches(entries_[index], filter_) && fields.empty());
     }
+}
+
+std::vector<std::string> BackupList::phoneFieldsHoldingFilter(std::size_t row) {
+    if (!phoneNumbersRead_[row]) {
+        phoneNumbers_[row] = phoneNumbersInBackup(entries_[row].file);
+        phoneNumbersRead_[row] = true;
+    }
+    if (!phoneNumbers_[row]) return {};  // unreadable: found by its name only
+    return fieldsHolding(*phoneNumbers_[row], filter_);
+}
+
+void BackupList::markPhoneFields(QTreeWidgetItem* item, std::size_t row,
+                                 const std::vector<std::string>& fields) {
+    QString joined;
+    for (const std::string& field : fields) {
+        if (!joined.isEmpty()) joined += QStringLiteral(", ");
+        joined += shown(field);
+    }
+    item->setText(kPhoneField, joined);
+    QString spoken = spokenRow(entries_[row]);
+    if (!joined.isEmpty()) spoken += QStringLiteral(", calls the number in ") + joined;
+    for (int column = 0; column < kColumnCount; ++column)
+        item->setData(column, Qt::AccessibleTextRole, spoken);
 }
 
 void BackupList::chooseFirstShown() {

@@ -10,6 +10,7 @@
 
 #include "files/common/utf8_path.h"
 #include "files/history/history_folder.h"
+#include "files/history/unit_phone_search.h"
 #include "files/palette/palette_operations.h"
 #include "ui/history_window/backup_list.h"
 #include "ui/history_window/palette_file_chooser.h"
@@ -42,10 +43,13 @@ HistoryWindow::HistoryWindow(QtControls& controls, Dialogs& dialogs, QWidget* pa
     setWindowTitle(QStringLiteral("History - %1").arg(QLatin1String(kWindowTitle)));
     setModal(false);  // the green area's marks can be looked at beside it
 
-    auto* filterLabel = new QLabel(QStringLiteral("&Room or serial number:"), this);
+    auto* filterLabel = new QLabel(QStringLiteral("&Room, serial or phone number:"), this);
     filter_ = new QLineEdit(this);
     filter_->setObjectName("TxtHistoryFilter");
-    filter_->setAccessibleName(QStringLiteral("Filter by room or serial number"));
+    filter_->setAccessibleName(QStringLiteral("Filter by room, serial or phone number"));
+    filter_->setToolTip(
+        QStringLiteral("A phone number finds the backups holding it in any phone field, "
+                       "compared whole with its leading zeros."));
     filter_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filter_);
 
@@ -153,8 +157,10 @@ void HistoryWindow::refreshState() {
         summary = QStringLiteral("No backups are kept yet in %1.")
                       .arg(QString::fromStdString(utf8FromPath(folder_)));
     } else if (list_->shownCount() == 0) {
-        summary = QStringLiteral("No backup of a room or serial number holding \"%1\".")
-                      .arg(filter_->text());
+        summary = QStringLiteral("No backup of a room or serial number holding \"%1\"%2.")
+                      .arg(filter_->text(), looksLikePhoneNumber(filter_->text().toStdString())
+                                                ? QStringLiteral(", nor one calling it")
+                                                : QString());
     }
     // Rows shown: the count beside the filter says how many; nothing more to say.
     summary_->setText(summary);
