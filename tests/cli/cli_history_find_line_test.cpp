@@ -42,10 +42,10 @@ TEST_F(CliHistoryFind, ListsTheUnitsWhoseNewestBackupCallsTheNumber) {
 
     const CliRun csv = cli({"history", "--find", "0301234567", "--csv"});
     EXPECT_EQ(csv.status, 0) << csv.err;
-    const std::vector<std::vector<std::string>> rows = csvRows(csv.out);
+    const std::vector<CsvRow> rows = csvRowsWithLines(csv.out);
     ASSERT_GE(rows.size(), 2u) << csv.out;
-    EXPECT_EQ(rows[1][0], "0102");
-    EXPECT_EQ(rows[1][2], "'=cmd|' /C calc'!A0");
+    EXPECT_EQ(rows[1].fields[0], "0102");
+    EXPECT_EQ(rows[1].fields[2], "'=cmd|' /C calc'!A0");
 
     const CliRun latest = cli({"history", "--latest"});
     EXPECT_EQ(latest.status, 0) << latest.err;

@@ -37,7 +37,8 @@ TEST(UnitListing, CsvCellsAreTextAndLeadingZerosStay) {
     for (const Case& c : cases) {
         const std::string csv =
             unitsCallingCsv({unitWith("0102", c.facility, "Menu phone number")});
-        std::vector<std::vector<std::string>> rows = csvRows(csv);
+        std::vector<std::vector<std::string>> rows;
+        for (CsvRow& row : csvRowsWithLines(csv)) rows.push_back(std::move(row.fields));
         while (!rows.empty() && rows.back().empty()) rows.pop_back();
         ASSERT_EQ(rows.size(), 2u) << csv;
         EXPECT_EQ(rows[0][0], "Room");

@@ -31,7 +31,6 @@ namespace {
 
 using qt_platform::assignPortDevice;
 using qt_platform::clearPortAssignment;
-using qt_platform::portAssignment;
 using qt_platform::stableNameOf;
 using test::Pty;
 using test::TemporaryHome;

@@ -68,10 +68,7 @@ std::optional<std::string> shownText(const SlotBinding& binding, const Parameter
     const std::string& value = slots[binding.slot];
     // A never-programmed unit holds no date: its fields stay empty, as the
     // yellow area is after it was cancelled, not "Year", "Month" and "Date".
-    if (isDateKind(binding.kind) && trimTrailingBlanks(value).empty()) {
-        controls.setText(binding.yellow, "");
-        return;
-    }
+    if (isDateKind(binding.kind) && trimTrailingBlanks(value).empty()) return std::string();
     switch (binding.kind) {
         case SlotKind::Text:
         case SlotKind::LightCaption:
