@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "cli_series_fixture.h"
@@ -172,7 +173,16 @@ TEST_F(SeriesLineTest, AUnitPutBackForTheNextRoomIsRefusedNamingBothRooms) {
     const CliRun run = series.finish(10s);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Programmed 1: 0101\nSkipped 0:\nFailed 0:\nNot reached 1: 0102\n");
-    EXPECT_EQ(linesWith(readFile(path("quarvo-series.csv")), "0102"), 0);  // nothing happened to it
+    // Nothing happened to it: the journal holds its plan and the refused unit, no store.
+    const std::string journal = readFile(path("quarvo-series.csv"));
+    std::istringstream rows(journal);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.find("\"0102\"") == std::string::npos) continue;
+        EXPECT_EQ(row.find("\"verified\""), std::string::npos) << row;
+        if (row.find("\"failed") != std::string::npos) {
+            EXPECT_NE(row.find("Nothing was stored."), std::string::npos) << row;
+        }
+    }
 }
 
 // As store --log: the unit is done, but a series that cannot log its units

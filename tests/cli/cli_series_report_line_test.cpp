@@ -40,9 +40,9 @@ TEST_F(SeriesLineTest, TheReportOfASeriesShowsWhatItProgrammed) {
     EXPECT_EQ(text.find("cannot be shown"), std::string::npos) << text;
     EXPECT_NE(text.find("RED button"), std::string::npos) << text;
     EXPECT_NE(text.find("0301"), std::string::npos) << text;
-    EXPECT_NE(text.find("1 in the journal, 1 verified, 0 with exceptions"), std::string::npos)
+    EXPECT_NE(text.find("1 planned: 1 verified"), std::string::npos) << text;
+    EXPECT_NE(text.find("No exceptions: every planned room was verified"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("None: every room was verified"), std::string::npos) << text;
 }
 
 }  // namespace

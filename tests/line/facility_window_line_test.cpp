@@ -65,10 +65,11 @@ std::string readText(const std::string& file) {
     return bytes.str();
 }
 
-int count(const std::string& text, const std::string& part) {
+// Journal rows holding `part` (a row names its result and its outcome both).
+int linesWith(const std::string& text, const std::string& part) {
+    std::istringstream lines(text);
     int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
+    for (std::string line; std::getline(lines, line);) n += line.find(part) != std::string::npos;
     return n;
 }
 
@@ -198,10 +199,11 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
     EXPECT_EQ(window->lastEnd()->summary.text(),
               "Programmed 1: 0101\nSkipped 1: 0102\nFailed 0:\nNot reached 1: 0103\n");
     const std::string journal = readText(home() + "/quarvo-series.csv");
-    EXPECT_EQ(count(journal, "\"verified\""), 1);
-    EXPECT_EQ(count(journal, "\"failed: TIMEOUT"), 1);
-    EXPECT_EQ(count(journal, "\"COM1\""), 2);
-    EXPECT_EQ(count(journal, "\"Quarvo 5.34\""), 2);
+    EXPECT_EQ(linesWith(journal, "\"verified\""), 1);
+    EXPECT_EQ(linesWith(journal, "\"failed: TIMEOUT"), 1);
+    // The verified room, the failed try and the skip each name the line.
+    EXPECT_EQ(linesWith(journal, "\"COM1\""), 3);
+    EXPECT_EQ(linesWith(journal, "\"Quarvo 5.34\""), 3);
 
     app->facility().showFacility();
     EXPECT_TRUE(window->plan()->toPlainText().contains("Resume would skip 1 room(s)"))
@@ -232,7 +234,7 @@ TEST_F(FacilityWindowLineTest, ASilentUnitIsSkippedAndAClosedSeriesResumes) {
               "Programmed 2: 0102 0103\nAlready verified (journal) 1: 0101\nSkipped 0:\n"
               "Failed 0:\n");
     EXPECT_EQ(status(0), "verified before (journal)");
-    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""), 3);
+    EXPECT_EQ(linesWith(readText(home() + "/quarvo-series.csv"), "\"verified\""), 3);
     EXPECT_EQ(app->controls().text(ctl::TxtSerialNr), "SN-0103   ");
 }
 
@@ -347,7 +349,7 @@ TEST_F(FacilityWindowLineTest, ADialogOpenedMidStoreHoldsNothingUp) {
         EXPECT_GT(seen[i].characters, 400) << name;  // the rest of the store and its read-back
     }
     EXPECT_EQ(endings, 0);
-    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""),
+    EXPECT_EQ(linesWith(readText(home() + "/quarvo-series.csv"), "\"verified\""),
               static_cast<int>(cases) + 1);
 }
 
@@ -368,7 +370,7 @@ TEST_F(FacilityWindowLineTest, TheProgramClosedMidStoreEndsAfterTheUnitInHand) {
     EXPECT_EQ(status(0), "verified");
     EXPECT_EQ(status(1), "not reached");
     EXPECT_EQ(endings, 1);
-    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "\"verified\""), 1);
+    EXPECT_EQ(linesWith(readText(home() + "/quarvo-series.csv"), "\"verified\""), 1);
 }
 
 // The line pulled mid-store: said once, as a lost line, with no read-back
@@ -398,7 +400,7 @@ TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
     EXPECT_TRUE(
         status(0).endsWith("; the unit may hold a mix of new and old values: store it again."))
         << status(0).toStdString();
-    EXPECT_EQ(count(readText(home() + "/quarvo-series.csv"), "store it again"), 1);
+    EXPECT_EQ(linesWith(readText(home() + "/quarvo-series.csv"), "store it again"), 1);
 }
 
 }  // namespace

@@ -141,14 +141,16 @@ struct ReadProgram {
         program.app->context().turnFloor = std::chrono::nanoseconds(0);  // budgets count turns
         Controls& c = program.app->controls();
         c.setText(green(Input::Red, RowField::PhNr1), "0041446681");
-        c.setText(green(Input::Bed, RowField::PhNr2), "0800&1<b>");  // plain text, never markup
+        c.setText(green(Input::Bed, RowField::PhNr2), "08001");
         c.setText(green(Input::Bed, RowField::Delay), "15");
         c.setText(green(Input::RF2, RowField::Light), "B");
         c.setText(green(Input::Wired, RowField::Redial2), "N");
         c.setText(green(Input::RF3, RowField::Prio), "3");
         c.setText(ctl::TxtNewFacilityName, "H\xE4us am Sonnenhang 3");
         c.setText(ctl::TxtNewRoomNr, "0214");
-        c.setText(ctl::TxtNewSerialNr, "SN-77");
+        // Free text, the one kind of record a unit can hold markup in: read as
+        // plain text, never as markup.
+        c.setText(ctl::TxtNewSerialNr, "SN&1<b>");
         c.setIndex(ctl::ComboNewYear, 5);
         ModVelmora unit;
         PackNewValues(unit, c);
@@ -204,7 +206,9 @@ TEST_F(ScreenReader, EveryFieldOfBothAreasIsReadByItsOwnNameWithWhatItShows) {
     EXPECT_EQ(world.shown(ctl::TxtRoomNr), "0214      ");
     EXPECT_EQ(
         named.find("Yellow area, BED Button, phone number 2")->second->text(QAccessible::Value),
-        "0800&1<b> ");
+        "08001     ");
+    EXPECT_EQ(named.find("Yellow area, serial number")->second->text(QAccessible::Value),
+              "SN&1<b>   ");
     EXPECT_EQ(named.find("Green area, Cancel phone number")->second->text(QAccessible::Value),
               "Release\n");
     EXPECT_EQ(named.find("Yellow area, RF3 Sensor, priority")->second->text(QAccessible::Value),
