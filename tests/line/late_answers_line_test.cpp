@@ -10,8 +10,6 @@
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
 #include "core/params/slot_table.h"
-#include "core/state/initial_content.h"
-#include "core/state/start_up.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -61,15 +59,7 @@ std::vector<LateCase> lateCases() {
     return cases;
 }
 
-class LateAnswersLineTest : public SimLineTest, public ::testing::WithParamInterface<LateCase> {
-  protected:
-    void SetUp() override {
-        SimLineTest::SetUp();
-        applyInitialContent(controls);
-        runStartUpSequence(state, controls, clock);
-        startUnit(GetParam().options);
-    }
-};
+class LateAnswersLineTest : public StartedUnitLineTest<LateCase> {};
 
 TEST_P(LateAnswersLineTest, ReadAndStoreComeOutRight) {
     const OperationOutcome read = ReadFromDevice(ctx);

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "core/device/read_from_device.h"
-#include "core/state/initial_content.h"
-#include "core/state/start_up.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -19,15 +17,7 @@ struct ShiftCase {
     int firstDamaged;  // the record the READ names
 };
 
-class ShiftedReplyLineTest : public SimLineTest, public ::testing::WithParamInterface<ShiftCase> {
-  protected:
-    void SetUp() override {
-        SimLineTest::SetUp();
-        applyInitialContent(controls);
-        runStartUpSequence(state, controls, clock);
-        startUnit(GetParam().options);
-    }
-};
+class ShiftedReplyLineTest : public StartedUnitLineTest<ShiftCase> {};
 
 TEST_P(ShiftedReplyLineTest, TheReadIsSaidAsDamaged) {
     const OperationOutcome read = ReadFromDevice(ctx);

@@ -18,6 +18,8 @@
 
 #include "core/context.h"
 #include "core/link/turn_budget.h"
+#include "core/state/initial_content.h"
+#include "core/state/start_up.h"
 #include "fake_controls.h"
 #include "fake_dialogs.h"
 #include "qt_platform/native_serial_port.h"
@@ -74,6 +76,19 @@ class SimLineTest : public ::testing::Test {
     std::string savedHome_;
     bool hadHome_ = false;
     std::unique_ptr<UnitSimProcess> unit_;
+};
+
+// A window freshly started, and a simulated unit started with the options of
+// the case (`Case::options`), for tables of units.
+template <typename Case>
+class StartedUnitLineTest : public SimLineTest, public ::testing::WithParamInterface<Case> {
+  protected:
+    void SetUp() override {
+        SimLineTest::SetUp();
+        applyInitialContent(controls);
+        runStartUpSequence(state, controls, clock);
+        startUnit(this->GetParam().options);
+    }
 };
 
 }  // namespace quarvo::line
