@@ -257,10 +257,7 @@ const std::string kPortsHelp =
     "~/.quarvo/comN when there is one) and its state: present, missing, in use\n"
     "or no permission. Each port is opened and closed at once to find out.\n"
     "\n"
-    "--room and --serial ignore letter case, and a room's leading zeros\n"
-    "(0214 finds room 214).\n"
-    "\n"
-    "Exit status: 0; 1 no backup matches (said on standard error); 2 usage.\n";
+    "Exit status: 0; 2 usage.\n";
 
 }  // namespace
 

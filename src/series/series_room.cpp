@@ -12,23 +12,22 @@ namespace quarvo::series {
 
 namespace {
 
-// A store the line died under left the unit with some of the new values:
-// the lost line is why, and the installer is told what that means.
-OperationOutcome cutByLostLine(OperationOutcome stored) {
-    if (stored.cause != FailureCause::LineLost) return stored;
-    std::string& why = stored.box;
-    if (!why.empty() && why.back() == '.') why.pop_back();
-    why += std::string(why.empty() ? "the line was lost" : "") +
-           "; the unit may hold a mix of new and old values: store it again.";
-    return stored;
+// The system's own text of why a room failed: what the journal keeps.
+std::string systemText(const OperationOutcome& outcome) {
+    if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
+    if (!outcome.box.empty()) return outcome.box;
+    return "the line closed";
 }
 
 }  // namespace
 
 std::string roomFailureText(const OperationOutcome& outcome) {
-    if (outcome.result == OperationResult::Declined) return "the store was not confirmed";
-    if (!outcome.box.empty()) return outcome.box;
-    return "the line closed";
+    std::string why = systemText(outcome);
+    // A store the line died under, or that timed out after some records,
+    // left the unit half-programmed: the system's text does not say so.
+    if (roomOutcomeOf(outcome) != RoomOutcome::CutShort) return why;
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    return why + "; the unit " + roomOutcomeSentence(RoomOutcome::CutShort) + ".";
 }
 
 RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size_t total) {
@@ -86,7 +85,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
             ctx, [&](Context& done) { logged = frontEnd_.offerInstallationLog(done); });
     });
     if (!stored.storeVerified())
-        return fail(entry, index, cutByLostLine(stored), unitSerial, before);
+        return fail(entry, index, stored, unitSerial, before);
     if (setup_.backups) frontEnd_.keepBackup(BackupKind::Stored);
     if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
     journal(entry, storedSerial, kJournalVerified, before, RoomOutcome::Verified);
@@ -97,7 +96,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
 
 RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                          const std::string& serial, const std::filesystem::path& backup) {
-    journal(entry, serial, "failed: " + roomFailureText(outcome), backup, roomOutcomeOf(outcome));
+    journal(entry, serial, "failed: " + systemText(outcome), backup, roomOutcomeOf(outcome));
     progress(index, RoomStage::Failed, serial, roomFailureText(outcome));
     return {RoomEnd::Failed, outcome};
 }

@@ -30,7 +30,8 @@ struct RoomRun {
     bool logFailed = false;    // verified, but the installation log was not written
 };
 
-// Why a room failed, in the journal's and the installer's words.
+// Why a room failed, as the installer is told: the system's text (which the
+// journal keeps) and, for a unit left half-programmed, what that means.
 std::string roomFailureText(const OperationOutcome& outcome);
 
 struct SeriesSetup {

@@ -342,6 +342,7 @@ TEST_F(Store, ALineLostInTheTransferIsSaidOnceAndNothingIsVerified) {
     EXPECT_EQ(shown.back(),
               "The connection to COM1 (/dev/ttyUSB0) was lost: the device was removed.");
     EXPECT_FALSE(outcome.verified);
+    EXPECT_TRUE(outcome.partlyStored);  // a series journals it as a store cut short
     EXPECT_EQ(logOffers, 0);
     expectAtRest();
 }

@@ -398,9 +398,12 @@ TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
     EXPECT_TRUE(status(0).startsWith(QString::fromStdString("failed: " + lostBox)))
         << status(0).toStdString();
     EXPECT_TRUE(
-        status(0).endsWith("; the unit may hold a mix of new and old values: store it again."))
+        status(0).endsWith("; the unit holds a mix of new and old values: store it again."))
         << status(0).toStdString();
-    EXPECT_EQ(linesWith(readText(home() + "/quarvo-series.csv"), "store it again"), 1);
+    // The journal keeps the system's text and the outcome apart.
+    const std::string journal = readText(home() + "/quarvo-series.csv");
+    EXPECT_EQ(linesWith(journal, "store cut short"), 1);
+    EXPECT_EQ(linesWith(journal, "store it again"), 0);
 }
 
 }  // namespace

@@ -270,7 +270,10 @@ OperationOutcome storeIntoDevice(Context& ctx,
         outcome = showLineLoss(ctx, *lostInTransfer);
         outcome.verified = verified;
     }
-    outcome.partlyStored = ctx.state.StoreFailed && recordsSent > 0;
+    // A line lost before the last record left the unit as a timeout does.
+    const bool cutBeforeTheEnd =
+        ctx.state.StoreFailed || (lostInTransfer && recordsSent < kParameterSlots);
+    outcome.partlyStored = cutBeforeTheEnd && recordsSent > 0;
     return outcome;
 }
 
