@@ -7,6 +7,8 @@
 #     read and of a store (said once) and the adapter plugged in again under
 #     the same COM port, a missing port (exit 3); its CPU while it waits for the
 #     silent unit; file, folder and user names outside the ANSI code page;
+#     the handover report with its regular and bold face embedded on a PC
+#     that has neither;
 #   quarvo.exe on a virtual display: opens maximised with its title, READ from
 #     the keyboard fills the yellow area, STORE ends in Verify and the log
 #     question, the adapter pulled during a READ and plugged in again
@@ -182,6 +184,20 @@ check "wide names: a missing 'Ωmega missing.pal' is named as typed" \
     bash -c "[ $status -eq 4 ] && grep -q 'Ωmega missing.pal could not be read' '$work/err'"
 unset cli_dir
 set_local_app_data "$local_app_data_before" "$local_app_data_expanded"
+
+# --- the handover report draws with its own fonts, on a PC that has none of them:
+# wine is shown no fonts of this machine's (an empty fontconfig).
+mkdir -p "$work/report" "$work/no-fonts"
+printf '%s\r\n' 'Time,Room,Serial Number,Result,Backup,Palette,Palette Digest,Room List Digest' \
+    '2026-03-15 10:42:33,0101,SN-1,planned,,a.pal,,d' >"$work/report/quarvo-series.csv"
+printf '<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$work/no-fonts" "$work/no-fonts" >"$work/no-fonts.conf"
+cli_dir=$work/report FONTCONFIG_FILE=$work/no-fonts.conf cli report
+unset cli_dir
+pdffonts "$work/report/quarvo-series-report.pdf" >"$work/fonts" 2>&1 || true
+check "report: exit 0, its regular and its bold face embedded" \
+    bash -c "[ $status -eq 0 ] && grep -q '^LiberationSans-Bold .* yes' '$work/fonts' &&
+             grep -q '^LiberationSans .* yes' '$work/fonts'"
 
 # --- the window on a virtual display with a window manager
 screens=$out/screens
