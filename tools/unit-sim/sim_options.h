@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Everything the command line can change about the simulated unit.
@@ -19,6 +20,8 @@ struct SimOptions {
     std::optional<int> strayBeforeReady;  // a NUL on the line right before the store's N-th "!"
     std::optional<int> dropAfter;
     bool blankRecords = false;         // a unit never programmed: every record ten blanks
+    // --record N=TEXT: the unit holds TEXT (padded to 10) in record N, 1 to 59.
+    std::vector<std::pair<int, std::string>> records;
     std::optional<int> strayInRecord;  // a READ's reply carries a stray 0xFF in record N
     std::optional<int> lostInRecord;   // and loses a byte from record N
     int noiseAfterReady = 0;           // the first N "!" of handshakes are followed by "x#"
