@@ -12,6 +12,7 @@
 #include "files/common/text_encoding.h"
 #include "files/common/whole_file.h"
 #include "files/palette/slot_field_names.h"
+#include "files/series/changed_fields.h"
 
 namespace quarvo::series {
 
@@ -98,8 +99,8 @@ bool overlaps(int a, int b) {
         const SlotBinding* binding = bindingOf(slot);
         return !binding || binding->green == ctl::TxtNewFacilityName;
     };
-    return a == b || (facility(a) && facility(b) &&
-                      (a == kWholeFacilityName || b == kWholeFacilityName));
+    return a == b ||
+           (facility(a) && facility(b) && (a == kWholeFacilityName || b == kWholeFacilityName));
 }
 
 }  // namespace
@@ -129,8 +130,8 @@ FieldChanges parseFieldChanges(const std::vector<std::string>& given) {
         FieldChange change{nameOf(*slot), *slot, text.substr(equals + 1), {}};
         for (const FieldChange& earlier : result.changes)
             if (overlaps(earlier.slot, change.slot))
-                return refuse("the " + change.name + " is changed twice (also as " +
-                              earlier.name + ")");
+                return refuse("the " + change.name + " is changed twice (also as " + earlier.name +
+                              ")");
         if (const std::string why = refusal(change); !why.empty())
             return refuse("the " + change.name + " cannot take \"" + change.typed + "\": " + why);
         result.changes.push_back(std::move(change));
@@ -162,7 +163,7 @@ std::string changeableFieldNames() {
 }
 
 std::string changesDescription(const std::vector<FieldChange>& changes) {
-    std::string text = "changes: ";
+    std::string text = kChangeSeriesPrefix;
     for (std::size_t i = 0; i < changes.size(); ++i)
         text += (i == 0 ? "" : "; ") + changes[i].name + "=" + changes[i].typed;
     return text;

@@ -16,8 +16,8 @@ namespace quarvo::series {
 inline constexpr int kWholeFacilityName = 0;
 
 struct FieldChange {
-    std::string name;  // as read prints it ("Menu phone number"), or "facility name"
-    int slot = 0;      // 1 to 59, or kWholeFacilityName
+    std::string name;   // as read prints it ("Menu phone number"), or "facility name"
+    int slot = 0;       // 1 to 59, or kWholeFacilityName
     std::string typed;  // as given, in UTF-8
     std::string held;   // what the slot holds after it: the unit's bytes, a date as its position
 };

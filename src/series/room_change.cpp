@@ -77,9 +77,11 @@ RoomChange changeOfUnit(const ParameterSet& slots, const std::vector<FieldChange
                 break;
         }
         if (binding.kind == SlotKind::FacilityFirst) {
-            after.facilityName = padded(change.held) + slots[static_cast<std::size_t>(binding.slot + 1)];
+            after.facilityName =
+                padded(change.held) + slots[static_cast<std::size_t>(binding.slot + 1)];
         } else if (binding.kind == SlotKind::FacilitySecond) {
-            after.facilityName = padded(slots[static_cast<std::size_t>(binding.slot - 1)]) + change.held;
+            after.facilityName =
+                padded(slots[static_cast<std::size_t>(binding.slot - 1)]) + change.held;
         } else {
             *parameterOfGreen(after, binding.green) = change.held;
         }

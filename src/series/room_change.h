@@ -14,7 +14,7 @@
 namespace quarvo::series {
 
 struct RoomChange {
-    UnitParameters after;  // what was read, the named fields changed
+    UnitParameters after;              // what was read, the named fields changed
     std::vector<ChangedField> fields;  // every named field, in the order named
 
     // The unit holds every new value already.

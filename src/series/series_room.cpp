@@ -73,9 +73,9 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
         progress(index, RoomStage::Connecting, unitSerial);
         return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
     }
-    const std::filesystem::path before =
-        setup_.backups && !setup_.dryRun ? frontEnd_.keepBackup(BackupKind::Read)
-                                         : std::filesystem::path();
+    const std::filesystem::path before = setup_.backups && !setup_.dryRun
+                                             ? frontEnd_.keepBackup(BackupKind::Read)
+                                             : std::filesystem::path();
 
     std::string serial = entry.serial.empty() ? unitSerial : entry.serial;
     if (setup_.changes.empty()) {

@@ -83,8 +83,8 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
             // cannot take it has said so already, and keeps that row.
             if (!setup.dryRun)
                 (void)appendJournalRow(setup.journal,
-                                   roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
-                                                  kJournalSkipped, {}, RoomOutcome::Skipped));
+                                       roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
+                                                      kJournalSkipped, {}, RoomOutcome::Skipped));
             frontEnd.roomChanged(
                 i, {RoomStage::Skipped, {}, journalTimeNow(), roomFailureText(run.outcome)});
         }

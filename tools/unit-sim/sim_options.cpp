@@ -109,11 +109,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         }
         if (name == "--record") {
             const size_t eq = value->find('=');
-            const auto slot = eq == std::string::npos
-                                  ? std::nullopt
-                                  : parseNumber(value->substr(0, eq), 1, 59);
-            const auto text = eq == std::string::npos ? std::nullopt
-                                                      : unescapeText(value->substr(eq + 1));
+            const auto slot =
+                eq == std::string::npos ? std::nullopt : parseNumber(value->substr(0, eq), 1, 59);
+            const auto text =
+                eq == std::string::npos ? std::nullopt : unescapeText(value->substr(eq + 1));
             if (!slot || !text) {
                 result.error = "--record needs N=TEXT, N from 1 to 59, got " + *value;
                 return result;

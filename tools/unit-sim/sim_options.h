@@ -20,8 +20,6 @@ struct SimOptions {
     std::optional<int> strayBeforeReady;  // a NUL on the line right before the store's N-th "!"
     std::optional<int> dropAfter;
     bool blankRecords = false;         // a unit never programmed: every record ten blanks
-    // --record N=TEXT: the unit holds TEXT (padded to 10) in record N, 1 to 59.
-    std::vector<std::pair<int, std::string>> records;
     std::optional<int> strayInRecord;  // a READ's reply carries a stray 0xFF in record N
     std::optional<int> lostInRecord;   // and loses a byte from record N
     int noiseAfterReady = 0;           // the first N "!" of handshakes are followed by "x#"
@@ -36,6 +34,8 @@ struct SimOptions {
     int settleMs = 10;
     int storeTimeoutMs = 5000;
     std::optional<unsigned> seed;
+    // --record N=TEXT: the unit holds TEXT (padded to 10) in record N, 1 to 59.
+    std::vector<std::pair<int, std::string>> records;
     std::string replay;  // --replay FILE: play a line trace instead of the unit
     bool help = false;
 };

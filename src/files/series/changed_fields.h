@@ -10,6 +10,10 @@
 
 namespace quarvo {
 
+// How a change series names itself where a palette series names its
+// palette file: "changes: Menu phone number=0455".
+inline const std::string kChangeSeriesPrefix = "changes: ";
+
 struct ChangedField {
     std::string name;    // the field's name, as `quarvo-cli read` prints it
     std::string before;  // as the unit held it, blanks at the end dropped
