@@ -63,8 +63,7 @@ FileResult appendJournalRows(const fs::path& journal, const std::vector<JournalR
         content +=
             csvRow({row.time, row.room, row.serial, row.result, row.backup, row.series.paletteFile,
                     row.series.paletteDigest, row.series.roomListDigest, row.backupDigest, row.port,
-                    row.device, row.program, row.installer, row.company, row.outcome,
-                    row.changes});
+                    row.device, row.program, row.installer, row.company, row.outcome, row.changes});
     return replaceFileContents(journal, content);
 }
 
