@@ -120,7 +120,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             command.log = true;
         } else if (kind == CommandKind::Store && option == "--keep-date") {
             command.keepDate = true;
-        } else if (kind == CommandKind::Store && option == "--dry-run") {
+        } else if (kind == CommandKind::Series && option == "--change") {
+            std::string change;
+            if (!text(change)) return usage("--change needs FIELD=VALUE");
+            command.changes.push_back(change);
+        } else if (kind == CommandKind::Series && option == "--changes") {
+            if (!file(command.changesFile)) return usage("--changes needs a file name");
+        } else if ((kind == CommandKind::Store || kind == CommandKind::Series) &&
+                   option == "--dry-run") {
             command.dryRun = true;
         } else if (kind == CommandKind::History && option == "--room") {
             if (!text(command.room)) return usage("--room needs a room number");
@@ -163,7 +170,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (takesCom && !comGiven) return usage(name + " needs --com N");
-    if (programs && command.from.empty()) return usage(name + " needs --from FILE");
+    const bool changes = !command.changes.empty() || !command.changesFile.empty();
+    if (changes && !command.from.empty())
+        return usage("--from stores a palette, --change and --changes only some fields: give one");
+    if (programs && command.from.empty() && !changes) return usage(name + " needs --from FILE");
     if (kind == CommandKind::Series && command.rooms.empty())
         return usage("series needs --rooms LIST");
     if (command.resume && command.restart)
@@ -175,8 +185,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (kind == CommandKind::Trace && command.sources.size() != 1)
         return usage("trace needs one trace file");
     if (command.force && command.to.empty()) return usage("--force replaces the file of --to");
-    if (kind == CommandKind::Store && command.dryRun && command.log)
-        return usage("--dry-run stores nothing to log");
+    if (command.dryRun && command.log) return usage("--dry-run stores nothing to log");
+    if (kind == CommandKind::Series && command.dryRun && !changes)
+        return usage("--dry-run goes with --change or --changes");
+    if (command.dryRun && (command.resume || command.restart))
+        return usage("--dry-run writes no journal to resume or restart");
     return {command, {}};
 }
 

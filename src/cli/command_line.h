@@ -18,10 +18,12 @@ struct CommandLine {
     std::filesystem::path to;    // read --to
     bool force = false;          // read --to: replace an existing file
     std::filesystem::path from;  // store, series --from
+    std::vector<std::string> changes;   // series --change: FIELD=VALUE each, as given
+    std::filesystem::path changesFile;  // series --changes: a file of FIELD=VALUE lines
     bool yes = false;
     bool log = false;
     bool keepDate = false;  // store: the file's installation date instead of today's
-    bool dryRun = false;    // store: compare only, send nothing after the read
+    bool dryRun = false;    // store, series --change: compare only, send nothing after the read
     bool quiet = false;
     std::filesystem::path trace;       // read, store, series, diff --trace: the line trace's file
     std::string room;                  // history --room

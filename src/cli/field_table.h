@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/state/mod_velmora.h"
+#include "files/palette/slot_field_names.h"
 
 namespace quarvo::cli {
 
-// "RED button redial 1", "facility name (characters 1-10)", ...
-std::string slotFieldName(int slot);
+using quarvo::slotFieldName;
 
 // Slots 1 to 59 and the software-version slot, one line each.
 std::string fieldTable(const ParameterSet& slots);

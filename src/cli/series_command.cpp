@@ -1,10 +1,13 @@
-// series: one unit per room with the facility's palette (see
-// series/series_run.h), on the terminal, and its summary.
+// series: one unit per room with the facility's palette, or with only some
+// fields changed (see series/series_run.h), on the terminal, and its summary.
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/device_session.h"
@@ -15,6 +18,7 @@
 #include "files/history/history_folder.h"
 #include "files/palette/palette_operations.h"
 #include "qt_platform/installer_settings.h"
+#include "series/field_changes.h"
 #include "series/room_list.h"
 #include "series/series_identity.h"
 #include "series/series_journal_start.h"
@@ -111,6 +115,27 @@ bool backupsCanBeKept(TerminalDialogs& dialogs) {
     return false;
 }
 
+// The changes of --changes FILE, then of each --change; nothing with the
+// refusal said when any is refused or the file cannot be read.
+std::optional<std::vector<series::FieldChange>> changesOf(const CommandLine& command) {
+    std::vector<std::string> given;
+    if (!command.changesFile.empty()) {
+        if (const FileResult read = series::readChangeLines(command.changesFile, given);
+            !read.ok()) {
+            std::fprintf(stderr, "quarvo-cli: the changes file %s cannot be read: %s\n",
+                         utf8FromPath(command.changesFile).c_str(), read.reason().c_str());
+            return std::nullopt;
+        }
+    }
+    given.insert(given.end(), command.changes.begin(), command.changes.end());
+    series::FieldChanges parsed = series::parseFieldChanges(given);
+    if (!parsed.problem.empty()) {
+        std::fprintf(stderr, "quarvo-cli: %s. Nothing was programmed.\n", parsed.problem.c_str());
+        return std::nullopt;
+    }
+    return std::move(parsed.changes);
+}
+
 }  // namespace
 
 int runSeries(const CommandLine& command) {
@@ -119,35 +144,45 @@ int runSeries(const CommandLine& command) {
         std::fprintf(stderr, "quarvo-cli: %s\n", list.error.c_str());
         return kExitUsage;
     }
+    series::SeriesSetup setup;
+    if (command.from.empty()) {  // a change series
+        std::optional<std::vector<series::FieldChange>> changes = changesOf(command);
+        if (!changes) return kExitUsage;
+        setup.changes = std::move(*changes);
+        setup.identity = series::identityOfChangeSeries(setup.changes, list);
+        setup.dryRun = command.dryRun;
+    }
     DeviceSession session(command);
     for (const std::string& note : list.notes) session.dialogs().note(note);
-    {
+    if (setup.changes.empty()) {
         TerminalDialogs::Consent asked(session.dialogs(),
                                        kReadPaletteQuestion);  // --from asked for it
         const OperationOutcome loaded = readFromPalette(session.controls(), session.dialogs(),
                                                         command.from, RuleBreaks::Refuse);
         if (!loaded.isDone()) return exitStatusFor(loaded);
+        setup.identity = series::identityOfSeries(command.from, list);
     }
-    series::SeriesSetup setup;
-    setup.identity = series::identityOfSeries(command.from, list);
-    setup.backups = !command.noBackups;
+    setup.backups = !command.noBackups && !setup.dryRun;
     setInstaller(setup, command);
     if (setup.backups && !backupsCanBeKept(session.dialogs())) return kExitUsage;
     const bool portReady =
         command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
     if (!portReady) return kExitPortUnusable;
-    session.dialogs().note(journalPlaceLine());
-    const series::JournalStart journal =
-        series::startJournal(setup.journal, setup.identity, choiceOf(command));
-    if (const auto refused =
-            sayJournalStart(journal, setup.identity.paletteFile, session.dialogs()))
-        return *refused;
+    std::set<std::string> verifiedBefore;
+    if (!setup.dryRun) {  // a dry run keeps no journal
+        session.dialogs().note(journalPlaceLine());
+        const series::JournalStart journal =
+            series::startJournal(setup.journal, setup.identity, choiceOf(command));
+        if (const auto refused =
+                sayJournalStart(journal, setup.identity.paletteFile, session.dialogs()))
+            return *refused;
+        verifiedBefore = journal.verifiedRooms;
+    }
     catchInterruption();
 
     TerminalSeries frontEnd(command, session);
-    const series::SeriesEnd end =
-        series::runSeriesRooms(frontEnd, setup, list, journal.verifiedRooms);
-    session.dialogs().note(journalPlaceLine());
+    const series::SeriesEnd end = series::runSeriesRooms(frontEnd, setup, list, verifiedBefore);
+    if (!setup.dryRun) session.dialogs().note(journalPlaceLine());
     const std::string text = end.summary.text();
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (end.portUnusable) return kExitPortUnusable;

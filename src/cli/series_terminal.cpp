@@ -14,6 +14,13 @@ namespace quarvo::cli {
 using series::AfterFailure;
 using series::Presence;
 
+// Results go to standard output, as the series' summary does.
+void TerminalSeries::result(const std::string& line) {
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
 bool TerminalSeries::stopRequested() {
     return stopWasRequested();
 }

@@ -16,6 +16,7 @@ class TerminalSeries : public series::SeriesFrontEnd {
 
     Context& context() override { return session_.context(); }
     void say(const std::string& line) override { session_.dialogs().note(line); }
+    void result(const std::string& line) override;
     bool stopRequested() override;
     series::Presence waitForConnection() override;
     OperationOutcome traced(const std::string& operation,

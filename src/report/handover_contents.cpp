@@ -108,6 +108,11 @@ std::vector<HandoverRoom> roomsOf(const fs::path& journal, const std::vector<Jou
         room.result = row.result;
         room.backup = row.backup;
         room.backupCheck = checkBackup(journal, row);
+        if (!row.changes.empty()) {
+            const auto changes = parseChangedFieldsCell(row.changes);
+            room.changesUnreadable = !changes;
+            if (changes) room.changes = *changes;
+        }
         const auto [at, first] = triedAt.emplace(row.room, tried.size());
         if (first)
             tried.push_back(std::move(room));
@@ -156,7 +161,8 @@ HandoverRead readHandoverContents(const fs::path& journal) {
 
     c.roomListDigest = read.rows.back().series.roomListDigest;
     c.rooms = roomsOf(journal, read.rows, c);
-    readPalette(c);
+    c.changeSeries = c.paletteFile.rfind(kChangeSeriesPrefix, 0) == 0;
+    if (!c.changeSeries) readPalette(c);
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/params/unit_parameters.h"
 #include "files/common/file_result.h"
+#include "files/series/changed_fields.h"
 #include "files/series/room_outcome.h"
 
 namespace quarvo {
@@ -43,6 +44,9 @@ struct HandoverRoom {
     std::string result;  // the last try's own: "verified" or "failed: " and the system's text
     std::string backup;  // as the row names it
     BackupCheck backupCheck = BackupCheck::NoneNamed;
+    // A change series: the fields its last try changed (or would have).
+    std::vector<ChangedField> changes;
+    bool changesUnreadable = false;  // the row's Changes cell is not as written
 };
 
 struct HandoverContents {
@@ -55,6 +59,9 @@ struct HandoverContents {
     // for; otherwise why its values cannot be shown.
     std::optional<UnitParameters> programmed;
     std::string paletteProblem;
+    // A change series: no palette, only the fields named changed in each
+    // unit (each room's `changes`).
+    bool changeSeries = false;
     std::vector<std::string> programs;  // every program version named, in order
     std::vector<std::string> ports;     // "COM1 (/dev/ttyUSB0, FTDI)", in order
     // "Name, Company", in order.

@@ -82,7 +82,11 @@ void cover(PageLayout& page, const HandoverContents& c) {
         QStringLiteral("Programmed"),
         journalTime(c.firstTime, true) + QStringLiteral(" to ") + journalTime(c.lastTime, true));
     page.labelled(QStringLiteral("Installer"), joined(c.installers));
-    page.labelled(QStringLiteral("Palette"), fileName(c.paletteFile));
+    if (c.changeSeries)
+        page.labelled(QStringLiteral("Changes"),
+                      cell(c.paletteFile.substr(kChangeSeriesPrefix.size())));
+    else
+        page.labelled(QStringLiteral("Palette"), fileName(c.paletteFile));
     page.labelled(QStringLiteral("Rooms"), roomCounts(c));
     page.space(6);
     if (allVerified(c)) {
@@ -99,10 +103,16 @@ void cover(PageLayout& page, const HandoverContents& c) {
         page.line(
             QStringLiteral("This journal keeps no plan: only the rooms it holds are "
                            "counted, not the rooms that were never reached."));
-    page.line(
-        QStringLiteral("Verified means: the unit was stored, read back and compared field "
-                       "by field with the values stored; the values below are what each "
-                       "verified unit holds (its own room number and serial number aside)."));
+    if (c.changeSeries)
+        page.line(QStringLiteral(
+            "Verified means: the unit was stored, read back and compared field by field with "
+            "the values stored; each unit kept its own values, and only the fields below "
+            "changed (a unit already right was read and left as it was)."));
+    else
+        page.line(
+            QStringLiteral("Verified means: the unit was stored, read back and compared field "
+                           "by field with the values stored; the values below are what each "
+                           "verified unit holds (its own room number and serial number aside)."));
     page.space(16);
 }
 
@@ -134,6 +144,30 @@ void programmedValues(PageLayout& page, const HandoverContents& c) {
     page.labelled(QStringLiteral("Activities phone number"), unitText(p.activitiesPhoneNumber));
     page.labelled(QStringLiteral("Menu/Activities delay"), unitText(p.menuActivitiesDelay));
     page.labelled(QStringLiteral("Cancel phone number"), unitText(p.cancelPhoneNumber));
+    page.space(16);
+}
+
+// A change series: each verified room's fields, before and after.
+void changedValues(PageLayout& page, const HandoverContents& c) {
+    page.heading(QStringLiteral("Changed"));
+    page.startTable({QStringLiteral("Room"), QStringLiteral("Field"), QStringLiteral("Before"),
+                     QStringLiteral("After")},
+                    {0.8, 3.0, 2.3, 2.3});
+    for (const HandoverRoom& room : c.rooms) {
+        if (!room.verified) continue;  // the exceptions say why
+        if (room.changesUnreadable)
+            page.row({cell(room.room),
+                      QStringLiteral("the journal's record of the changes "
+                                     "cannot be read"),
+                      QStringLiteral("-"), QStringLiteral("-")});
+        else if (room.changes.empty())
+            page.row({cell(room.room), QStringLiteral("already right: nothing changed"),
+                      QStringLiteral("-"), QStringLiteral("-")});
+        for (const ChangedField& field : room.changes)
+            page.row(
+                {cell(room.room), cell(field.name), unitText(field.before), unitText(field.after)});
+    }
+    page.endTable();
     page.space(16);
 }
 
@@ -199,8 +233,11 @@ void technicalDetails(PageLayout& page, const HandoverContents& c) {
     page.newPage();
     page.heading(QStringLiteral("Technical details"));
     page.labelled(QStringLiteral("Journal"), cell(utf8FromPath(c.journal)));
-    page.labelled(QStringLiteral("Palette file"), cell(c.paletteFile));
-    page.labelled(QStringLiteral("Palette digest"), cell(c.paletteDigest));
+    page.labelled(c.changeSeries ? QStringLiteral("Changes") : QStringLiteral("Palette file"),
+                  cell(c.paletteFile));
+    page.labelled(
+        c.changeSeries ? QStringLiteral("Changes digest") : QStringLiteral("Palette digest"),
+        cell(c.paletteDigest));
     page.labelled(QStringLiteral("Room list digest"), cell(c.roomListDigest));
     page.labelled(QStringLiteral("PC software version"), joined(c.programs));
     page.labelled(QStringLiteral("Port and adapter"), joined(c.ports));
@@ -238,7 +275,10 @@ QByteArray handoverReportPdf(const HandoverContents& contents) {
 
     PageLayout page(&writer);
     cover(page, contents);
-    programmedValues(page, contents);
+    if (contents.changeSeries)
+        changedValues(page, contents);
+    else
+        programmedValues(page, contents);
     rooms(page, contents);
     exceptions(page, contents);
     signatures(page);

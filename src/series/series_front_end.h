@@ -50,6 +50,10 @@ class SeriesFrontEnd {
         }
     }
 
+    // A result of the series' own (what a dry run would change), where a
+    // front end shows results; unless it has such a place, said.
+    virtual void result(const std::string& line) { say(line); }
+
     // True once the installer asked the series to stop.
     virtual bool stopRequested() = 0;
 

@@ -9,16 +9,29 @@
 
 namespace quarvo::series {
 
-SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const RoomList& rooms) {
-    const PaletteFileParameters palette = readPaletteFileParameters(paletteFile);
+namespace {
+
+std::string roomListDigest(const RoomList& rooms) {
     std::vector<std::string> list;
     for (const RoomEntry& entry : rooms.rooms) {
         list.push_back(entry.room);
         list.push_back(entry.serial);
     }
+    return contentDigest(list);
+}
+
+}  // namespace
+
+SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const RoomList& rooms) {
+    const PaletteFileParameters palette = readPaletteFileParameters(paletteFile);
     return {utf8FromPath(paletteFile),
             palette.read.ok() ? seriesPaletteDigest(palette.parameters) : std::string(),
-            contentDigest(list)};
+            roomListDigest(rooms)};
+}
+
+SeriesIdentity identityOfChangeSeries(const std::vector<FieldChange>& changes,
+                                      const RoomList& rooms) {
+    return {changesDescription(changes), changesDigest(changes), roomListDigest(rooms)};
 }
 
 }  // namespace quarvo::series

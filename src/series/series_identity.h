@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/series/series_journal.h"
+#include "series/field_changes.h"
 #include "series/room_list.h"
 
 namespace quarvo::series {
@@ -16,5 +18,11 @@ namespace quarvo::series {
 // palette is the same on another day. A file that cannot be read as a
 // palette gives an empty digest, which no journal row matches.
 SeriesIdentity identityOfSeries(const std::filesystem::path& paletteFile, const RoomList& rooms);
+
+// A change series: named by its changes ("changes: Menu phone number=0455"),
+// with a digest of them in the palette's place, so that a journal goes on
+// only with the same changes.
+SeriesIdentity identityOfChangeSeries(const std::vector<FieldChange>& changes,
+                                      const RoomList& rooms);
 
 }  // namespace quarvo::series

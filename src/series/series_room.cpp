@@ -52,6 +52,7 @@ RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size
 
 RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
     Context& ctx = frontEnd_.context();
+    changesCell_.clear();
     progress(index, RoomStage::Reading);
     const OperationOutcome read = frontEnd_.traced("READ", [&] { return ReadFromDevice(ctx); });
     // Nothing was read in this room: the yellow area still shows the last
@@ -71,13 +72,19 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
         progress(index, RoomStage::Connecting, unitSerial);
         return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
     }
-    const std::filesystem::path before =
-        setup_.backups ? frontEnd_.keepBackup(BackupKind::Read) : std::filesystem::path();
+    const std::filesystem::path before = setup_.backups && !setup_.dryRun
+                                             ? frontEnd_.keepBackup(BackupKind::Read)
+                                             : std::filesystem::path();
 
-    const std::string serial = entry.serial.empty() ? unitSerial : entry.serial;
+    std::string serial = entry.serial.empty() ? unitSerial : entry.serial;
+    if (setup_.changes.empty()) {
+        ctx.controls.setText(ctl::TxtNewRoomNr, entry.room);
+        ctx.controls.setText(ctl::TxtNewSerialNr, serial);
+    } else if (const std::optional<RoomRun> ended =
+                   changeOnlyNamedFields(entry, index, unitSerial, before, serial)) {
+        return *ended;
+    }
     const std::string storedSerial(trimTrailingBlanks(serial));
-    ctx.controls.setText(ctl::TxtNewRoomNr, entry.room);
-    ctx.controls.setText(ctl::TxtNewSerialNr, serial);
     progress(index, RoomStage::Storing, unitSerial);
     OperationOutcome logged = OperationOutcome::done();
     const OperationOutcome stored = frontEnd_.traced("STORE", [&] {
@@ -104,7 +111,9 @@ RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const Operat
 void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
                          const std::string& result, const std::filesystem::path& backup,
                          RoomOutcome outcome) {
-    const JournalRow row = roomJournalRow(setup_, line_, entry, serial, result, backup, outcome);
+    if (setup_.dryRun) return;
+    JournalRow row = roomJournalRow(setup_, line_, entry, serial, result, backup, outcome);
+    row.changes = changesCell_;
     if (const FileResult written = appendJournalRow(setup_.journal, row); !written.ok()) {
         frontEnd_.say("The series journal " + utf8FromPath(setup_.journal) +
                       " was NOT written: " + written.reason() + ".");

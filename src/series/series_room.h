@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/device/operation_outcome.h"
 #include "files/series/room_list_file.h"
 #include "files/series/room_outcome.h"
 #include "files/series/series_journal.h"
+#include "series/field_changes.h"
 #include "series/series_front_end.h"
 
 namespace quarvo::series {
@@ -41,6 +44,12 @@ struct SeriesSetup {
     // Who programs the units, for the journal and the report.
     std::string installer;
     std::string company;
+    // A change series: only these fields change in each unit, every other
+    // is stored back as read. None: the green area (the palette) is stored.
+    std::vector<FieldChange> changes;
+    // With changes: read each unit and say what would change; nothing is
+    // stored, journalled or kept.
+    bool dryRun = false;
 };
 
 class SeriesRoom {
@@ -54,6 +63,13 @@ class SeriesRoom {
 
   private:
     RoomRun readAndStore(const RoomEntry& entry, std::size_t index);
+    // A change series after the READ: the unit's values with the changes
+    // into the green area, and `serial` the one they store; or the room's
+    // end when nothing is to be stored (a dry run, a unit already right).
+    std::optional<RoomRun> changeOnlyNamedFields(const RoomEntry& entry, std::size_t index,
+                                                 const std::string& unitSerial,
+                                                 const std::filesystem::path& backup,
+                                                 std::string& serial);
     RoomRun fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                  const std::string& serial, const std::filesystem::path& backup);
     void journal(const RoomEntry& entry, const std::string& serial, const std::string& result,
@@ -65,6 +81,7 @@ class SeriesRoom {
     const SeriesSetup setup_;
     LineUsed line_;
     std::map<std::string, std::string> roomOfSerial_;  // verified in this run
+    std::string changesCell_;  // the room's changes as its journal rows keep them
 };
 
 }  // namespace quarvo::series

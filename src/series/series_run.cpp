@@ -23,7 +23,9 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
     const StopCheck stop = [&frontEnd] { return frontEnd.stopRequested(); };
     SeriesRoom series(frontEnd, setup);
     // The plan first, so a report counts the rooms this series never reached.
-    if (const FileResult planned = writeJournalPlan(setup, list); !planned.ok())
+    if (const FileResult planned =
+            setup.dryRun ? FileResult::done() : writeJournalPlan(setup, list);
+        !planned.ok())
         frontEnd.say("The series journal " + utf8FromPath(setup.journal) +
                      " was NOT written: " + planned.reason() + ".");
     SeriesEnd end;
@@ -74,14 +76,15 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
             break;
         }
         if (run.end == RoomEnd::Verified) {
-            summary.add(entry.room, RoomTally::Programmed);
+            summary.add(entry.room, setup.dryRun ? RoomTally::Read : RoomTally::Programmed);
         } else {
             summary.add(entry.room, RoomTally::Skipped);
             // Only marks the failed row before it as skipped: a journal that
             // cannot take it has said so already, and keeps that row.
-            (void)appendJournalRow(setup.journal,
-                                   roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
-                                                  kJournalSkipped, {}, RoomOutcome::Skipped));
+            if (!setup.dryRun)
+                (void)appendJournalRow(setup.journal,
+                                       roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
+                                                      kJournalSkipped, {}, RoomOutcome::Skipped));
             frontEnd.roomChanged(
                 i, {RoomStage::Skipped, {}, journalTimeNow(), roomFailureText(run.outcome)});
         }

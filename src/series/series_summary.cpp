@@ -4,7 +4,8 @@ namespace quarvo::series {
 
 bool SeriesSummary::allVerified() const {
     for (const auto& [tally, rooms] : rooms_)
-        if (tally != RoomTally::Programmed && tally != RoomTally::AlreadyVerified && !rooms.empty())
+        if (tally != RoomTally::Programmed && tally != RoomTally::AlreadyVerified &&
+            tally != RoomTally::Read && !rooms.empty())
             return false;
     return true;
 }
@@ -13,6 +14,7 @@ std::string SeriesSummary::text() const {
     const std::pair<RoomTally, const char*> lines[] = {
         {RoomTally::Programmed, "Programmed"},
         {RoomTally::AlreadyVerified, "Already verified (journal)"},
+        {RoomTally::Read, "Read, nothing stored (dry run)"},
         {RoomTally::Skipped, "Skipped"},
         {RoomTally::Failed, "Failed"},
         {RoomTally::NotReached, "Not reached"},

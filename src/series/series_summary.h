@@ -8,7 +8,14 @@
 
 namespace quarvo::series {
 
-enum class RoomTally { Programmed, AlreadyVerified, Skipped, Failed, NotReached };
+enum class RoomTally {
+    Programmed,
+    AlreadyVerified,
+    Read,  // a dry run read the unit; nothing was stored
+    Skipped,
+    Failed,
+    NotReached
+};
 
 class SeriesSummary {
   public:

@@ -85,8 +85,8 @@ TEST(JournalStart, AJournalHoldingRoomsNeedsAChoiceAndAnotherSeriesARestart) {
     const auto journal = folder / "quarvo-series.csv";
     const SeriesIdentity identity{"a.pal", "1111", "2222"};
     for (const auto& [room, result] : {std::pair{"0101", "verified"}, {"0102", "failed: X"}})
-        ASSERT_TRUE(appendJournalRow(
-                        journal, {"t", room, "", result, "", identity, "", "", "", "", "", "", ""})
+        ASSERT_TRUE(appendJournalRow(journal, {"t", room, "", result, "", identity, "", "", "", "",
+                                               "", "", "", ""})
                         .ok());
     struct Case {
         SeriesIdentity identity;

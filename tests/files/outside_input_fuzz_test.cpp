@@ -119,7 +119,8 @@ std::string journalSeed() {
                    "quarvo-cli 5.34",
                    "Anna",
                    "Nord GmbH",
-                   "verified"};
+                   "verified",
+                   "Menu phone number: \"0301\" -> \"0455\""};
     EXPECT_TRUE(appendJournalRow("seed.csv", row).ok());
     row.room = "0102";
     row.result = "failed: TIMEOUT!   Check Serial Connection ! \"quoted\", comma";

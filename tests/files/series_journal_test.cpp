@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/series/changed_fields.h"
 #include "scratch_folder.h"
 
 namespace quarvo {
@@ -18,8 +19,20 @@ using SeriesJournal = test::ScratchFolder;
 
 JournalRow row(const std::string& room, const std::string& result,
                const SeriesIdentity& series = kFacilityA) {
-    return {
-        "2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", "", "", "", ""};
+    return {"2026-03-15 10:42:33",
+            room,
+            "QV-" + room,
+            result,
+            "",
+            series,
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""};
 }
 
 TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
@@ -39,7 +52,7 @@ TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
     EXPECT_EQ(test::readBytes(journal).rfind(
                   "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
                   "\"Palette Digest\",\"Room List Digest\",\"Backup Digest\",\"Port\",\"Device\","
-                  "\"Program\",\"Installer\",\"Company\",\"Outcome\"\r\n"
+                  "\"Program\",\"Installer\",\"Company\",\"Outcome\",\"Changes\"\r\n"
                   "\"2026-03-15 10:42:33\",\"0101\"",
                   0),
               0u);
@@ -109,6 +122,7 @@ TEST_F(SeriesJournal, RowsOfAnOlderJournalReadWithoutTheLaterColumnsAndOtherFile
     ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(read.rows[0].room, "0101");
     EXPECT_EQ(read.rows[0].port, "");
+    EXPECT_EQ(read.rows[0].changes, "");
 
     const auto other = dir_ / "test999a.csv";
     test::writeBytes(other, "\"Date\",\"Room\",\"Serial\"\r\n\"2026-03-15\",\"0101\",\"QV-1\"\r\n");
@@ -155,7 +169,7 @@ TEST_F(SeriesJournal, ARowCutShortIsNotCountedAndItsLineIsSaid) {
     // A run that died while its row was written by something else than the
     // safe writer (a copy, an editor): the row ends inside a quoted cell, or
     // before its last columns.
-    for (const std::size_t cut : {whole.size() + 30, withSecond.size() - 25}) {
+    for (const std::size_t cut : {whole.size() + 30, withSecond.size() - 28}) {
         test::writeBytes(journal, withSecond.substr(0, cut));
         const JournalState state = readJournal(journal, kFacilityA);
         EXPECT_EQ(state.otherSeries, "") << cut;
@@ -176,6 +190,39 @@ TEST_F(SeriesJournal, SetAsideKeepsTheOldJournalUnderANewNameNeverReplacingOne) 
     EXPECT_EQ(test::readBytes(keptAs), old);
     EXPECT_EQ(test::readBytes(dir_ / "quarvo-series-20260315-104233.csv"), "someone else's");
     EXPECT_FALSE(readJournal(journal, kFacilityA).exists);
+}
+
+TEST_F(SeriesJournal, AChangeSeriesRowKeepsItsChangesAndReadsThemBack) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    // Values that hold the cell's own marks: ";", " -> ", ": ", quotes, a comma.
+    const std::vector<ChangedField> fields{
+        {"Menu phone number", "0301", "0455"},
+        {"facility name", "Haus \"A\"; -> B", "Haus B: Nord, Ost"},
+        {"RF2 wall-mount light", "", "W"},
+    };
+    JournalRow changed = row("0101", kJournalVerified);
+    changed.changes = changedFieldsCell(fields);
+    ASSERT_TRUE(appendJournalRow(journal, changed).ok());
+    const JournalRows read = readJournalRows(journal);
+    ASSERT_TRUE(read.read.ok());
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].changes, changed.changes);
+    const auto back = parseChangedFieldsCell(read.rows[0].changes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, fields);
+    EXPECT_EQ(changedFieldsCell({fields[0]}), "Menu phone number: \"0301\" -> \"0455\"");
+}
+
+TEST(ChangedFieldsCell, ACellNotAsWrittenIsRefused) {
+    for (const std::string cell :
+         {"Menu phone number: 0301 -> 0455", "Menu phone number: \"0301\" -> \"0455",
+          "Menu phone number \"0301\" -> \"0455\"", "Menu: \"1\" -> \"2\";Other: \"1\" -> \"2\"",
+          "Menu: \"1\" - \"2\"", ": \"1\" -> \"2\""}) {
+        EXPECT_FALSE(parseChangedFieldsCell(cell)) << cell;
+    }
+    const auto none = parseChangedFieldsCell("");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_record.h"
+#include "files/series/changed_fields.h"
 #include "files/series/series_digests.h"
 #include "files/series/series_journal.h"
 #include "scratch_folder.h"
@@ -109,7 +110,7 @@ class HandoverReport : public test::ScratchFolder {
     // A row as a series writes it; `backup` is written first when given content.
     void row(const std::string& room, const std::string& serial, const std::string& result,
              const std::string& backup = "", const std::string& backupBytes = "",
-             const std::string& outcome = "") {
+             const std::string& outcome = "", const std::string& changes = "") {
         std::string digest;
         if (!backup.empty()) {
             test::writeBytes(dir_ / backup, backupBytes);
@@ -127,7 +128,8 @@ class HandoverReport : public test::ScratchFolder {
                            "quarvo-cli 1.4.0",
                            "Jan de Vries",
                            "Alarmtechniek Noord",
-                           outcome};
+                           outcome,
+                           changes};
         ASSERT_TRUE(appendJournalRow(dir_ / kSeriesJournalFile, r).ok());
     }
 
@@ -222,6 +224,39 @@ TEST_F(HandoverReport, APaletteChangedSinceTheSeriesShowsNoValues) {
     EXPECT_NE(all.find("cannot be shown"), std::string::npos) << all;
     EXPECT_EQ(all.find("0999999"), std::string::npos);
     EXPECT_EQ(all.find("061110"), std::string::npos);
+}
+
+TEST_F(HandoverReport, AChangeSeriesShowsWhatChangedInEachRoomInsteadOfOneSetOfValues) {
+    writePalette(facilityPalette());  // beside it, but no palette of this series
+    identity_ = {"changes: Menu phone number=0455; RF1 pendant priority=3", "5555555555555555",
+                 "0123456789abcdef"};
+    plan({"0101", "0102", "0103"});
+    row("0101", "QV-1001", kJournalVerified, "b0101.palette", "held by 0101", "verified",
+        changedFieldsCell(
+            {{"Menu phone number", "0301112233", "0455"}, {"RF1 pendant priority", "2", "3"}}));
+    row("0102", "QV-1002", kJournalVerified, "b0102.palette", "held by 0102", "already right");
+    row("0103", "QV-1003", "failed: TIMEOUT", "b0103.palette", "held by 0103", "no answer",
+        changedFieldsCell({{"Menu phone number", "0301999999", "0455"}}));
+
+    const ReportRun run = report({});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = text(dir_ / "quarvo-series-report.pdf");
+    EXPECT_FALSE(has(all, "Programmed values")) << all;
+    EXPECT_FALSE(has(all, "061110"));  // the palette beside it is not this series'
+    EXPECT_TRUE(has(all, "Menu phone number=0455; RF1 pendant priority=3")) << all;
+    const std::string changed = between(all, "Changed", "Rooms");
+    EXPECT_TRUE(has(changed, "Field")) << changed;
+    const std::vector<std::string> lines{"0101", "Menu phone number", "0301112233", "0455"};
+    std::size_t at = 0;
+    for (const std::string& part : lines) {  // one row, in the columns' order
+        at = changed.find(part, at);
+        ASSERT_NE(at, std::string::npos) << part << "\n" << changed;
+    }
+    EXPECT_TRUE(has(changed, "RF1 pendant priority")) << changed;
+    EXPECT_TRUE(has(changed, "0102") && has(changed, "already right")) << changed;
+    EXPECT_FALSE(has(changed, "0103")) << changed;  // failed: an exception, not a change
+    EXPECT_FALSE(has(changed, "0301999999")) << changed;
+    EXPECT_TRUE(has(after(all, "Exceptions"), "0103")) << all;
 }
 
 TEST_F(HandoverReport, ExitStatusSaysWhetherItWasWritten) {

@@ -107,7 +107,7 @@ TEST_F(FacilityWindowTest, ThePlanNamesTheRoomsAResumeWouldSkip) {
         ASSERT_TRUE(appendJournalRow(path("quarvo-series.csv"),
                                      {"2026-03-15 10:00:00", room, "QV-1",
                                       room == std::string("0101") ? "verified" : "failed: TIMEOUT",
-                                      "", planned.identity, "", "COM1", "", "", "", "", ""})
+                                      "", planned.identity, "", "COM1", "", "", "", "", "", ""})
                         .ok());
     window->showFacility();
     EXPECT_NE(plan().find("Resume would skip 1 room(s) the journal has as verified: 0101."),

@@ -82,6 +82,7 @@ TEST_F(HandoverReportAction, TheReportGoesWhereTheInstallerChose) {
                          "quarvo 1.4",
                          "",
                          "",
+                         "",
                          ""};
     ASSERT_TRUE(appendJournalRow(dir_ / "quarvo-series.csv", row).ok());
     const std::filesystem::path chosen = dir_ / "handover.pdf";

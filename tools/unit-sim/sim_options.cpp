@@ -86,8 +86,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             o.*(flag->second) = true;
             continue;
         }
-        const bool takesValue =
-            numberOptions().count(name) || name == "--version" || name == "--replay";
+        const bool takesValue = numberOptions().count(name) || name == "--version" ||
+                                name == "--replay" || name == "--record";
         if (!takesValue) {
             result.error = "unknown option: " + args[i];
             return result;
@@ -105,6 +105,19 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.replay = *value;
+            continue;
+        }
+        if (name == "--record") {
+            const size_t eq = value->find('=');
+            const auto slot =
+                eq == std::string::npos ? std::nullopt : parseNumber(value->substr(0, eq), 1, 59);
+            const auto text =
+                eq == std::string::npos ? std::nullopt : unescapeText(value->substr(eq + 1));
+            if (!slot || !text) {
+                result.error = "--record needs N=TEXT, N from 1 to 59, got " + *value;
+                return result;
+            }
+            o.records.emplace_back(int(*slot), *text);
             continue;
         }
         if (name == "--version") {
@@ -132,7 +145,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         o.noReadyAfter || o.dropAfter || o.garbage || o.gapMs != plain.gapMs ||
         o.latencyMs != plain.latencyMs || o.replyMs != plain.replyMs || o.strayBeforeReady ||
         o.charUs != plain.charUs || o.settleMs != plain.settleMs ||
-        o.storeTimeoutMs != plain.storeTimeoutMs || o.seed;
+        o.storeTimeoutMs != plain.storeTimeoutMs || o.seed || !o.records.empty();
     if (!o.replay.empty() && unitOptionGiven) {
         result.error = "--replay plays the trace as it is: only --com and --log-times go with it";
     } else if (o.earlyTerminator && o.missingTerminator) {
@@ -171,6 +184,8 @@ follows, one per line. Runs until SIGTERM or SIGINT.
   --drop-after N          close the line once N records of a read were sent or of
                           a store were received, then exit (0..60)
   --blank-records         hold ten blanks in every record, as a unit never programmed
+  --record N=TEXT         hold TEXT (escapes as for --version; padded to 10) in
+                          record N (1..59); may be given again for other records
   --stray-in-record N     a READ's reply carries a stray 0xFF in the middle of record N
   --lost-in-record N      a READ's reply loses the middle byte of record N
   --noise-after-ready N   follow the first N answers to "?" by "x#" a character later

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Everything the command line can change about the simulated unit.
@@ -33,6 +34,8 @@ struct SimOptions {
     int settleMs = 10;
     int storeTimeoutMs = 5000;
     std::optional<unsigned> seed;
+    // --record N=TEXT: the unit holds TEXT (padded to 10) in record N, 1 to 59.
+    std::vector<std::pair<int, std::string>> records;
     std::string replay;  // --replay FILE: play a line trace instead of the unit
     bool help = false;
 };

@@ -25,6 +25,11 @@ UnitProtocol::UnitProtocol(const SimOptions& options, RecordSet records, UnitLin
     nextNoise_ = now + 500 * kMilli;
     noisyReadiesLeft_ = options.noiseAfterReady;
     if (options.blankRecords) records_.fill(std::string(kRecordLength, ' '));
+    for (const auto& [slot, text] : options.records) {
+        std::string record = text;
+        if (record.size() < kRecordLength) record.resize(kRecordLength, ' ');
+        records_[static_cast<size_t>(slot - 1)] = record;
+    }
 }
 
 void UnitProtocol::received(std::string_view bytes, Nanos now) {

@@ -33,6 +33,7 @@ enum Column : std::size_t {
     kInstaller,
     kCompany,
     kOutcome,
+    kChanges,
     kAllColumns
 };
 
@@ -55,14 +56,14 @@ FileResult appendJournalRows(const fs::path& journal, const std::vector<JournalR
     if (content.empty())
         content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
                           "Palette Digest", "Room List Digest", "Backup Digest", "Port", "Device",
-                          "Program", "Installer", "Company", "Outcome"});
+                          "Program", "Installer", "Company", "Outcome", "Changes"});
     else if (content.back() != '\n')
         content += "\r\n";
     for (const JournalRow& row : rows)
         content +=
             csvRow({row.time, row.room, row.serial, row.result, row.backup, row.series.paletteFile,
                     row.series.paletteDigest, row.series.roomListDigest, row.backupDigest, row.port,
-                    row.device, row.program, row.installer, row.company, row.outcome});
+                    row.device, row.program, row.installer, row.company, row.outcome, row.changes});
     return replaceFileContents(journal, content);
 }
 
@@ -148,7 +149,8 @@ JournalRows readJournalRows(const fs::path& journal) {
                                cells[kProgram],
                                cells[kInstaller],
                                cells[kCompany],
-                               cells[kOutcome]});
+                               cells[kOutcome],
+                               cells[kChanges]});
     }
     if (heading) result.read = FileResult::failed("it is empty");
     return result;

@@ -1,7 +1,8 @@
 #pragma once
 // The journal of a room series: one CSV row per unit programmed or tried
 // (time, room, serial number, result, backup file, and the palette with a
-// digest of its 59 records and of the room list), kept beside the
+// digest of its 59 records and of the room list; a change series' rows also
+// say which fields changed), kept beside the
 // installation log and rewritten whole after each unit by the safe writer,
 // so a stopped series can go on where it ended, and only with the palette
 // and the room list it was written for.
@@ -47,6 +48,9 @@ struct JournalRow {
     std::string installer;  // the installer's name
     std::string company;    // the installer's company
     std::string outcome;    // what became of the unit, as roomOutcomeKey names it
+    // Written by a change series since it came: empty in older journals and
+    // for a palette's. The fields changed, as changedFieldsCell writes them.
+    std::string changes;
 };
 
 // Appends the row (after a heading row in a new journal). On any failure the

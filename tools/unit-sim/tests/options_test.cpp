@@ -16,9 +16,10 @@ TEST(SimOptions, DefaultsAreAQuietWellBehavedUnit) {
 }
 
 TEST(SimOptions, ValuesInBothSpellingsAndCombinedFlags) {
-    const OptionsResult r = parseOptions({"--com", "2", "--gap-ms=0", "--early-terminator", "58",
-                                          "--bang-bang", "--no-ready-after=20", "--drop-after", "0",
-                                          "--version", "VER\\r\\n\\x01", "--log-times"});
+    const OptionsResult r =
+        parseOptions({"--com", "2", "--gap-ms=0", "--early-terminator", "58", "--bang-bang",
+                      "--no-ready-after=20", "--drop-after", "0", "--version", "VER\\r\\n\\x01",
+                      "--log-times", "--record", "56=0455", "--record=58=0,F\\r"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.com, 2);
     EXPECT_EQ(r.options.gapMs, 0);
@@ -28,6 +29,8 @@ TEST(SimOptions, ValuesInBothSpellingsAndCombinedFlags) {
     EXPECT_EQ(r.options.noReadyAfter, 20);
     EXPECT_EQ(r.options.dropAfter, 0);
     EXPECT_EQ(r.options.version, std::string("VER\r\n\x01"));
+    EXPECT_EQ(r.options.records,
+              (std::vector<std::pair<int, std::string>>{{56, "0455"}, {58, "0,F\r"}}));
 }
 
 TEST(SimOptions, RefusesWhatItCannotServe) {
@@ -48,6 +51,9 @@ TEST(SimOptions, RefusesWhatItCannotServe) {
         {"--bang-bang", "--paced-bang-bang"},
         {"--stray-before-ready", "0"},
         {"--reply-ms", "10001"},
+        {"--record", "60=x"},
+        {"--record", "0455"},
+        {"--record", "56=bad\\q"},
     };
     for (const auto& args : bad) {
         EXPECT_NE(parseOptions(args).error, "") << args[0];
