@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/commands.h"
-#include "cli/exit_status.h"
-#include "cli/program_arguments.h"
+#include "cli/arguments/command_line.h"
+#include "cli/arguments/program_arguments.h"
+#include "cli/commands/commands.h"
+#include "cli/terminal/exit_status.h"
 #include "qt_platform/port_assignment.h"
 #include "quarvo_version.h"
 

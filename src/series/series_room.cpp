@@ -91,8 +91,7 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
         return storeIntoDevice(
             ctx, [&](Context& done) { logged = frontEnd_.offerInstallationLog(done); });
     });
-    if (!stored.storeVerified())
-        return fail(entry, index, stored, unitSerial, before);
+    if (!stored.storeVerified()) return fail(entry, index, stored, unitSerial, before);
     if (setup_.backups) frontEnd_.keepBackup(BackupKind::Stored);
     if (!storedSerial.empty()) roomOfSerial_[storedSerial] = entry.room;
     journal(entry, storedSerial, kJournalVerified, before, RoomOutcome::Verified);

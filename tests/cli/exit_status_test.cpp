@@ -1,6 +1,6 @@
 // quarvo-cli's exit status follows from the operation's outcome alone.
 
-#include "cli/exit_status.h"
+#include "cli/terminal/exit_status.h"
 
 #include <gtest/gtest.h>
 

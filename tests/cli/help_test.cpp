@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "cli/arguments/command_line.h"
 
 namespace quarvo::cli {
 namespace {

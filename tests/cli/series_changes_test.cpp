@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/headless_controls.h"
 #include "core/editing/field_rules.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
+#include "core/platform/headless_controls.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
 #include "fake_clock.h"
@@ -162,7 +162,7 @@ class GreenArea : public ::testing::Test {
     }
     test::FakeClock clock_;
     ModVelmora state_;
-    cli::HeadlessControls controls_{state_, clock_};
+    HeadlessControls controls_{state_, clock_};
 };
 
 TEST_F(GreenArea, AUnitsValuesArePackedBackByteForByte) {

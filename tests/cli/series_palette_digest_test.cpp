@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/headless_controls.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
+#include "core/platform/headless_controls.h"
 #include "core/state/initial_content.h"
 #include "core/state/start_up.h"
 #include "fake_clock.h"
@@ -32,7 +32,7 @@ std::string greenAreaDigest(const std::filesystem::path& file) {
     test::FakeDialogs dialogs;
     dialogs.answers = {Answer::Yes};
     ModVelmora state;
-    cli::HeadlessControls controls(state, clock);
+    HeadlessControls controls(state, clock);
     applyInitialContent(controls);
     runStartUpSequence(state, controls, clock);
     EXPECT_TRUE(readFromPalette(controls, dialogs, file).isDone());

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/status_line.h"
+#include "cli/terminal/status_line.h"
 #include "series/room_list.h"
 #include "series/series_journal_start.h"
 

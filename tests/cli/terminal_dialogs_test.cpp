@@ -2,7 +2,7 @@
 // terminal, and the answer typed on a terminal (default, end of input,
 // y, n and anything else). Every question it cannot put is refused.
 
-#include "cli/terminal_dialogs.h"
+#include "cli/terminal/terminal_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The lists `history --find` and `--latest` print: text from a backup shown
 // plainly, and CSV cells a spreadsheet cannot take for formulas or numbers.
 
-#include "cli/unit_listing.h"
+#include "cli/unit_output/unit_listing.h"
 
 #include <gtest/gtest.h>
 

@@ -397,8 +397,7 @@ TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
     EXPECT_EQ(shownAs("COM1 ("), 0);  // no read-back reached for the unit gone
     EXPECT_TRUE(status(0).startsWith(QString::fromStdString("failed: " + lostBox)))
         << status(0).toStdString();
-    EXPECT_TRUE(
-        status(0).endsWith("; the unit holds a mix of new and old values: store it again."))
+    EXPECT_TRUE(status(0).endsWith("; the unit holds a mix of new and old values: store it again."))
         << status(0).toStdString();
     // The journal keeps the system's text and the outcome apart.
     const std::string journal = readText(home() + "/quarvo-series.csv");

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/headless_controls.h"
 #include "core/device/verify.h"
 #include "core/params/parameter_set_ops.h"
 #include "core/params/slot_table.h"
+#include "core/platform/headless_controls.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "files/palette/palette_operations.h"
@@ -55,7 +55,7 @@ TEST(CliPalette, AUnitReadIntoAPaletteLoadsIntoTheGreenAreaAsTheYellowShowedIt) 
     test::FakeClock clock;
     ModVelmora headlessState;
     headlessState.Slots = unit.Slots;
-    cli::HeadlessControls headless(headlessState, clock);
+    HeadlessControls headless(headlessState, clock);
     ShowDeviceValues(headlessState, headless);  // as the read leaves it
     test::FakeDialogs headlessDialogs;
     headlessDialogs.answers = {Answer::Yes};
