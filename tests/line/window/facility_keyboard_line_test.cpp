@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "files/palette/palette_operations.h"
-#include "sim_fixture.h"
+#include "line/sim_fixture.h"
 #include "ui/assembly/facility_access.h"
 #include "ui/assembly/quarvo_application.h"
 #include "ui/facility_window/facility_window.h"

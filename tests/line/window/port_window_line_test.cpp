@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/device/read_from_device.h"
-#include "sim_fixture.h"
+#include "line/sim_fixture.h"
 #include "ui/port_window/com_select.h"
 #include "ui/port_window/form_com_port.h"
 

@@ -15,7 +15,7 @@
 #include "core/device/read_from_device.h"
 #include "files/trace/trace_file.h"
 #include "files/trace/trace_format.h"
-#include "sim_fixture.h"
+#include "line/sim_fixture.h"
 #include "ui/assembly/line_tracing.h"
 #include "ui/port_window/line_trace_choice.h"
 
