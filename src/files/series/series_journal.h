@@ -47,6 +47,10 @@ struct JournalRow {
     std::string installer;  // the installer's name
     std::string company;    // the installer's company
     std::string outcome;    // what became of the unit, as roomOutcomeKey names it
+    // Found by their headings (files/series/journal_named_columns.h): empty in
+    // older journals and where no unit was read.
+    std::string heldFacility = {};  // the facility name the unit held when it was read
+    std::string heldRoom = {};      // the room number it held
 };
 
 // Appends the row (after a heading row in a new journal). On any failure the
