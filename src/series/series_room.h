@@ -12,6 +12,7 @@
 #include "files/series/room_list_file.h"
 #include "files/series/room_outcome.h"
 #include "files/series/series_journal.h"
+#include "series/programmed_elsewhere.h"
 #include "series/series_front_end.h"
 
 namespace quarvo::series {
@@ -53,6 +54,10 @@ class SeriesRoom {
 
   private:
     RoomRun readAndStore(const RoomEntry& entry, std::size_t index);
+    // A unit programmed for another facility or room: asked about unless the
+    // installer took every such unit of this series. Why it was refused, or
+    // empty when it is to be stored.
+    std::string refusedAsProgrammedElsewhere(const RoomEntry& entry, std::size_t index);
     RoomRun fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                  const std::string& serial, const std::filesystem::path& backup);
     void journal(const RoomEntry& entry, const std::string& serial, const std::string& result,
@@ -64,6 +69,9 @@ class SeriesRoom {
     const SeriesSetup setup_;
     LineUsed line_;
     std::map<std::string, std::string> roomOfSerial_;  // verified in this run
+    std::size_t total_ = 0;                            // rooms in the list
+    HeldPlace held_;                  // what the unit in hand held when read, for its journal rows
+    bool everyElsewhereUnit_ = false;  // units programmed elsewhere are stored without asking
 };
 
 }  // namespace quarvo::series

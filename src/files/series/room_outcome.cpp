@@ -16,7 +16,7 @@ struct Words {
 };
 
 // Each sentence says no more than was done.
-constexpr std::array<Words, 10> kWords{{
+constexpr std::array<Words, 11> kWords{{
     {RoomOutcome::Verified, "verified",
      "stored, read back and compared field by field: it holds the values shown"},
     {RoomOutcome::CutShort, "store cut short", "holds a mix of new and old values: store it again"},
@@ -33,6 +33,9 @@ constexpr std::array<Words, 10> kWords{{
     {RoomOutcome::NotConfirmed, "not confirmed", "the store was not confirmed: nothing was stored"},
     {RoomOutcome::Failed, "failed", "not verified: see the system's text"},
     {RoomOutcome::Skipped, "skipped", "skipped after a failure: not verified"},
+    {RoomOutcome::ProgrammedElsewhere, "programmed elsewhere",
+     "the unit was programmed for another facility or room and was not taken for this one: "
+     "nothing was stored"},
 }};
 
 const Words& wordsOf(RoomOutcome outcome) {
@@ -84,7 +87,8 @@ std::string roomOutcomeSentence(RoomOutcome outcome) {
 }
 
 bool isRefusal(RoomOutcome outcome) {
-    return outcome == RoomOutcome::WrongUnit || outcome == RoomOutcome::OtherVersion;
+    return outcome == RoomOutcome::WrongUnit || outcome == RoomOutcome::OtherVersion ||
+           outcome == RoomOutcome::ProgrammedElsewhere;
 }
 
 }  // namespace quarvo

@@ -21,6 +21,7 @@ enum class RoomOutcome {
     NotConfirmed,  // the store was not confirmed
     Failed,        // any other failure (a file, a value refused)
     Skipped,       // the installer went on after a failure
+    ProgrammedElsewhere,  // the unit held another facility or room, not accepted: refused
 };
 
 // A failed room's kind from how its READ or STORE ended: a store cut short
