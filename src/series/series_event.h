@@ -25,8 +25,8 @@ struct SeriesEvent {
     std::string room;
     std::size_t number = 0;  // ConnectRoom: 1-based place in the list
     std::size_t total = 0;
-    std::string reason;     // WrongUnit, RoomFailed
-    bool lineLost = false;  // RoomFailed: the line died under the unit's transfer
+    std::string reason;             // WrongUnit, RoomFailed
+    bool lineLost = false;          // RoomFailed: the line died under the unit's transfer
     std::string heldFacility = {};  // ProgrammedElsewhere: as the unit held them
     std::string heldRoom = {};
 };

@@ -145,8 +145,8 @@ void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
 
 void SeriesRoom::progress(std::size_t index, RoomStage stage, const std::string& serial,
                           const std::string& reason) {
-    RoomProgress shown{stage, serial, journalTimeNow(), reason, held_.room, held_.serial,
-                       held_.facility};
+    RoomProgress shown{stage,      serial,       journalTimeNow(), reason,
+                       held_.room, held_.serial, held_.facility};
     frontEnd_.roomChanged(index, shown);
 }
 

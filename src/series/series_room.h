@@ -70,7 +70,7 @@ class SeriesRoom {
     LineUsed line_;
     std::map<std::string, std::string> roomOfSerial_;  // verified in this run
     std::size_t total_ = 0;                            // rooms in the list
-    HeldPlace held_;                  // what the unit in hand held when read, for its journal rows
+    HeldPlace held_;                   // what the unit in hand held when read, for its journal rows
     bool everyElsewhereUnit_ = false;  // units programmed elsewhere are stored without asking
 };
 

@@ -42,10 +42,10 @@ TEST_P(AdapterSeriesLineTest, ThreeRoomsAllVerified) {
         roomSeconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - plugged).count());
     }
-    std::printf("[ figures  ] quarvo-cli, %s: seconds per room from plug to verified: %.2f %.2f "
-                "%.2f\n",
-                test::adapterCaseName(GetParam()).c_str(), roomSeconds[0], roomSeconds[1],
-                roomSeconds[2]);
+    std::printf(
+        "[ figures  ] quarvo-cli, %s: seconds per room from plug to verified: %.2f %.2f "
+        "%.2f\n",
+        test::adapterCaseName(GetParam()).c_str(), roomSeconds[0], roomSeconds[1], roomSeconds[2]);
     const CliRun run = series.finish(30s);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");

@@ -25,9 +25,10 @@ struct ElsewhereCase {
 TEST_F(SeriesLineTest, AUnitProgrammedElsewhereIsStoredWithYesAndRefusedWithoutATerminal) {
     writeFacilityPalette();  // the facility the simulated units hold
     const ElsewhereCase cases[] = {
-        {"--yes", {}, true, "Store it as room 0101 anyway? -> Yes (--yes)", "verified",
-         "verified"},
-        {"no terminal, no --yes", {"--restart"}, false,
+        {"--yes", {}, true, "Store it as room 0101 anyway? -> Yes (--yes)", "verified", "verified"},
+        {"no terminal, no --yes",
+         {"--restart"},
+         false,
          "Store it as room 0101 anyway? -> No (no terminal to ask; give --yes to agree)",
          "failed: This unit was programmed for St. Agnes Care Home, room 214: it was not stored "
          "as room 0101.",

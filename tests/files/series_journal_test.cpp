@@ -18,9 +18,21 @@ using SeriesJournal = test::ScratchFolder;
 
 JournalRow row(const std::string& room, const std::string& result,
                const SeriesIdentity& series = kFacilityA) {
-    return {
-        "2026-03-15 10:42:33", room, "QV-" + room, result, "", series, "", "", "", "", "", "", "",
-        "", ""};
+    return {"2026-03-15 10:42:33",
+            room,
+            "QV-" + room,
+            result,
+            "",
+            series,
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""};
 }
 
 TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
@@ -150,8 +162,8 @@ TEST_F(SeriesJournal, TheHeldFacilityAndRoomReadBackByTheirHeadings) {
              ",\"0305\",\"3 fields\",\"Haus Sued\"\r\n",
          "Haus Sued", "0305"},
         {"an older journal without them", before + "\r\n" + cells + "\r\n", "", ""},
-        {"a row cut short of them", before + ",\"Held facility\",\"Held room\"\r\n" + cells +
-                                        ",\"Haus Sued\"\r\n",
+        {"a row cut short of them",
+         before + ",\"Held facility\",\"Held room\"\r\n" + cells + ",\"Haus Sued\"\r\n",
          "Haus Sued", ""},
     };
     for (const Layout& layout : layouts) {

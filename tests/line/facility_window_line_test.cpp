@@ -410,7 +410,6 @@ TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
     EXPECT_EQ(linesWith(readText(home() + "/quarvo-series.csv"), "store it again"), 1);
 }
 
-
 // A unit of another facility: asked about before anything is stored; Yes
 // with "every unit" takes the next one without asking; No stores nothing
 // and fails the room. The journal keeps what each unit held.
@@ -427,7 +426,8 @@ TEST_F(FacilityWindowLineTest, AUnitOfAnotherFacilityIsAskedAboutOnceForTheSerie
              EXPECT_EQ(recordsStored(*units.back()), 0);
              // The window goes on meanwhile: Stop, Next and the log are live.
              EXPECT_TRUE(window->stopButton()->isEnabled());
-             EXPECT_TRUE(log().contains("This unit was programmed for St. Agnes Care Home, room 214"));
+             EXPECT_TRUE(
+                 log().contains("This unit was programmed for St. Agnes Care Home, room 214"));
              question()->checkBox()->setChecked(true);
              question()->button(QMessageBox::Yes)->click();
          }},
@@ -484,7 +484,8 @@ TEST_F(FacilityWindowLineTest, WithoutAskingThreeRoomsShowNoStoreQuestionAndOneL
                                                        .count());
                          }});
         if (room != "0103")
-            steps.push_back({said("Disconnect the unit of room " + room + "."), [&] { units.clear(); }});
+            steps.push_back(
+                {said("Disconnect the unit of room " + room + "."), [&] { units.clear(); }});
     }
     runFacilitySeries(steps);
     const auto shown = [&](const std::string& text) {
@@ -495,9 +496,10 @@ TEST_F(FacilityWindowLineTest, WithoutAskingThreeRoomsShowNoStoreQuestionAndOneL
     EXPECT_EQ(window->lastEnd()->summary.text(),
               "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");
     ASSERT_EQ(roomSeconds.size(), 3u);
-    std::printf("[ figures  ] window, 16 ms adapter, without asking: seconds per room from plug "
-                "to verified: %.2f %.2f %.2f\n",
-                roomSeconds[0], roomSeconds[1], roomSeconds[2]);
+    std::printf(
+        "[ figures  ] window, 16 ms adapter, without asking: seconds per room from plug "
+        "to verified: %.2f %.2f %.2f\n",
+        roomSeconds[0], roomSeconds[1], roomSeconds[2]);
 
     // Unticked, the next series asks each unit's questions as a STORE by hand does.
     units.clear();  // room 0103's unit, which the next room would take for another's

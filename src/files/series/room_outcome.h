@@ -21,7 +21,8 @@ enum class RoomOutcome {
     NotConfirmed,  // the store was not confirmed
     Failed,        // any other failure (a file, a value refused)
     Skipped,       // the installer went on after a failure
-    ProgrammedElsewhere,  // the unit held another facility or room, not accepted: refused
+    // the unit held another facility or room and was not taken for this one: refused
+    ProgrammedElsewhere,
 };
 
 // A failed room's kind from how its READ or STORE ended: a store cut short

@@ -47,9 +47,9 @@ SharedScreen shareScreen(const QRect& screen, const QSize& mainLeast, const QSiz
 bool placeBelowMainWindow(QWidget& window, QWidget& mainWindow) {
     const QScreen* screen = mainWindow.screen();
     if (screen == nullptr || !mainWindow.isVisible()) return false;
-    const SharedScreen shared = shareScreen(
-        screen->availableGeometry(), mainWindow.minimumSize() + frameExtra(mainWindow),
-        leastFrame(window));
+    const SharedScreen shared =
+        shareScreen(screen->availableGeometry(), mainWindow.minimumSize() + frameExtra(mainWindow),
+                    leastFrame(window));
     if (shared.facility.isNull()) return false;
     if (mainWindow.isMaximized()) mainWindow.showNormal();
     setFrameRect(mainWindow, shared.main);
@@ -69,8 +69,10 @@ void keepOnScreen(QWidget& window) {
     const QRect available = screen->availableGeometry();
     QRect frame(window.pos(), leastFrame(window).expandedTo(window.size() + frameExtra(window)));
     frame.setSize(frame.size().boundedTo(available.size()));
-    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
-    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+    frame.moveLeft(
+        std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
+    frame.moveTop(
+        std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
     setFrameRect(window, frame);
 }
 

@@ -2,17 +2,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHideEvent>
-#include <QResizeEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "files/common/utf8_path.h"
@@ -176,31 +176,30 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     layout->addLayout(runButtons);
 
     series_ = std::make_unique<WindowSeries>(
-        ctx_,
-        WindowSeriesHooks{[this](const std::string& line) { say(line); },
-                          [this](std::size_t index, const series::RoomProgress& progress) {
-                              table_->showProgress(index, progress);
-                              const QString room = table_->item(static_cast<int>(index), 0)->text();
-                              if (progress.stage == series::RoomStage::Connecting)
-                                  announce("Connect the unit of room " + room);
-                              else
-                                  announce("Room " + room + ": " + RoomTable::statusText(progress));
-                          },
-                          [this](const RoomEntry&, const std::string&, bool offered) {
-                              choiceOffered_ = offered;
-                              refreshButtons();
-                              if (offered) {
-                                  comeBack();
-                                  retry_->setFocus();
-                              }
-                          },
-                          [this](const series::SeriesEvent& event) { told(event); },
-                          [this] { comeBack(); },
-                          [this](const series::SeriesEvent& event,
-                                 std::function<void(series::StoreAnyway)> answered) {
-                              comeBack();
-                              storeAnywayQuestion_ = askStoreAnyway(this, event, std::move(answered));
-                          }});
+        ctx_, WindowSeriesHooks{
+                  [this](const std::string& line) { say(line); },
+                  [this](std::size_t index, const series::RoomProgress& progress) {
+                      table_->showProgress(index, progress);
+                      const QString room = table_->item(static_cast<int>(index), 0)->text();
+                      if (progress.stage == series::RoomStage::Connecting)
+                          announce("Connect the unit of room " + room);
+                      else
+                          announce("Room " + room + ": " + RoomTable::statusText(progress));
+                  },
+                  [this](const RoomEntry&, const std::string&, bool offered) {
+                      choiceOffered_ = offered;
+                      refreshButtons();
+                      if (offered) {
+                          comeBack();
+                          retry_->setFocus();
+                      }
+                  },
+                  [this](const series::SeriesEvent& event) { told(event); }, [this] { comeBack(); },
+                  [this](const series::SeriesEvent& event,
+                         std::function<void(series::StoreAnyway)> answered) {
+                      comeBack();
+                      storeAnywayQuestion_ = askStoreAnyway(this, event, std::move(answered));
+                  }});
 
     connect(palette_, &QComboBox::currentTextChanged, this, [this] { refreshPlan(); });
     connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
@@ -221,9 +220,11 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
             [this] { emit handoverReportRequested(pathText(journal_)); });
     connect(close_, &QPushButton::clicked, this, [this] { close(); });
 
-    const QList<QWidget*> order{palette_,    choosePalette_, rooms_, chooseRooms_, plan_, resume_,
-                                autoDetect_, storeWithoutAsking_, start_, next_, retry_, skip_, stop_,
-                                prompt_,     table_,         log_,   report_,      close_};
+    const QList<QWidget*> order{palette_, choosePalette_, rooms_,      chooseRooms_,
+                                plan_,    resume_,        autoDetect_, storeWithoutAsking_,
+                                start_,   next_,          retry_,      skip_,
+                                stop_,    prompt_,        table_,      log_,
+                                report_,  close_};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     resize(900, 640);
 }
@@ -273,10 +274,10 @@ void FacilityWindow::chooseRoomList() {
 }
 
 void FacilityWindow::refreshButtons() {
-    for (QWidget* choice : {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
-                            static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
-                            static_cast<QWidget*>(resume_),
-                            static_cast<QWidget*>(storeWithoutAsking_)})
+    for (QWidget* choice :
+         {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
+          static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
+          static_cast<QWidget*>(resume_), static_cast<QWidget*>(storeWithoutAsking_)})
         choice->setEnabled(!running_);
     start_->setEnabled(!running_ && planned_.canStart());
     next_->setEnabled(running_ && !choiceOffered_);

@@ -5,8 +5,7 @@
 
 namespace quarvo::ui {
 
-Answer SeriesDialogs::ask(const std::string& text, const std::string& title,
-                          Answer defaultButton) {
+Answer SeriesDialogs::ask(const std::string& text, const std::string& title, Answer defaultButton) {
     if (!storeWithoutAsking_) return window_.ask(text, title, defaultButton);
     if (text == kStoreConfirmText) return Answer::Yes;  // agreed to before Start
     if (text == kInstallLogQuestion) {

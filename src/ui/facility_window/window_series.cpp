@@ -21,8 +21,7 @@ constexpr std::chrono::milliseconds kLongestQuiet{200};  // a Stop or Next is se
 }  // namespace
 
 WindowSeries::WindowSeries(Context& ctx, WindowSeriesHooks hooks)
-    : ctx_(ctx), dialogs_(ctx.dialogs), seriesCtx_(ctx), tracing_(ctx),
-      hooks_(std::move(hooks)) {}
+    : ctx_(ctx), dialogs_(ctx.dialogs), seriesCtx_(ctx), tracing_(ctx), hooks_(std::move(hooks)) {}
 
 void WindowSeries::reset(bool storeWithoutAsking) {
     stop_ = false;
