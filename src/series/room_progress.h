@@ -22,6 +22,10 @@ struct RoomProgress {
     std::string serial;  // the serial number read from its unit; empty before
     std::string time;    // when the stage was reached, "2026-03-15 10:42:33"
     std::string reason;  // Failed: the box that said why
+    // What its unit held when read, trailing blanks dropped; empty before.
+    std::string heldRoom = {};
+    std::string heldSerial = {};
+    std::string heldFacility = {};
 };
 
 // "waiting", "reading", "verified", ...: as a table cell and a screen reader say it.

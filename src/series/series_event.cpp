@@ -1,5 +1,7 @@
 #include "series/series_event.h"
 
+#include "series/programmed_elsewhere.h"
+
 namespace quarvo::series {
 
 std::string sentenceOf(const SeriesEvent& event) {
@@ -11,6 +13,8 @@ std::string sentenceOf(const SeriesEvent& event) {
             return "Disconnect the unit of room " + event.room + ".";
         case SeriesEventKind::WrongUnit:
             return event.reason + "\nDisconnect it.";
+        case SeriesEventKind::ProgrammedElsewhere:
+            return programmedForText(event.heldFacility, event.heldRoom);
         case SeriesEventKind::RoomFailed:
             break;
     }

@@ -15,6 +15,9 @@ enum class SeriesEventKind {
     DisconnectRoom,  // the unit of `room` is done: take it off
     WrongUnit,       // the unit connected for `room` is not its unit; `reason` says why
     RoomFailed,      // `room` failed for `reason`: retry, skip or stop
+    // The unit connected for `room` was programmed for another facility or
+    // room (`heldFacility`, `heldRoom`): asked whether to store it anyway.
+    ProgrammedElsewhere,
 };
 
 struct SeriesEvent {
@@ -22,8 +25,10 @@ struct SeriesEvent {
     std::string room;
     std::size_t number = 0;  // ConnectRoom: 1-based place in the list
     std::size_t total = 0;
-    std::string reason;     // WrongUnit, RoomFailed
-    bool lineLost = false;  // RoomFailed: the line died under the unit's transfer
+    std::string reason;             // WrongUnit, RoomFailed
+    bool lineLost = false;          // RoomFailed: the line died under the unit's transfer
+    std::string heldFacility = {};  // ProgrammedElsewhere: as the unit held them
+    std::string heldRoom = {};
 };
 
 // The series' own line(s) for `event`, as a terminal prints them; empty for

@@ -21,6 +21,11 @@ namespace quarvo::series {
 
 enum class AfterFailure { Retry, Skip, Stop };
 
+// Whether a unit programmed for another facility or room is stored as the
+// planned room: not at all, this one, or every such unit of this series
+// without asking again (a facility being renamed).
+enum class StoreAnyway { No, ThisUnit, EveryUnit };
+
 // Where a series talks to its units, as each journal row records it.
 struct LineUsed {
     std::string port;     // "COM1"
@@ -76,6 +81,11 @@ class SeriesFrontEnd {
     // After a failed room: retry it, skip it or stop the series. `reason`
     // is the box that said why, or the series' own words.
     virtual AfterFailure askAfterFailure(const RoomEntry& entry, const std::string& reason) = 0;
+
+    // The unit just read was programmed for another facility or room
+    // (`event`, ProgrammedElsewhere, says which): store it as `event.room`
+    // anyway? Asked before anything is stored; the line is idle meanwhile.
+    virtual StoreAnyway askStoreAnyway(const SeriesEvent& event) = 0;
 
     // The port, device and program each journal row names.
     virtual LineUsed lineUsed() = 0;

@@ -31,6 +31,7 @@ std::string roomFailureText(const OperationOutcome& outcome) {
 }
 
 RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size_t total) {
+    total_ = total;
     frontEnd_.tell({SeriesEventKind::ConnectRoom, entry.room, index + 1, total, {}});
     progress(index, RoomStage::Connecting);
     frontEnd_.context().lineTiming = LineTiming{};  // a unit's delay says nothing of the next's
@@ -53,12 +54,14 @@ RoomRun SeriesRoom::program(const RoomEntry& entry, std::size_t index, std::size
 RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
     Context& ctx = frontEnd_.context();
     changesCell_.clear();
+    held_ = {};
     progress(index, RoomStage::Reading);
     const OperationOutcome read = frontEnd_.traced("READ", [&] { return ReadFromDevice(ctx); });
     // Nothing was read in this room: the yellow area still shows the last
     // unit, whose serial number is not this one's.
     if (!read.isDone()) return fail(entry, index, read, {}, {});
     const std::string unitSerial = unitSerialNumber(ctx.state);
+    held_ = heldPlace(ctx.state);
 
     // One unit, one room: a unit verified earlier in this run is the last
     // room's, put back (or never taken off).
@@ -71,6 +74,14 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
         journal(entry, unitSerial, "failed: " + why, {}, RoomOutcome::WrongUnit);
         progress(index, RoomStage::Connecting, unitSerial);
         return {RoomEnd::WrongUnit, OperationOutcome::failed(FailureCause::None, why)};
+    }
+    // A change series keeps each unit's own facility and room: nothing to ask.
+    if (setup_.changes.empty()) {
+        if (const std::string why = refusedAsProgrammedElsewhere(entry, index); !why.empty()) {
+            journal(entry, unitSerial, "failed: " + why, {}, RoomOutcome::ProgrammedElsewhere);
+            progress(index, RoomStage::Failed, unitSerial, why);
+            return {RoomEnd::Failed, OperationOutcome::failed(FailureCause::None, why)};
+        }
     }
     const std::filesystem::path before = setup_.backups && !setup_.dryRun
                                              ? frontEnd_.keepBackup(BackupKind::Read)
@@ -100,6 +111,27 @@ RoomRun SeriesRoom::readAndStore(const RoomEntry& entry, std::size_t index) {
     return {RoomEnd::Verified, stored, logged.isFailed()};
 }
 
+std::string SeriesRoom::refusedAsProgrammedElsewhere(const RoomEntry& entry, std::size_t index) {
+    const std::string plannedFacility = frontEnd_.context().controls.text(ctl::TxtNewFacilityName);
+    if (!programmedElsewhere(held_, plannedFacility, entry.room)) return {};
+    SeriesEvent event{SeriesEventKind::ProgrammedElsewhere, entry.room, index + 1, total_, {}};
+    event.heldFacility = held_.facility;
+    event.heldRoom = held_.room;
+    frontEnd_.tell(event);  // said for every such unit, asked until all were taken
+    if (everyElsewhereUnit_) return {};
+    switch (frontEnd_.askStoreAnyway(event)) {
+        case StoreAnyway::EveryUnit:
+            everyElsewhereUnit_ = true;
+            return {};
+        case StoreAnyway::ThisUnit:
+            return {};
+        case StoreAnyway::No:
+            break;
+    }
+    return programmedForText(held_.facility, held_.room) + ": it was not stored as room " +
+           entry.room + ".";
+}
+
 RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                          const std::string& serial, const std::filesystem::path& backup) {
     journal(entry, serial, "failed: " + systemText(outcome), backup, roomOutcomeOf(outcome));
@@ -113,6 +145,8 @@ void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
     if (setup_.dryRun) return;
     JournalRow row = roomJournalRow(setup_, line_, entry, serial, result, backup, outcome);
     row.changes = changesCell_;
+    row.heldFacility = held_.facility;
+    row.heldRoom = held_.room;
     if (const FileResult written = appendJournalRow(setup_.journal, row); !written.ok()) {
         frontEnd_.say("The series journal " + utf8FromPath(setup_.journal) +
                       " was NOT written: " + written.reason() + ".");
@@ -121,7 +155,9 @@ void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
 
 void SeriesRoom::progress(std::size_t index, RoomStage stage, const std::string& serial,
                           const std::string& reason) {
-    frontEnd_.roomChanged(index, {stage, serial, journalTimeNow(), reason});
+    RoomProgress shown{stage,      serial,       journalTimeNow(), reason,
+                       held_.room, held_.serial, held_.facility};
+    frontEnd_.roomChanged(index, shown);
 }
 
 }  // namespace quarvo::series

@@ -15,6 +15,7 @@
 #include "files/series/room_outcome.h"
 #include "files/series/series_journal.h"
 #include "series/field_changes.h"
+#include "series/programmed_elsewhere.h"
 #include "series/series_front_end.h"
 
 namespace quarvo::series {
@@ -70,6 +71,10 @@ class SeriesRoom {
                                                  const std::string& unitSerial,
                                                  const std::filesystem::path& backup,
                                                  std::string& serial);
+    // A unit programmed for another facility or room: asked about unless the
+    // installer took every such unit of this series. Why it was refused, or
+    // empty when it is to be stored.
+    std::string refusedAsProgrammedElsewhere(const RoomEntry& entry, std::size_t index);
     RoomRun fail(const RoomEntry& entry, std::size_t index, const OperationOutcome& outcome,
                  const std::string& serial, const std::filesystem::path& backup);
     void journal(const RoomEntry& entry, const std::string& serial, const std::string& result,
@@ -82,6 +87,9 @@ class SeriesRoom {
     LineUsed line_;
     std::map<std::string, std::string> roomOfSerial_;  // verified in this run
     std::string changesCell_;  // the room's changes as its journal rows keep them
+    std::size_t total_ = 0;                            // rooms in the list
+    HeldPlace held_;                   // what the unit in hand held when read, for its journal rows
+    bool everyElsewhereUnit_ = false;  // units programmed elsewhere are stored without asking
 };
 
 }  // namespace quarvo::series

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "cli/terminal/status_line.h"
+#include "series/programmed_elsewhere.h"
 #include "series/room_list.h"
 #include "series/series_journal_start.h"
 
@@ -118,6 +119,47 @@ TEST(JournalStart, AJournalHoldingRoomsNeedsAChoiceAndAnotherSeriesARestart) {
     EXPECT_NE(series::folderWriteProblem(restarted.keptAs / "sub"), "");
     EXPECT_EQ(series::folderWriteProblem(folder / "new"), "");
     std::filesystem::remove_all(folder);
+}
+
+// Against a plan of "Haus Nord" room 0101: what a unit read may hold, padded
+// as records are.
+TEST(ProgrammedElsewhere, ANameOrRoomThatIsNotBlankAndDiffersIsAskedAbout) {
+    struct Case {
+        const char* what;
+        series::HeldPlace held;
+        bool asked;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"never programmed", {"", "          "}, false, ""},
+        {"this room, padded", {"Haus Nord", "0101      "}, false, ""},
+        {"another facility",
+         {"Haus Sued", "0305"},
+         true,
+         "This unit was programmed for Haus Sued, room 0305"},
+        {"this facility, another room",
+         {"Haus Nord", "0305"},
+         true,
+         "This unit was programmed for Haus Nord, room 0305"},
+        {"no name, another room", {"", "0305"}, true, "This unit was programmed for room 0305"},
+        {"another name, no room",
+         {"Haus Sued", " \r\n"},
+         true,
+         "This unit was programmed for Haus Sued"},
+        {"the name in another case",
+         {"HAUS NORD", "0101"},
+         true,
+         "This unit was programmed for HAUS NORD, room 0101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(series::programmedElsewhere(c.held, "Haus Nord", "0101"), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(series::programmedForText(c.held.facility, c.held.room), c.said);
+        }
+    }
+    // A plan without a facility name: any name a unit holds differs from it.
+    EXPECT_TRUE(series::programmedElsewhere({"St. Agnes Care Home", "0101"}, "", "0101"));
 }
 
 TEST(StatusLine, CountsRecordsInPlaceOnATerminalAndKeepsLinesElsewhere) {

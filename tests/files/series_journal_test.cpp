@@ -32,6 +32,8 @@ JournalRow row(const std::string& room, const std::string& result,
             "",
             "",
             "",
+            "",
+            "",
             ""};
 }
 
@@ -52,7 +54,8 @@ TEST_F(SeriesJournal, RowsNameTheirPaletteAndOnlyTheLastRowOfARoomCounts) {
     EXPECT_EQ(test::readBytes(journal).rfind(
                   "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
                   "\"Palette Digest\",\"Room List Digest\",\"Backup Digest\",\"Port\",\"Device\","
-                  "\"Program\",\"Installer\",\"Company\",\"Outcome\",\"Changes\"\r\n"
+                  "\"Program\",\"Installer\",\"Company\",\"Outcome\",\"Changes\","
+                  "\"Held facility\",\"Held room\"\r\n"
                   "\"2026-03-15 10:42:33\",\"0101\"",
                   0),
               0u);
@@ -130,6 +133,55 @@ TEST_F(SeriesJournal, RowsOfAnOlderJournalReadWithoutTheLaterColumnsAndOtherFile
     EXPECT_FALSE(readJournalRows(dir_ / "missing.csv").read.ok());
 }
 
+// The columns after Outcome are found by their headings: written in any
+// order, beside a column this program does not know, or not at all.
+TEST_F(SeriesJournal, TheHeldFacilityAndRoomReadBackByTheirHeadings) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    JournalRow written = row("0101", kJournalVerified);
+    written.heldFacility = "Haus Sued, \"Ost\"";
+    written.heldRoom = "=0305";  // a formula to a spreadsheet: kept as text
+    ASSERT_TRUE(appendJournalRow(journal, written).ok());
+    const JournalRows read = readJournalRows(journal);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].heldFacility, written.heldFacility);
+    EXPECT_EQ(read.rows[0].heldRoom, "=0305");
+
+    const std::string before =
+        "\"Time\",\"Room\",\"Serial Number\",\"Result\",\"Backup\",\"Palette\","
+        "\"Palette Digest\",\"Room List Digest\",\"Backup Digest\",\"Port\",\"Device\","
+        "\"Program\",\"Installer\",\"Company\",\"Outcome\"";
+    const std::string cells =
+        "\"2026-03-15 10:42:33\",\"0101\",\"QV-1\",\"verified\",\"\",\"a.pal\",\"aa\",\"11\","
+        "\"\",\"COM1\",\"\",\"\",\"\",\"\",\"verified\"";
+    struct Layout {
+        const char* what;
+        std::string journal;
+        std::string facility;
+        std::string room;
+    };
+    const Layout layouts[] = {
+        {"reordered, another column between",
+         before + ",\"Held room\",\"Changes\",\"Held facility\"\r\n" + cells +
+             ",\"0305\",\"3 fields\",\"Haus Sued\"\r\n",
+         "Haus Sued", "0305"},
+        {"an older journal without them", before + "\r\n" + cells + "\r\n", "", ""},
+        {"a row cut short of them",
+         before + ",\"Held facility\",\"Held room\"\r\n" + cells + ",\"Haus Sued\"\r\n",
+         "Haus Sued", ""},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        const auto file = dir_ / "layout.csv";
+        test::writeBytes(file, layout.journal);
+        const JournalRows rows = readJournalRows(file);
+        ASSERT_TRUE(rows.read.ok()) << rows.read.reason();
+        ASSERT_EQ(rows.rows.size(), 1u);
+        EXPECT_EQ(rows.rows[0].outcome, "verified");
+        EXPECT_EQ(rows.rows[0].heldFacility, layout.facility);
+        EXPECT_EQ(rows.rows[0].heldRoom, layout.room);
+    }
+}
+
 struct OtherCase {
     const char* what;
     std::string content;  // the journal's bytes, after a row for facility A
@@ -169,7 +221,8 @@ TEST_F(SeriesJournal, ARowCutShortIsNotCountedAndItsLineIsSaid) {
     // A run that died while its row was written by something else than the
     // safe writer (a copy, an editor): the row ends inside a quoted cell, or
     // before its last columns.
-    for (const std::size_t cut : {whole.size() + 30, withSecond.size() - 28}) {
+    const std::size_t insideLastDigest = withSecond.rfind(kFacilityA.roomListDigest) + 5;
+    for (const std::size_t cut : {whole.size() + 30, insideLastDigest}) {
         test::writeBytes(journal, withSecond.substr(0, cut));
         const JournalState state = readJournal(journal, kFacilityA);
         EXPECT_EQ(state.otherSeries, "") << cut;

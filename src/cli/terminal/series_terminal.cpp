@@ -76,6 +76,19 @@ AfterFailure TerminalSeries::askAfterFailure(const RoomEntry& entry, const std::
     }
 }
 
+// Said after the unit's line ("This unit was programmed for ..."); --yes
+// agrees to both, and without a terminal nobody does.
+series::StoreAnyway TerminalSeries::askStoreAnyway(const series::SeriesEvent& event) {
+    TerminalDialogs& dialogs = session_.dialogs();
+    if (dialogs.ask("Store it as room " + event.room + " anyway?", kAppTitle, Answer::No) !=
+        Answer::Yes)
+        return series::StoreAnyway::No;
+    const Answer every = dialogs.ask(
+        "Store every unit of this series that was programmed elsewhere without asking again?",
+        kAppTitle, Answer::No);
+    return every == Answer::Yes ? series::StoreAnyway::EveryUnit : series::StoreAnyway::ThisUnit;
+}
+
 series::LineUsed TerminalSeries::lineUsed() {
     const int com = session_.state().PortNumber;
     return {"COM" + std::to_string(com), qt_platform::deviceWithAdapter(com),

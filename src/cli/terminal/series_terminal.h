@@ -25,6 +25,7 @@ class TerminalSeries : public series::SeriesFrontEnd {
     OperationOutcome offerInstallationLog(Context& done) override;
     series::AfterFailure askAfterFailure(const RoomEntry& entry,
                                          const std::string& reason) override;
+    series::StoreAnyway askStoreAnyway(const series::SeriesEvent& event) override;
     series::LineUsed lineUsed() override;
     void transferStarts(const RoomEntry& entry) override;
     void transferEnded() override;

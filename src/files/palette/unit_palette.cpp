@@ -28,4 +28,9 @@ std::string unitSerialNumber(const ModVelmora& state) {
     return heldText(state, ctl::TxtNewSerialNr);
 }
 
+std::string unitFacilityName(const ModVelmora& state) {
+    const int first = slotOfGreen(ctl::TxtNewFacilityName);
+    return std::string(trimTrailingBlanks(state.Slots[first] + state.Slots[first + 1]));
+}
+
 }  // namespace quarvo

@@ -18,5 +18,7 @@ PaletteRecord unitPaletteRecord(const ModVelmora& state, const std::string& pcSo
 // them, trailing blanks dropped.
 std::string unitRoomNumber(const ModVelmora& state);
 std::string unitSerialNumber(const ModVelmora& state);
+// The facility name the unit holds (its two halves), trailing blanks dropped.
+std::string unitFacilityName(const ModVelmora& state);
 
 }  // namespace quarvo

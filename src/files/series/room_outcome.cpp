@@ -16,7 +16,7 @@ struct Words {
 };
 
 // Each sentence says no more than was done.
-constexpr std::array<Words, 11> kWords{{
+constexpr std::array<Words, 12> kWords{{
     {RoomOutcome::Verified, "verified",
      "stored, read back and compared field by field: it holds the values shown"},
     {RoomOutcome::CutShort, "store cut short", "holds a mix of new and old values: store it again"},
@@ -35,6 +35,9 @@ constexpr std::array<Words, 11> kWords{{
     {RoomOutcome::Skipped, "skipped", "skipped after a failure: not verified"},
     {RoomOutcome::AlreadyRight, "already right",
      "read: it already held the new values, so nothing was stored"},
+    {RoomOutcome::ProgrammedElsewhere, "programmed elsewhere",
+     "the unit was programmed for another facility or room and was not taken for this one: "
+     "nothing was stored"},
 }};
 
 const Words& wordsOf(RoomOutcome outcome) {
@@ -86,7 +89,8 @@ std::string roomOutcomeSentence(RoomOutcome outcome) {
 }
 
 bool isRefusal(RoomOutcome outcome) {
-    return outcome == RoomOutcome::WrongUnit || outcome == RoomOutcome::OtherVersion;
+    return outcome == RoomOutcome::WrongUnit || outcome == RoomOutcome::OtherVersion ||
+           outcome == RoomOutcome::ProgrammedElsewhere;
 }
 
 }  // namespace quarvo

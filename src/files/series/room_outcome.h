@@ -22,6 +22,8 @@ enum class RoomOutcome {
     Failed,        // any other failure (a file, a value refused)
     Skipped,       // the installer went on after a failure
     AlreadyRight,  // a change series found every new value held: nothing stored
+    // the unit held another facility or room and was not taken for this one: refused
+    ProgrammedElsewhere,
 };
 
 // A failed room's kind from how its READ or STORE ended: a store cut short

@@ -1,5 +1,6 @@
 #include "files/series/series_journal.h"
 
+#include <algorithm>
 #include <map>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "files/common/replace_file.h"
 #include "files/common/utf8_path.h"
 #include "files/common/whole_file.h"
+#include "files/series/journal_named_columns.h"
 
 namespace quarvo {
 
@@ -33,7 +35,6 @@ enum Column : std::size_t {
     kInstaller,
     kCompany,
     kOutcome,
-    kChanges,
     kAllColumns
 };
 
@@ -53,17 +54,23 @@ FileResult appendJournalRows(const fs::path& journal, const std::vector<JournalR
     if (present(journal)) {
         if (FileResult read = readWholeFile(journal, content); !read.ok()) return read;
     }
+    const auto withNamed = [](std::vector<std::string> cells, std::vector<std::string> named) {
+        cells.insert(cells.end(), named.begin(), named.end());
+        return cells;
+    };
     if (content.empty())
-        content = csvRow({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
-                          "Palette Digest", "Room List Digest", "Backup Digest", "Port", "Device",
-                          "Program", "Installer", "Company", "Outcome", "Changes"});
+        content = csvRow(withNamed({"Time", "Room", "Serial Number", "Result", "Backup", "Palette",
+                                    "Palette Digest", "Room List Digest", "Backup Digest", "Port",
+                                    "Device", "Program", "Installer", "Company", "Outcome"},
+                                   namedColumnHeadings()));
     else if (content.back() != '\n')
         content += "\r\n";
     for (const JournalRow& row : rows)
-        content +=
-            csvRow({row.time, row.room, row.serial, row.result, row.backup, row.series.paletteFile,
-                    row.series.paletteDigest, row.series.roomListDigest, row.backupDigest, row.port,
-                    row.device, row.program, row.installer, row.company, row.outcome, row.changes});
+        content += csvRow(withNamed(
+            {row.time, row.room, row.serial, row.result, row.backup, row.series.paletteFile,
+             row.series.paletteDigest, row.series.roomListDigest, row.backupDigest, row.port,
+             row.device, row.program, row.installer, row.company, row.outcome},
+            namedColumnCells(row)));
     return replaceFileContents(journal, content);
 }
 
@@ -119,6 +126,12 @@ JournalRows readJournalRows(const fs::path& journal) {
     result.read = readWholeFile(journal, content);
     if (!result.read.ok()) return result;
     bool heading = true;
+    NamedColumnPlaces named;
+    const auto plainCells = [](const std::vector<std::string>& fields) {
+        std::vector<std::string> cells;
+        for (const std::string& field : fields) cells.push_back(plainTextCell(field));
+        return cells;
+    };
     for (const CsvRow& row : csvRowsWithLines(content)) {
         if (row.fields.empty()) continue;
         if (heading) {
@@ -128,15 +141,16 @@ JournalRows readJournalRows(const fs::path& journal) {
                 result.read = FileResult::failed("it is not a series journal");
                 return result;
             }
+            named = NamedColumnPlaces(plainCells(row.fields));
             continue;
         }
         if (!row.complete || row.fields.size() < kColumns) {
             result.incompleteLines.push_back(row.line);
             continue;
         }
-        std::vector<std::string> cells(kAllColumns);
-        for (std::size_t i = 0; i < kAllColumns && i < row.fields.size(); ++i)
-            cells[i] = plainTextCell(row.fields[i]);
+        std::vector<std::string> cells = plainCells(row.fields);
+        const std::vector<std::string> allCells = cells;
+        cells.resize(std::max<std::size_t>(cells.size(), kAllColumns));
         result.rows.push_back({cells[kTime],
                                cells[kRoom],
                                cells[kSerial],
@@ -149,8 +163,8 @@ JournalRows readJournalRows(const fs::path& journal) {
                                cells[kProgram],
                                cells[kInstaller],
                                cells[kCompany],
-                               cells[kOutcome],
-                               cells[kChanges]});
+                               cells[kOutcome]});
+        named.fill(allCells, result.rows.back());
     }
     if (heading) result.read = FileResult::failed("it is empty");
     return result;

@@ -48,9 +48,11 @@ struct JournalRow {
     std::string installer;  // the installer's name
     std::string company;    // the installer's company
     std::string outcome;    // what became of the unit, as roomOutcomeKey names it
-    // Written by a change series since it came: empty in older journals and
-    // for a palette's. The fields changed, as changedFieldsCell writes them.
-    std::string changes;
+    // Found by their headings (files/series/journal_named_columns.h): empty in
+    // older journals.
+    std::string changes = {};  // a change series' fields changed, as changedFieldsCell writes them
+    std::string heldFacility = {};  // the facility name the unit held when read; empty if not read
+    std::string heldRoom = {};      // the room number it held
 };
 
 // Appends the row (after a heading row in a new journal). On any failure the

@@ -7,10 +7,12 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "files/common/utf8_path.h"
@@ -18,9 +20,11 @@
 #include "files/palette/palette_operations.h"
 #include "series/series_identity.h"
 #include "series/series_journal_start.h"
+#include "ui/facility_window/facility_placement.h"
 #include "ui/facility_window/installer_fields.h"
 #include "ui/facility_window/palette_choices.h"
 #include "ui/facility_window/room_table.h"
+#include "ui/facility_window/store_anyway_question.h"
 #include "ui/facility_window/window_series.h"
 #include "ui/text/qstring_windows1252.h"
 #include "ui/widgets/open_question.h"
@@ -51,6 +55,9 @@ class StartDialogs : public Dialogs {
   private:
     Dialogs& window_;
 };
+
+// Width from which the log stands beside the room table rather than below it.
+constexpr int kWideEnough = 1100;
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* made = new QPushButton(caption, parent);
@@ -101,6 +108,12 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
         new QCheckBox(QStringLiteral("&Find the next unit by itself when it answers"), this);
     autoDetect_->setObjectName(QStringLiteral("ChkFacilityAutoDetect"));
     autoDetect_->setChecked(true);
+    storeWithoutAsking_ =
+        new QCheckBox(QStringLiteral("Store into each unit &without asking each time"), this);
+    storeWithoutAsking_->setObjectName(QStringLiteral("ChkFacilityStoreWithoutAsking"));
+    storeWithoutAsking_->setToolTip(
+        QStringLiteral("Start agrees to the store question for every unit of the series; the "
+                       "installation log's question is asked once, for the whole series."));
 
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("LabelFacilityPrompt"));
@@ -118,7 +131,6 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     log_->setAccessibleName(QStringLiteral("What the series said"));
     log_->setReadOnly(true);
     log_->setTabChangesFocus(true);
-    log_->setMaximumHeight(fontMetrics().lineSpacing() * 5);
 
     start_ = button(QStringLiteral("&Start"), "CmdFacilityStart", this);
     next_ = button(QStringLiteral("&Next unit is connected"), "CmdFacilityNext", this);
@@ -141,39 +153,53 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     runButtons->addStretch(1);
     runButtons->addWidget(report_);
     runButtons->addWidget(close_);
+    // What is chosen before Start stands apart: it is put away while the
+    // series runs, so the window is small enough to leave the main window's
+    // areas (the unit in hand) in sight.
+    setup_ = new QWidget(this);
+    auto* setupLayout = new QVBoxLayout(setup_);
+    setupLayout->setContentsMargins(0, 0, 0, 0);
+    setupLayout->addLayout(choices);
+    installer_ = new InstallerFields(setup_);
+    setupLayout->addWidget(installer_);
+    setupLayout->addWidget(plan_);
+    setupLayout->addWidget(resume_);
+    setupLayout->addWidget(storeWithoutAsking_);
+    progress_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    progress_->addWidget(table_, 3);
+    progress_->addWidget(log_, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    installer_ = new InstallerFields(this);
-    layout->addWidget(installer_);
-    layout->addWidget(plan_);
-    layout->addWidget(resume_);
+    layout->addWidget(setup_);
     layout->addWidget(autoDetect_);
     layout->addWidget(prompt_);
-    layout->addWidget(table_, 1);
-    layout->addWidget(log_);
+    layout->addLayout(progress_, 1);
     layout->addLayout(runButtons);
 
     series_ = std::make_unique<WindowSeries>(
-        ctx_,
-        WindowSeriesHooks{[this](const std::string& line) { say(line); },
-                          [this](std::size_t index, const series::RoomProgress& progress) {
-                              table_->showProgress(index, progress);
-                              const QString room = table_->item(static_cast<int>(index), 0)->text();
-                              if (progress.stage == series::RoomStage::Connecting)
-                                  announce("Connect the unit of room " + room);
-                              else
-                                  announce("Room " + room + ": " + RoomTable::statusText(progress));
-                          },
-                          [this](const RoomEntry&, const std::string&, bool offered) {
-                              choiceOffered_ = offered;
-                              refreshButtons();
-                              if (offered) {
-                                  comeBack();
-                                  retry_->setFocus();
-                              }
-                          },
-                          [this](const series::SeriesEvent& event) { told(event); },
-                          [this] { comeBack(); }});
+        ctx_, WindowSeriesHooks{
+                  [this](const std::string& line) { say(line); },
+                  [this](std::size_t index, const series::RoomProgress& progress) {
+                      table_->showProgress(index, progress);
+                      const QString room = table_->item(static_cast<int>(index), 0)->text();
+                      if (progress.stage == series::RoomStage::Connecting)
+                          announce("Connect the unit of room " + room);
+                      else
+                          announce("Room " + room + ": " + RoomTable::statusText(progress));
+                  },
+                  [this](const RoomEntry&, const std::string&, bool offered) {
+                      choiceOffered_ = offered;
+                      refreshButtons();
+                      if (offered) {
+                          comeBack();
+                          retry_->setFocus();
+                      }
+                  },
+                  [this](const series::SeriesEvent& event) { told(event); }, [this] { comeBack(); },
+                  [this](const series::SeriesEvent& event,
+                         std::function<void(series::StoreAnyway)> answered) {
+                      comeBack();
+                      storeAnywayQuestion_ = askStoreAnyway(this, event, std::move(answered));
+                  }});
 
     connect(palette_, &QComboBox::currentTextChanged, this, [this] { refreshPlan(); });
     connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
@@ -194,9 +220,11 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
             [this] { emit handoverReportRequested(pathText(journal_)); });
     connect(close_, &QPushButton::clicked, this, [this] { close(); });
 
-    const QList<QWidget*> order{palette_,    choosePalette_, rooms_, chooseRooms_, plan_, resume_,
-                                autoDetect_, start_,         next_,  retry_,       skip_, stop_,
-                                prompt_,     table_,         log_,   report_,      close_};
+    const QList<QWidget*> order{palette_, choosePalette_, rooms_,      chooseRooms_,
+                                plan_,    resume_,        autoDetect_, storeWithoutAsking_,
+                                start_,   next_,          retry_,      skip_,
+                                stop_,    prompt_,        table_,      log_,
+                                report_,  close_};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     resize(900, 640);
 }
@@ -212,6 +240,7 @@ void FacilityWindow::showFacility() {
     refreshPlan();
     refreshButtons();
     show();
+    keepOnScreen(*this);
     raise();
     activateWindow();
     palette_->setFocus();
@@ -245,9 +274,10 @@ void FacilityWindow::chooseRoomList() {
 }
 
 void FacilityWindow::refreshButtons() {
-    for (QWidget* choice : {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
-                            static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
-                            static_cast<QWidget*>(resume_)})
+    for (QWidget* choice :
+         {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
+          static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
+          static_cast<QWidget*>(resume_), static_cast<QWidget*>(storeWithoutAsking_)})
         choice->setEnabled(!running_);
     start_->setEnabled(!running_ && planned_.canStart());
     next_->setEnabled(running_ && !choiceOffered_);
@@ -274,6 +304,13 @@ void FacilityWindow::told(const series::SeriesEvent& event) {
         case Kind::WrongUnit:
             setPrompt("Disconnect it: it is not the unit of room " + room + ".");
             break;
+        case Kind::ProgrammedElsewhere: {
+            // What the unit held is its own bytes, as the yellow area shows them.
+            const QString held = fromWindows1252(series::sentenceOf(event));
+            log_->appendPlainText(held);
+            setPrompt(held + ". Store it as room " + room + " anyway?");
+            return;
+        }
         case Kind::RoomFailed:
             // The whole reason, also where the table's cell cuts it short.
             log_->appendPlainText("Room " + room + " failed: " + reason);
@@ -347,13 +384,18 @@ void FacilityWindow::startSeries() {
     log_->clear();
     running_ = true;
     refreshButtons();
-    series_->reset();
+    setup_->hide();
+    if (parentWidget() != nullptr && placeBelowMainWindow(*this, *parentWidget()))
+        mainWindowShared_ = true;
+    series_->reset(storeWithoutAsking_->isChecked());
     series_->setAutoDetect(autoDetect_->isChecked());
     const series::SeriesEnd end =
         series::runSeriesRooms(*series_, setup, planned_.rooms, journal.verifiedRooms);
     lastEnd_ = std::make_unique<series::SeriesEnd>(end);
     running_ = false;
     choiceOffered_ = false;
+    setup_->show();
+    if (isVisible()) keepOnScreen(*this);
     const QString summary = QString::fromStdString(end.summary.text()).trimmed();
     setPrompt(QStringLiteral("The series has ended."));
     log_->appendPlainText(summary);
@@ -365,6 +407,7 @@ void FacilityWindow::startSeries() {
 void FacilityWindow::stopSeries() {
     if (!running_) return;
     if (choiceOffered_) series_->choose(series::AfterFailure::Stop);
+    if (storeAnywayQuestion_ != nullptr) storeAnywayQuestion_->reject();  // answers No
     series_->requestStop();
     say("Stopping: the series ends after the unit in hand.");
 }
@@ -401,6 +444,22 @@ void FacilityWindow::closeEvent(QCloseEvent* event) {
                              "keeps every room done, so the next Start with Resume goes on "
                              "from there."),
               [this] { hide(); });
+}
+
+void FacilityWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Narrow, the log goes below the table, which keeps the width for every
+    // column of what the units held.
+    const bool wide = width() >= kWideEnough;
+    progress_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    log_->setMaximumHeight(wide ? QWIDGETSIZE_MAX : fontMetrics().lineSpacing() * 5);
+}
+
+void FacilityWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (mainWindowShared_ && parentWidget() != nullptr && !event->spontaneous())
+        parentWidget()->showMaximized();  // the screen is the main window's again
+    mainWindowShared_ = false;
 }
 
 void FacilityWindow::reject() {

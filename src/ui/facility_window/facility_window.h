@@ -21,6 +21,7 @@
 #include "series/series_run.h"
 #include "ui/facility_window/facility_plan.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,6 +53,8 @@ class FacilityWindow : public QDialog {
     void askToStop(const QString& question, std::function<void()> whenEnded);
     // The question open, if any (for the tests).
     QMessageBox* stopQuestion() const { return stopQuestion_.data(); }
+    // The question about a unit programmed elsewhere, while it is open.
+    QMessageBox* storeAnywayQuestion() const { return storeAnywayQuestion_.data(); }
 
     // Where the journal is kept (the current folder's quarvo-series.csv unless set).
     void setJournal(const std::filesystem::path& journal) { journal_ = journal; }
@@ -63,6 +66,7 @@ class FacilityWindow : public QDialog {
     QPlainTextEdit* plan() const { return plan_; }
     QCheckBox* resume() const { return resume_; }
     QCheckBox* autoDetect() const { return autoDetect_; }
+    QCheckBox* storeWithoutAsking() const { return storeWithoutAsking_; }
     QLabel* prompt() const { return prompt_; }
     RoomTable* table() const { return table_; }
     QPushButton* startButton() const { return start_; }
@@ -80,6 +84,8 @@ class FacilityWindow : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;
 
   private:
@@ -102,11 +108,14 @@ class FacilityWindow : public QDialog {
     FacilityPlan planned_;
     bool running_ = false;
     bool choiceOffered_ = false;
+    bool mainWindowShared_ = false;  // the main window gave up part of the screen to this one
     std::vector<std::function<void()>> whenEnded_;  // agreed to while the series ran
     QPointer<QMessageBox> stopQuestion_;
+    QPointer<QMessageBox> storeAnywayQuestion_;
     std::unique_ptr<WindowSeries> series_;
     std::unique_ptr<series::SeriesEnd> lastEnd_;
 
+    QWidget* setup_;
     QComboBox* palette_;
     QPushButton* choosePalette_;
     QLineEdit* rooms_;
@@ -114,8 +123,10 @@ class FacilityWindow : public QDialog {
     QPlainTextEdit* plan_;
     QCheckBox* resume_;
     QCheckBox* autoDetect_;
+    QCheckBox* storeWithoutAsking_;
     QLabel* prompt_;
     RoomTable* table_;
+    QBoxLayout* progress_;  // the table and the log
     QPlainTextEdit* log_;
     InstallerFields* installer_;
     QPushButton* start_;

@@ -8,7 +8,9 @@ namespace quarvo::ui {
 
 namespace {
 
-enum Column { kRoom, kSerial, kStatus, kTime, kColumns };
+// The held columns show what the unit in hand held as read, for a screen
+// too small to keep the main window's yellow area in sight beside this one.
+enum Column { kRoom, kSerial, kStatus, kTime, kHeldRoom, kHeldSerial, kHeldFacility, kColumns };
 
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -22,7 +24,9 @@ RoomTable::RoomTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
     setObjectName(QStringLiteral("TableFacilityRooms"));
     setAccessibleName(QStringLiteral("Rooms of the series"));
     setHorizontalHeaderLabels({QStringLiteral("Room"), QStringLiteral("Serial number"),
-                               QStringLiteral("Status"), QStringLiteral("Time")});
+                               QStringLiteral("Status"), QStringLiteral("Time"),
+                               QStringLiteral("Held room"), QStringLiteral("Held serial number"),
+                               QStringLiteral("Held facility")});
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,7 +36,8 @@ RoomTable::RoomTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
     horizontalHeader()->setSectionResizeMode(kStatus, QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(kRoom, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(kSerial, QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(kTime, QHeaderView::ResizeToContents);
+    for (const int column : {kTime, kHeldRoom, kHeldSerial, kHeldFacility})
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 void RoomTable::showRooms(const RoomList& rooms) {
@@ -43,7 +48,8 @@ void RoomTable::showRooms(const RoomList& rooms) {
         setItem(row, kRoom, cell(QString::fromStdString(entry.room)));
         setItem(row, kSerial, cell(fromWindows1252(entry.serial)));
         setItem(row, kStatus, cell(statusText({})));
-        setItem(row, kTime, cell({}));
+        for (const int column : {kTime, kHeldRoom, kHeldSerial, kHeldFacility})
+            setItem(row, column, cell({}));
     }
 }
 
@@ -64,6 +70,13 @@ void RoomTable::showProgress(std::size_t index, const series::RoomProgress& prog
     item(row, kStatus)->setToolTip(status);
     item(row, kStatus)->setData(Qt::AccessibleDescriptionRole, status);
     if (!progress.time.empty()) item(row, kTime)->setText(QString::fromStdString(progress.time));
+    // Each READ starts the row's held cells afresh (a retry may read another unit).
+    if (progress.stage == series::RoomStage::Reading ||
+        !(progress.heldRoom + progress.heldSerial + progress.heldFacility).empty()) {
+        item(row, kHeldRoom)->setText(fromWindows1252(progress.heldRoom));
+        item(row, kHeldSerial)->setText(fromWindows1252(progress.heldSerial));
+        item(row, kHeldFacility)->setText(fromWindows1252(progress.heldFacility));
+    }
     scrollToItem(item(row, kRoom));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/facility_window/window_series.h"
 
+#include <memory>
+
 #include "core/device/installation_log_offer.h"
 #include "core/device/port_open_message.h"
 #include "files/history/window_backup.h"
@@ -17,6 +19,18 @@ namespace {
 constexpr std::chrono::milliseconds kLongestQuiet{200};  // a Stop or Next is seen within
 
 }  // namespace
+
+WindowSeries::WindowSeries(Context& ctx, WindowSeriesHooks hooks)
+    : ctx_(ctx), dialogs_(ctx.dialogs), seriesCtx_(ctx), tracing_(ctx), hooks_(std::move(hooks)) {}
+
+void WindowSeries::reset(bool storeWithoutAsking) {
+    stop_ = false;
+    next_ = false;
+    choice_.reset();
+    dialogs_.startSeries(storeWithoutAsking);
+    seriesCtx_.emplace(Context{ctx_.state, ctx_.controls, dialogs_, ctx_.port, ctx_.pump,
+                               ctx_.clock, ctx_.turnFloor, ctx_.lineTiming, ctx_.frontEnd});
+}
 
 void WindowSeries::waitUntil(const std::function<bool()>& done) {
     while (!done() && !stop_) {
@@ -36,7 +50,7 @@ Presence WindowSeries::waitForConnection() {
             continue;
         }
         const Presence presence =
-            series::waitForUnit(ctx_, [this] { return stop_ || next_ || !autoDetect_; });
+            series::waitForUnit(context(), [this] { return stop_ || next_ || !autoDetect_; });
         if (presence == Presence::PortUnusable)  // in use by another program, no permission
             ctx_.dialogs.message(portOpenMessage(ctx_.state.PortNumber, ctx_.port.lastOpenError()));
         if (presence == Presence::Answers || presence == Presence::PortUnusable) return presence;
@@ -44,7 +58,7 @@ Presence WindowSeries::waitForConnection() {
 }
 
 std::filesystem::path WindowSeries::keepBackup(BackupKind kind) {
-    const BackupResult kept = backUpUnit(ctx_, kind);  // a failure is said in its box
+    const BackupResult kept = backUpUnit(context(), kind);  // a failure is said in its box
     return kept.result.ok() ? kept.file : std::filesystem::path();
 }
 
@@ -60,6 +74,14 @@ AfterFailure WindowSeries::askAfterFailure(const RoomEntry& entry, const std::st
     waitUntil([this] { return choice_.has_value(); });
     hooks_.offerChoice(entry, reason, false);
     return choice_.value_or(AfterFailure::Stop);
+}
+
+series::StoreAnyway WindowSeries::askStoreAnyway(const series::SeriesEvent& event) {
+    // Shared with the question, which may be answered after a Stop ended the wait.
+    auto answer = std::make_shared<std::optional<series::StoreAnyway>>();
+    hooks_.askStoreAnyway(event, [answer](series::StoreAnyway given) { *answer = given; });
+    waitUntil([&answer] { return answer->has_value(); });
+    return answer->value_or(series::StoreAnyway::No);
 }
 
 series::LineUsed WindowSeries::lineUsed() {

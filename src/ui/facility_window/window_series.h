@@ -8,6 +8,7 @@
 
 #include "series/series_front_end.h"
 #include "ui/assembly/line_tracing.h"
+#include "ui/facility_window/series_dialogs.h"
 
 namespace quarvo::ui {
 
@@ -21,26 +22,29 @@ struct WindowSeriesHooks {
     std::function<void(const series::SeriesEvent&)> told;
     // The unit's READ and STORE are over, with their boxes.
     std::function<void()> transferEnded;
+    // Asks whether to store a unit programmed elsewhere, without waiting;
+    // `answered` runs once with the answer (No when the question is dropped).
+    std::function<void(const series::SeriesEvent&,
+                       std::function<void(series::StoreAnyway)> answered)>
+        askStoreAnyway;
 };
 
 class WindowSeries : public series::SeriesFrontEnd {
   public:
-    WindowSeries(Context& ctx, WindowSeriesHooks hooks)
-        : ctx_(ctx), tracing_(ctx), hooks_(std::move(hooks)) {}
+    WindowSeries(Context& ctx, WindowSeriesHooks hooks);
 
-    // Before each run: no Stop, Next or choice left over from the last one.
-    void reset() {
-        stop_ = false;
-        next_ = false;
-        choice_.reset();
-    }
+    // Before each run: no Stop, Next or choice left over from the last one,
+    // the window's context as it is now, and whether each unit is stored
+    // without its question.
+    void reset(bool storeWithoutAsking);
     // The window's buttons.
     void requestStop() { stop_ = true; }
     void pressNext() { next_ = true; }
     void choose(series::AfterFailure choice) { choice_ = choice; }
     void setAutoDetect(bool on) { autoDetect_ = on; }
 
-    Context& context() override { return ctx_; }
+    // The window's, with the series' own boxes (see SeriesDialogs).
+    Context& context() override { return *seriesCtx_; }
     void say(const std::string& line) override { hooks_.say(line); }
     void tell(const series::SeriesEvent& event) override { hooks_.told(event); }
     void transferEnded() override { hooks_.transferEnded(); }
@@ -54,6 +58,7 @@ class WindowSeries : public series::SeriesFrontEnd {
     OperationOutcome offerInstallationLog(Context& done) override;
     series::AfterFailure askAfterFailure(const RoomEntry& entry,
                                          const std::string& reason) override;
+    series::StoreAnyway askStoreAnyway(const series::SeriesEvent& event) override;
     series::LineUsed lineUsed() override;
     void roomChanged(std::size_t index, const series::RoomProgress& progress) override {
         hooks_.roomChanged(index, progress);
@@ -64,6 +69,8 @@ class WindowSeries : public series::SeriesFrontEnd {
     void waitUntil(const std::function<bool()>& done);
 
     Context& ctx_;
+    SeriesDialogs dialogs_;
+    std::optional<Context> seriesCtx_;
     LineTracing tracing_;
     WindowSeriesHooks hooks_;
     bool stop_ = false;

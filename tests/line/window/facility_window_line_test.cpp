@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "files/palette/palette_operations.h"
+#include "files/series/series_journal.h"
 #include "line/sim_fixture.h"
 #include "ui/assembly/facility_access.h"
 #include "ui/assembly/quarvo_application.h"
@@ -117,7 +118,7 @@ class FacilityWindowLineTest : public SimLineTest {
     void runFacilitySeries(std::vector<Step> steps) {
         std::size_t next = 0;
         QTimer driver;
-        driver.setInterval(50);
+        driver.setInterval(20);  // as often as quarvo-cli's tests look at its output
         QObject::connect(&driver, &QTimer::timeout, [&] {
             if (next < steps.size() && steps[next].ready()) steps[next++].act();
         });
@@ -135,7 +136,13 @@ class FacilityWindowLineTest : public SimLineTest {
         while (next < steps.size() && steps[next].ready()) steps[next++].act();
         EXPECT_EQ(next, steps.size()) << log().toStdString();
     }
+    // A unit never programmed: nothing to ask about what it held.
     void connectUnit(std::vector<std::string> options = {}) {
+        options.push_back("--blank-records");
+        connectProgrammedUnit(options);
+    }
+    // A unit as the simulator starts it: room 214 of "St. Agnes Care Home".
+    void connectProgrammedUnit(std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--gap-ms", std::to_string(kUnitGapMs)});
         units.push_back(std::make_unique<UnitSimProcess>(home(), 1, options));
         ASSERT_TRUE(units.back()->running());
@@ -403,6 +410,108 @@ TEST_F(FacilityWindowLineTest, ALinePulledMidStoreIsSaidOnceAsALostLine) {
     const std::string journal = readText(home() + "/quarvo-series.csv");
     EXPECT_EQ(linesWith(journal, "store cut short"), 1);
     EXPECT_EQ(linesWith(journal, "store it again"), 0);
+}
+
+// A unit of another facility: asked about before anything is stored; Yes
+// with "every unit" takes the next one without asking; No stores nothing
+// and fails the room. The journal keeps what each unit held.
+TEST_F(FacilityWindowLineTest, AUnitOfAnotherFacilityIsAskedAboutOnceForTheSeries) {
+    const auto question = [&] { return window->storeAnywayQuestion(); };
+    runFacilitySeries({
+        {said("Connect the unit for room 0101"), [&] { connectProgrammedUnit(); }},
+        {[&] { return question() != nullptr; },
+         [&] {
+             EXPECT_EQ(question()->text().toStdString(),
+                       "This unit was programmed for St. Agnes Care Home, room 214.\n\n"
+                       "Store it as room 0101 anyway?");
+             EXPECT_EQ(question()->textFormat(), Qt::PlainText);
+             EXPECT_EQ(recordsStored(*units.back()), 0);
+             // The window goes on meanwhile: Stop, Next and the log are live.
+             EXPECT_TRUE(window->stopButton()->isEnabled());
+             EXPECT_TRUE(
+                 log().contains("This unit was programmed for St. Agnes Care Home, room 214"));
+             question()->checkBox()->setChecked(true);
+             question()->button(QMessageBox::Yes)->click();
+         }},
+        {said("Disconnect the unit of room 0101."), [&] { units.clear(); }},
+        {said("Connect the unit for room 0102"), [&] { connectProgrammedUnit(); }},
+        // Said again, not asked: a second question would hold the series here.
+        {said("Room 0102 done"), [&] { EXPECT_EQ(question(), nullptr); }},
+        {said("Disconnect the unit of room 0102."), [&] { units.clear(); }},
+        {said("Connect the unit for room 0103"), [&] { window->stopButton()->click(); }},
+    });
+    EXPECT_EQ(status(0), "verified");
+    EXPECT_EQ(status(1), "verified");
+    EXPECT_EQ(log().count("This unit was programmed for St. Agnes Care Home, room 214"), 2);
+
+    // The next series asks again, and No stores nothing.
+    window->resume()->setChecked(false);
+    window->rooms()->setText(QStringLiteral("0201"));
+    runFacilitySeries({
+        {said("Connect the unit for room 0201"), [&] { connectProgrammedUnit(); }},
+        {[&] { return question() != nullptr; },
+         [&] { question()->button(QMessageBox::No)->click(); }},
+        {[&] { return window->skipButton()->isEnabled(); },
+         [&] {
+             EXPECT_EQ(recordsStored(*units.back()), 0);
+             window->stopButton()->click();
+         }},
+    });
+    EXPECT_EQ(status(0).toStdString(),
+              "failed: This unit was programmed for St. Agnes Care Home, room 214: it was not "
+              "stored as room 0201.");
+    const JournalRows journal = readJournalRows(home() + "/quarvo-series.csv");
+    ASSERT_FALSE(journal.rows.empty());
+    EXPECT_EQ(journal.rows.back().outcome, "programmed elsewhere");
+    EXPECT_EQ(journal.rows.back().heldFacility, "St. Agnes Care Home");
+    EXPECT_EQ(journal.rows.back().heldRoom, "214");
+}
+
+// "Store into each unit without asking each time": three units through a
+// USB adapter's 16 ms batches, no store question shown, the installation
+// log's asked once; each room timed from plugged in to verified.
+TEST_F(FacilityWindowLineTest, WithoutAskingThreeRoomsShowNoStoreQuestionAndOneLogQuestion) {
+    window->storeWithoutAsking()->setChecked(true);
+    std::vector<double> roomSeconds;
+    auto plugged = std::chrono::steady_clock::now();
+    std::vector<Step> steps;
+    for (const QString room : {"0101", "0102", "0103"}) {
+        steps.push_back({said("Connect the unit for room " + room), [&] {
+                             connectUnit({"--latency-ms", "16"});
+                             plugged = std::chrono::steady_clock::now();
+                         }});
+        steps.push_back({said("Room " + room + " done"), [&] {
+                             roomSeconds.push_back(std::chrono::duration<double>(
+                                                       std::chrono::steady_clock::now() - plugged)
+                                                       .count());
+                         }});
+        if (room != "0103")
+            steps.push_back(
+                {said("Disconnect the unit of room " + room + "."), [&] { units.clear(); }});
+    }
+    runFacilitySeries(steps);
+    const auto shown = [&](const std::string& text) {
+        return std::count(installer->shown.begin(), installer->shown.end(), text);
+    };
+    EXPECT_EQ(shown("STORE in DEVICE !  Device Soft Version Is Correct !"), 0);
+    EXPECT_EQ(shown("STORE DATA in EXCEL FILE ?"), 1);
+    EXPECT_EQ(window->lastEnd()->summary.text(),
+              "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");
+    ASSERT_EQ(roomSeconds.size(), 3u);
+    std::printf(
+        "[ figures  ] window, 16 ms adapter, without asking: seconds per room from plug "
+        "to verified: %.2f %.2f %.2f\n",
+        roomSeconds[0], roomSeconds[1], roomSeconds[2]);
+
+    // Unticked, the next series asks each unit's questions as a STORE by hand does.
+    units.clear();  // room 0103's unit, which the next room would take for another's
+    window->storeWithoutAsking()->setChecked(false);
+    window->resume()->setChecked(false);
+    window->rooms()->setText(QStringLiteral("0201"));
+    installer->shown.clear();
+    runFacilitySeries({{said("Connect the unit for room 0201"), [&] { connectUnit(); }}});
+    EXPECT_EQ(shown("STORE in DEVICE !  Device Soft Version Is Correct !"), 1);
+    EXPECT_EQ(shown("STORE DATA in EXCEL FILE ?"), 1);
 }
 
 }  // namespace
