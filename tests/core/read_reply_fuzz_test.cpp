@@ -288,20 +288,21 @@ TEST(ReadReplyFuzz, EveryDamagedReplyEndsWithTheUnitsValuesOrIsSaid) {
         programmedUnit(), std::vector<std::string>(kParameterSlots, std::string(10, ' '))};
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < runs && !HasFatalFailure(); ++run) {
+    int run = 0;
+    for (; run < runs && !HasFatalFailure(); ++run) {
         const unsigned seed = firstSeed + static_cast<unsigned>(run);
         ReplyMutator mutator(seed);
         readOnce(units[static_cast<std::size_t>(run) % units.size()], mutator, seed, tally);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::cout << runs << " READs in " << took.count() << " s (" << runs / took.count()
+    std::cout << run << " READs in " << took.count() << " s (" << run / took.count()
               << "/s): " << tally.exact << " exact, " << tally.said << " said, "
               << tally.insideFacility << " damaged inside the facility name, "
               << tally.insideOtherRecord << " inside another record they hit\n";
     // The mutations reach both ends: values taken whole and damage said.
-    if (runs >= 100) {
-        EXPECT_GT(tally.exact, runs / 20);
-        EXPECT_GT(tally.said, runs / 20);
+    if (run >= 100 && !HasFatalFailure()) {
+        EXPECT_GT(tally.exact, run / 20);
+        EXPECT_GT(tally.said, run / 20);
     }
 }
 
