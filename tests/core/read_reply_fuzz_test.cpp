@@ -239,7 +239,8 @@ void readOnce(const std::vector<std::string>& records, ReplyMutator& mutator, un
     EXPECT_LE(w.port.writes.size(), 100u);  // "?"s are resent on a budget, not without end
     if (!outcome.isDone()) {
         EXPECT_FALSE(outcome.box.empty()) << "a failure nobody was told of";
-        EXPECT_EQ(w.dialogs.texts().back(), outcome.box);
+        ASSERT_FALSE(w.dialogs.shown.empty());
+        EXPECT_EQ(w.dialogs.shown.back().text, outcome.box);
         ++tally.said;
         return;
     }
