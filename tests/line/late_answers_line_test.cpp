@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/device/read_from_device.h"
-#include "core/device/store_into_device.h"
-#include "core/params/slot_table.h"
 #include "sim_fixture.h"
 
 namespace quarvo::line {
@@ -62,22 +59,7 @@ std::vector<LateCase> lateCases() {
 class LateAnswersLineTest : public StartedUnitLineTest<LateCase> {};
 
 TEST_P(LateAnswersLineTest, ReadAndStoreComeOutRight) {
-    const OperationOutcome read = ReadFromDevice(ctx);
-    ASSERT_TRUE(read.isDone()) << ::testing::PrintToString(dialogs.texts());
-    const Lines records = unit().sentRecords();
-    ASSERT_EQ(records.size(), 59u);
-    for (int slot = 1; slot <= kParameterSlots; ++slot)
-        EXPECT_EQ(state.Slots[slot], records[slot - 1]) << "slot " << slot;
-
-    controls.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang 3");
-    controls.setText(ctl::TxtNewRoomNr, "0214");
-    controls.setText(green(Input::Red, RowField::PhNr1), "0041446681");
-    dialogs.answers = {Answer::Yes};
-    const OperationOutcome stored = storeIntoDevice(ctx);
-    EXPECT_EQ(dialogs.texts(),
-              (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));
-    EXPECT_TRUE(stored.verified);
-    EXPECT_TRUE(operationButtonsEnabled());
+    readThenStoreComeOutRight();
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, LateAnswersLineTest, ::testing::ValuesIn(lateCases()),

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "core/controls/control_id.h"
+#include "core/device/read_from_device.h"
+#include "core/device/store_into_device.h"
+#include "core/params/slot_table.h"
 
 namespace quarvo::line {
 
@@ -49,6 +52,27 @@ bool SimLineTest::operationButtonsEnabled() const {
     for (const ControlId& id : ctl::kOperationButtonsEnableOrder)
         if (!controls.enabled(id)) return false;
     return true;
+}
+
+void SimLineTest::readThenStoreComeOutRight() {
+    using Lines = std::vector<std::string>;
+    const OperationOutcome read = ReadFromDevice(ctx);
+    ASSERT_TRUE(read.isDone()) << ::testing::PrintToString(dialogs.texts());
+    ASSERT_TRUE(dialogs.shown.empty()) << ::testing::PrintToString(dialogs.texts());
+    const Lines records = unit().sentRecords();
+    ASSERT_EQ(records.size(), 59u);
+    for (int slot = 1; slot <= kParameterSlots; ++slot)
+        EXPECT_EQ(state.Slots[slot], records[slot - 1]) << "slot " << slot;
+
+    controls.setText(ctl::TxtNewFacilityName, "Haus am Sonnenhang 3");
+    controls.setText(ctl::TxtNewRoomNr, "0214");
+    controls.setText(green(Input::Red, RowField::PhNr1), "0041446681");
+    dialogs.answers = {Answer::Yes};
+    const OperationOutcome stored = storeIntoDevice(ctx);
+    EXPECT_EQ(dialogs.texts(),
+              (Lines{"STORE in DEVICE !  Device Soft Version Is Correct !", "VERIFY SUCEEDED !"}));
+    EXPECT_TRUE(stored.verified);
+    EXPECT_TRUE(operationButtonsEnabled());
 }
 
 }  // namespace quarvo::line

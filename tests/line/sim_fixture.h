@@ -63,6 +63,11 @@ class SimLineTest : public ::testing::Test {
     // The box for the simulator's line lost under COM1.
     std::string lostLineBox();
 
+    // READ, then a STORE of new values with its read-back and Verify: every
+    // slot as the unit sent it, then "VERIFY SUCEEDED !" and the buttons
+    // enabled again. A fatal failure where the READ did not come through.
+    void readThenStoreComeOutRight();
+
     ModVelmora state;
     test::FakeControls controls;
     test::FakeDialogs dialogs;
