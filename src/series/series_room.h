@@ -86,8 +86,8 @@ class SeriesRoom {
     const SeriesSetup setup_;
     LineUsed line_;
     std::map<std::string, std::string> roomOfSerial_;  // verified in this run
-    std::string changesCell_;  // the room's changes as its journal rows keep them
-    std::size_t total_ = 0;                            // rooms in the list
+    std::string changesCell_;          // the room's changes as its journal rows keep them
+    std::size_t total_ = 0;            // rooms in the list
     HeldPlace held_;                   // what the unit in hand held when read, for its journal rows
     bool everyElsewhereUnit_ = false;  // units programmed elsewhere are stored without asking
 };
