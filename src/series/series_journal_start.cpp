@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/common/new_file.h"
+#include "files/history/history_folder.h"
 #include "series/series_clock.h"
 
 namespace quarvo::series {
@@ -74,6 +75,13 @@ JournalStart startJournal(const fs::path& journal, const SeriesIdentity& identit
         return refused(JournalVerdict::NotWritable, problem);
     if (choice != JournalChoice::Resume) start.verifiedRooms.clear();
     return start;
+}
+
+BackupsPlace backupsPlace() {
+    BackupsPlace place{historyFolder(), {}};
+    place.problem = place.folder.empty() ? "the system names no folder for them"
+                                         : folderWriteProblem(place.folder);
+    return place;
 }
 
 }  // namespace quarvo::series

@@ -52,4 +52,12 @@ JournalStart startJournal(const std::filesystem::path& journal, const SeriesIden
 // removed again. Empty when it can, else why not.
 std::string folderWriteProblem(const std::filesystem::path& folder);
 
+// Where a series keeps what each unit held before it is overwritten, and
+// why it cannot (empty when it can): a series does not start without it.
+struct BackupsPlace {
+    std::filesystem::path folder;
+    std::string problem;
+};
+BackupsPlace backupsPlace();
+
 }  // namespace quarvo::series

@@ -15,7 +15,6 @@
 #include "cli/terminal/interruption.h"
 #include "cli/terminal/series_terminal.h"
 #include "files/common/utf8_path.h"
-#include "files/history/history_folder.h"
 #include "files/palette/palette_operations.h"
 #include "qt_platform/installer_settings.h"
 #include "series/field_changes.h"
@@ -104,12 +103,10 @@ std::optional<ExitStatus> sayJournalStart(const series::JournalStart& start,
 // A series keeps what each unit held before it is overwritten: without a
 // folder to keep it in, it does not start (unless --no-backups).
 bool backupsCanBeKept(TerminalDialogs& dialogs) {
-    const std::filesystem::path folder = historyFolder();
-    const std::string problem =
-        folder.empty() ? "the system names no folder for them" : series::folderWriteProblem(folder);
-    if (problem.empty()) return true;
-    dialogs.note("The backups of the units cannot be kept in " + utf8FromPath(folder) + ": " +
-                 problem +
+    const series::BackupsPlace backups = series::backupsPlace();
+    if (backups.problem.empty()) return true;
+    dialogs.note("The backups of the units cannot be kept in " + utf8FromPath(backups.folder) +
+                 ": " + backups.problem +
                  ". Nothing was programmed. Give --no-backups to program the units without "
                  "keeping what each held.");
     return false;

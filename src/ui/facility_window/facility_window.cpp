@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "files/common/utf8_path.h"
-#include "files/history/history_folder.h"
 #include "files/palette/palette_operations.h"
 #include "series/series_identity.h"
 #include "series/series_journal_start.h"
@@ -357,12 +356,10 @@ void FacilityWindow::startSeries() {
     setup.journal = journal_;
     setup.identity = series::identityOfSeries(palette, planned_.rooms);
     installer_->applyTo(setup);
-    const std::filesystem::path backups = historyFolder();
-    const std::string backupProblem = backups.empty() ? "the system names no folder for them"
-                                                      : series::folderWriteProblem(backups);
-    if (!backupProblem.empty()) {
-        ctx_.dialogs.message("The backups of the units cannot be kept in " + utf8FromPath(backups) +
-                             ": " + backupProblem + ". Nothing was programmed.");
+    if (const series::BackupsPlace backups = series::backupsPlace(); !backups.problem.empty()) {
+        ctx_.dialogs.message("The backups of the units cannot be kept in " +
+                             utf8FromPath(backups.folder) + ": " + backups.problem +
+                             ". Nothing was programmed.");
         return;
     }
     const series::JournalStart journal = series::startJournal(

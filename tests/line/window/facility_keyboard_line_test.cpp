@@ -1,8 +1,8 @@
 // A whole series in the Facility window by keyboard alone, against simulated
 // units on a pseudo-terminal, heard as a screen reader hears it: the paths
 // typed, Start, Next and the report by their mnemonics, every box of a room
-// answered with Return. After every box the keys reach the Facility window
-// again, and the prompt announces each step by its name.
+// answered with Return, units programmed elsewhere taken for the series. After every box the keys
+// reach the Facility window again, and the prompt announces each step by its name.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -128,12 +129,24 @@ TEST_F(FacilityKeyboardLineTest, ThreeRoomsFromStartToReportWithKeysAlone) {
     // prompt asks for is plugged in and Next pressed; a unit done is pulled.
     int boxes = 0;
     int nextPressed = 0;
+    bool answeredElsewhere = false;
     std::vector<std::string> keysLost;  // where the keys went instead of the window
     std::string plugged;
     QTimer hands;
     hands.setInterval(50);
     QObject::connect(&hands, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (box->objectName() == "BoxFacilityStoreAnyway") {
+                // The units hold another facility: taken for the whole series,
+                // the box ticked by its mnemonic before Yes by its own.
+                if (!box->checkBox()->isChecked()) {
+                    press(Qt::Key_E, Qt::AltModifier);
+                } else if (!answeredElsewhere) {
+                    answeredElsewhere = true;
+                    press(Qt::Key_Y, Qt::AltModifier);
+                }
+                return;
+            }
             ++boxes;
             ASSERT_TRUE(QApplication::focusWidget() != nullptr &&
                         QApplication::focusWidget()->window() == box)
@@ -173,6 +186,7 @@ TEST_F(FacilityKeyboardLineTest, ThreeRoomsFromStartToReportWithKeysAlone) {
 
     EXPECT_TRUE(keysLost.empty()) << ::testing::PrintToString(keysLost);
     EXPECT_EQ(nextPressed, 3);
+    EXPECT_TRUE(answeredElsewhere);
     EXPECT_GE(boxes, 6);  // the store question and "VERIFY SUCEEDED !" for each room at least
     for (int row = 0; row < 3; ++row) {
         const QTableWidgetItem* status = window->table()->item(row, 2);
