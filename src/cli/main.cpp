@@ -28,10 +28,16 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<QCoreApplication> application;
     if (command.kind == CommandKind::Report) {
-#ifndef Q_OS_WIN
-        // Fonts and a PDF need a Gui application, never a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Fonts and a PDF need a Gui application, never a display. On Windows
+        // the report's own fonts go through FreeType, as elsewhere: the system's
+        // font mapper answers both faces of the family with the bold one.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+#ifdef Q_OS_WIN
+            qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
+            qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+        }
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
