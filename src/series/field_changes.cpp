@@ -52,9 +52,7 @@ const SlotBinding* bindingOf(int slot) {
 // into the position the slot holds; "" for a text that is no entry.
 std::string datePosition(SlotKind kind, const std::string& typed) {
     using namespace date_lists;
-    const DateList list = kind == SlotKind::Year    ? DateList::Year
-                          : kind == SlotKind::Month ? DateList::Month
-                                                    : DateList::Day;
+    const DateList list = *dateListOf(kind);
     std::string upper = trimmed(typed);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (int index = 1; index <= lastIndex(list); ++index) {
@@ -74,15 +72,11 @@ std::string refusal(FieldChange& change) {
     const std::string bytes = utf8ToWindows1252(change.typed);
     const SlotBinding* binding = bindingOf(change.slot);
     const SlotKind kind = binding ? binding->kind : SlotKind::Text;
-    if (kind == SlotKind::Year || kind == SlotKind::Month || kind == SlotKind::Day) {
+    if (const std::optional<date_lists::DateList> list = dateListOf(kind)) {
         change.held = datePosition(kind, bytes);
         if (change.held.empty())
             return "the value is none of the drop-down's entries (" +
-                   date_lists::entryAt(kind == SlotKind::Year    ? date_lists::DateList::Year
-                                       : kind == SlotKind::Month ? date_lists::DateList::Month
-                                                                 : date_lists::DateList::Day,
-                                       1) +
-                   " ...)";
+                   date_lists::entryAt(*list, 1) + " ...)";
         return {};
     }
     const ControlId control = changedControl(change);

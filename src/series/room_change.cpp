@@ -18,9 +18,7 @@ std::string withoutEndBlanks(const std::string& text) {
 // text itself when it is no entry.
 std::string dateShown(SlotKind kind, const std::string& held) {
     using namespace date_lists;
-    const DateList list = kind == SlotKind::Year    ? DateList::Year
-                          : kind == SlotKind::Month ? DateList::Month
-                                                    : DateList::Day;
+    const DateList list = *dateListOf(kind);
     const std::optional<int> position = parsePosition(held);
     if (!position || *position < 1 || *position > lastIndex(list)) return withoutEndBlanks(held);
     return entryAt(list, *position);
@@ -61,20 +59,12 @@ RoomChange changeOfUnit(const ParameterSet& slots, const std::vector<FieldChange
         }
         const SlotBinding& binding = kSlotTable[static_cast<std::size_t>(change.slot - 1)];
         const std::string& held = slots[static_cast<std::size_t>(change.slot)];
-        switch (binding.kind) {
-            case SlotKind::Year:
-            case SlotKind::Month:
-            case SlotKind::Day:
-                shown.before = dateShown(binding.kind, held);
-                shown.after = dateShown(binding.kind, change.held);
-                break;
-            case SlotKind::FacilityFirst:
-            case SlotKind::FacilitySecond:
-            case SlotKind::Text:
-            case SlotKind::LightCaption:
-                shown.before = withoutEndBlanks(held);
-                shown.after = withoutEndBlanks(change.held);
-                break;
+        if (dateListOf(binding.kind)) {
+            shown.before = dateShown(binding.kind, held);
+            shown.after = dateShown(binding.kind, change.held);
+        } else {
+            shown.before = withoutEndBlanks(held);
+            shown.after = withoutEndBlanks(change.held);
         }
         if (binding.kind == SlotKind::FacilityFirst) {
             after.facilityName =

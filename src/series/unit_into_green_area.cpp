@@ -15,9 +15,7 @@ namespace {
 
 std::optional<int> listPosition(SlotKind kind, const std::string& held) {
     using namespace date_lists;
-    const DateList list = kind == SlotKind::Year    ? DateList::Year
-                          : kind == SlotKind::Month ? DateList::Month
-                                                    : DateList::Day;
+    const DateList list = *dateListOf(kind);
     const std::optional<int> position = parsePosition(held);
     // Packed back as the position's digits: "07" or " 7" would not be.
     if (!position || *position > lastIndex(list) ||
@@ -27,7 +25,7 @@ std::optional<int> listPosition(SlotKind kind, const std::string& held) {
 }
 
 bool isDate(SlotKind kind) {
-    return kind == SlotKind::Year || kind == SlotKind::Month || kind == SlotKind::Day;
+    return dateListOf(kind).has_value();
 }
 
 }  // namespace

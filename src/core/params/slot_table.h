@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "core/controls/control_id.h"
+#include "core/state/date_lists.h"
 #include "core/state/mod_velmora.h"
 
 namespace quarvo {
@@ -21,6 +23,20 @@ enum class SlotKind {
     FacilityFirst,   // characters 1 to 10 of the facility name; shown with the second half
     FacilitySecond,  // characters 11 to 20 of the facility name
 };
+
+// The drop-down a date slot is packed from; none for any other slot.
+constexpr std::optional<date_lists::DateList> dateListOf(SlotKind kind) {
+    switch (kind) {
+        case SlotKind::Year:
+            return date_lists::DateList::Year;
+        case SlotKind::Month:
+            return date_lists::DateList::Month;
+        case SlotKind::Day:
+            return date_lists::DateList::Day;
+        default:
+            return std::nullopt;
+    }
+}
 
 struct SlotBinding {
     int slot = 0;
