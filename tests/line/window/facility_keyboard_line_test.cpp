@@ -27,6 +27,7 @@
 
 #include "files/palette/palette_operations.h"
 #include "line/sim_fixture.h"
+#include "line/window/facility_files.h"
 #include "ui/assembly/facility_access.h"
 #include "ui/assembly/quarvo_application.h"
 #include "ui/facility_window/facility_window.h"
@@ -57,12 +58,6 @@ void setAccessibilityActive(bool active) {
         platform->setActive(active);
 }
 
-class YesDialogs : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    Answer ask(const std::string&, const std::string&, Answer) override { return Answer::Yes; }
-};
-
 class FacilityKeyboardLineTest : public SimLineTest {
   protected:
     void SetUp() override {
@@ -74,14 +69,10 @@ class FacilityKeyboardLineTest : public SimLineTest {
         if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility on this platform";
         // The program's own message boxes, answered here by key.
         app = std::make_unique<ui::QuarvoApplication>(ui::QuarvoPlatform{});
-        palette = home() + "/facility.pal";
-        YesDialogs yes;
-        ASSERT_TRUE(storeInPalette(app->controls(), yes, palette).isDone());
-        std::ofstream(home() + "/rooms.csv", std::ios::binary)
-            << "room;serial\r\n0101;SN-0101\r\n0102;SN-0102\r\n0103;SN-0103\r\n";
-        app->facility().showFacility();
-        window = app->facility().window();
-        window->setJournal(home() + "/quarvo-series.csv");
+        const FacilityFiles files = showFacilityWithFiles(*app, home());
+        ASSERT_FALSE(files.palette.empty());
+        palette = files.palette;
+        window = files.window;
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }

@@ -28,6 +28,7 @@
 #include "files/palette/palette_operations.h"
 #include "files/series/series_journal.h"
 #include "line/sim_fixture.h"
+#include "line/window/facility_files.h"
 #include "ui/assembly/facility_access.h"
 #include "ui/assembly/quarvo_application.h"
 #include "ui/facility_window/facility_window.h"
@@ -51,12 +52,6 @@ class InstallerDialogs : public Dialogs {
         return agree ? Answer::Yes : Answer::No;
     }
     std::vector<std::string> shown;
-};
-
-class YesDialogs : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    Answer ask(const std::string&, const std::string&, Answer) override { return Answer::Yes; }
 };
 
 std::string readText(const std::string& file) {
@@ -87,16 +82,11 @@ class FacilityWindowLineTest : public SimLineTest {
         platform.endProgram = [this] { ++endings; };
         app = std::make_unique<ui::QuarvoApplication>(std::move(platform));
         app->context().turnFloor = 5us;  // a silent unit's handshake gives up after 2 s
-        const std::string palette = home() + "/facility.pal";
-        YesDialogs yes;
-        ASSERT_TRUE(storeInPalette(app->controls(), yes, palette).isDone());
-        std::ofstream(home() + "/rooms.csv", std::ios::binary)
-            << "room;serial\r\n0101;SN-0101\r\n0102;SN-0102\r\n0103;SN-0103\r\n";
-        app->facility().showFacility();
-        window = app->facility().window();
-        window->setJournal(home() + "/quarvo-series.csv");
-        window->rooms()->setText(QString::fromStdString(home() + "/rooms.csv"));
-        window->palette()->setEditText(QString::fromStdString(palette));
+        const FacilityFiles files = showFacilityWithFiles(*app, home());
+        ASSERT_FALSE(files.palette.empty());
+        window = files.window;
+        window->rooms()->setText(QString::fromStdString(files.rooms));
+        window->palette()->setEditText(QString::fromStdString(files.palette));
     }
     void TearDown() override {
         units.clear();
