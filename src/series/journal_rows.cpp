@@ -40,7 +40,12 @@ JournalRow roomJournalRow(const SeriesSetup& setup, const LineUsed& line, const 
     return row;
 }
 
+FileResult keepJournalRow(const SeriesSetup& setup, const JournalRow& row) {
+    return setup.dryRun ? FileResult::done() : appendJournalRow(setup.journal, row);
+}
+
 FileResult writeJournalPlan(const SeriesSetup& setup, const RoomList& list) {
+    if (setup.dryRun) return FileResult::done();
     const JournalState state = readJournal(setup.journal, setup.identity);
     if (state.planned) return FileResult::done();
     std::vector<JournalRow> plan;

@@ -20,9 +20,12 @@ JournalRow roomJournalRow(const SeriesSetup& setup, const LineUsed& line, const 
                           const std::string& serial, const std::string& result,
                           const std::filesystem::path& backup, RoomOutcome outcome);
 
+// Appends `row` to the series' journal; a dry run keeps none, and writes nothing.
+FileResult keepJournalRow(const SeriesSetup& setup, const JournalRow& row);
+
 // Every room of `list`, in order, with the serial number the list gives it,
 // as the journal's plan; nothing when the journal holds this series' plan
-// already (a resume). On failure the journal stays as it was.
+// already (a resume) or in a dry run. On failure the journal stays as it was.
 FileResult writeJournalPlan(const SeriesSetup& setup, const RoomList& list);
 
 }  // namespace quarvo::series

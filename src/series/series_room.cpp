@@ -142,12 +142,11 @@ RoomRun SeriesRoom::fail(const RoomEntry& entry, std::size_t index, const Operat
 void SeriesRoom::journal(const RoomEntry& entry, const std::string& serial,
                          const std::string& result, const std::filesystem::path& backup,
                          RoomOutcome outcome) {
-    if (setup_.dryRun) return;
     JournalRow row = roomJournalRow(setup_, line_, entry, serial, result, backup, outcome);
     row.changes = changesCell_;
     row.heldFacility = held_.facility;
     row.heldRoom = held_.room;
-    if (const FileResult written = appendJournalRow(setup_.journal, row); !written.ok()) {
+    if (const FileResult written = keepJournalRow(setup_, row); !written.ok()) {
         frontEnd_.say("The series journal " + utf8FromPath(setup_.journal) +
                       " was NOT written: " + written.reason() + ".");
     }

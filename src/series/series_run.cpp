@@ -23,9 +23,7 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
     const StopCheck stop = [&frontEnd] { return frontEnd.stopRequested(); };
     SeriesRoom series(frontEnd, setup);
     // The plan first, so a report counts the rooms this series never reached.
-    if (const FileResult planned =
-            setup.dryRun ? FileResult::done() : writeJournalPlan(setup, list);
-        !planned.ok())
+    if (const FileResult planned = writeJournalPlan(setup, list); !planned.ok())
         frontEnd.say("The series journal " + utf8FromPath(setup.journal) +
                      " was NOT written: " + planned.reason() + ".");
     SeriesEnd end;
@@ -81,10 +79,8 @@ SeriesEnd runSeriesRooms(SeriesFrontEnd& frontEnd, const SeriesSetup& setup, con
             summary.add(entry.room, RoomTally::Skipped);
             // Only marks the failed row before it as skipped: a journal that
             // cannot take it has said so already, and keeps that row.
-            if (!setup.dryRun)
-                (void)appendJournalRow(setup.journal,
-                                       roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
-                                                      kJournalSkipped, {}, RoomOutcome::Skipped));
+            (void)keepJournalRow(setup, roomJournalRow(setup, frontEnd.lineUsed(), entry, {},
+                                                       kJournalSkipped, {}, RoomOutcome::Skipped));
             frontEnd.roomChanged(
                 i, {RoomStage::Skipped, {}, journalTimeNow(), roomFailureText(run.outcome)});
         }
