@@ -123,6 +123,9 @@ TEST_F(FacilityKeyboardLineTest, ThreeRoomsFromStartToReportWithKeysAlone) {
     bool answeredElsewhere = false;
     std::vector<std::string> keysLost;  // where the keys went instead of the window
     std::string plugged;
+    const QMessageBox* boxWithoutKeys = nullptr;
+    int waitedForKeys = 0;
+    constexpr int kTicksForKeys = 40;  // two seconds of the hands' ticks
     QTimer hands;
     hands.setInterval(50);
     QObject::connect(&hands, &QTimer::timeout, [&] {
@@ -138,10 +141,22 @@ TEST_F(FacilityKeyboardLineTest, ThreeRoomsFromStartToReportWithKeysAlone) {
                 }
                 return;
             }
+            // A box just shown takes the keyboard when the system activates
+            // it, a moment later on a loaded machine: the hands wait for that,
+            // and only a box that never takes the keys is a fault.
+            const bool boxHasKeys = QApplication::focusWidget() != nullptr &&
+                                    QApplication::focusWidget()->window() == box;
+            if (!boxHasKeys) {
+                waitedForKeys = box == boxWithoutKeys ? waitedForKeys + 1 : 1;
+                boxWithoutKeys = box;
+                if (waitedForKeys < kTicksForKeys) return;
+                ADD_FAILURE() << "the box " << box->text().toStdString()
+                              << " does not have the keyboard";
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
+            }
+            boxWithoutKeys = nullptr;
             ++boxes;
-            ASSERT_TRUE(QApplication::focusWidget() != nullptr &&
-                        QApplication::focusWidget()->window() == box)
-                << "the box " << box->text().toStdString() << " does not have the keyboard";
             press(Qt::Key_Return);
             return;
         }
