@@ -19,8 +19,8 @@
 #include "qt_platform/installer_settings.h"
 #include "series/field_changes.h"
 #include "series/room_list.h"
-#include "series/series_identity.h"
 #include "series/series_journal_start.h"
+#include "series/series_preparation.h"
 #include "series/series_run.h"
 
 namespace quarvo::cli {
@@ -100,18 +100,6 @@ std::optional<ExitStatus> sayJournalStart(const series::JournalStart& start,
     return std::nullopt;
 }
 
-// A series keeps what each unit held before it is overwritten: without a
-// folder to keep it in, it does not start (unless --no-backups).
-bool backupsCanBeKept(TerminalDialogs& dialogs) {
-    const series::BackupsPlace backups = series::backupsPlace();
-    if (backups.problem.empty()) return true;
-    dialogs.note("The backups of the units cannot be kept in " + utf8FromPath(backups.folder) +
-                 ": " + backups.problem +
-                 ". Nothing was programmed. Give --no-backups to program the units without "
-                 "keeping what each held.");
-    return false;
-}
-
 // The changes of --changes FILE, then of each --change; nothing with the
 // refusal said when any is refused or the file cannot be read.
 std::optional<std::vector<series::FieldChange>> changesOf(const CommandLine& command) {
@@ -141,27 +129,30 @@ int runSeries(const CommandLine& command) {
         std::fprintf(stderr, "quarvo-cli: %s\n", list.error.c_str());
         return kExitUsage;
     }
-    series::SeriesSetup setup;
+    series::SeriesRequest request;
+    request.palette = command.from;
     if (command.from.empty()) {  // a change series
         std::optional<std::vector<series::FieldChange>> changes = changesOf(command);
         if (!changes) return kExitUsage;
-        setup.changes = std::move(*changes);
-        setup.identity = series::identityOfChangeSeries(setup.changes, list);
-        setup.dryRun = command.dryRun;
+        request.changes = std::move(*changes);
+        request.dryRun = command.dryRun;
     }
+    request.keepBackups = !command.noBackups;
     DeviceSession session(command);
     for (const std::string& note : list.notes) session.dialogs().note(note);
-    if (setup.changes.empty()) {
-        TerminalDialogs::Consent asked(session.dialogs(),
-                                       kReadPaletteQuestion);  // --from asked for it
-        const OperationOutcome loaded = readFromPalette(session.controls(), session.dialogs(),
-                                                        command.from, RuleBreaks::Refuse);
-        if (!loaded.isDone()) return exitStatusFor(loaded);
-        setup.identity = series::identityOfSeries(command.from, list);
+    series::SeriesPreparation prepared = series::prepareSeries(
+        request, list, session.controls(), session.dialogs(), RuleBreaks::Refuse);
+    if (prepared.refusal == series::PreparationRefusal::PaletteRefused)
+        return exitStatusFor(prepared.paletteLoaded);
+    if (prepared.refusal == series::PreparationRefusal::BackupsCannotBeKept) {
+        // A series keeps what each unit held before it is overwritten.
+        session.dialogs().note(series::backupsRefusalText(prepared.backups) +
+                               " Give --no-backups to program the units without keeping what "
+                               "each held.");
+        return kExitUsage;
     }
-    setup.backups = !command.noBackups && !setup.dryRun;
+    series::SeriesSetup& setup = prepared.setup;
     setInstaller(setup, command);
-    if (setup.backups && !backupsCanBeKept(session.dialogs())) return kExitUsage;
     const bool portReady =
         command.autoConnect ? session.portUsableOrAwaited() : session.portUsable();
     if (!portReady) return kExitPortUnusable;

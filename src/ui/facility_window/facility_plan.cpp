@@ -6,14 +6,14 @@
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_operations.h"
 #include "series/room_list.h"
-#include "series/series_identity.h"
+#include "series/series_preparation.h"
 
 namespace quarvo::ui {
 
 namespace {
 
-// Loads a palette into a scratch green area: its question is taken as
-// answered (the installer chose the file), its boxes become the plan's errors.
+// A palette loaded into a scratch green area: its boxes become the plan's
+// errors, and any question it asks is taken as answered.
 class PlanDialogs : public Dialogs {
   public:
     explicit PlanDialogs(std::vector<std::string>& said) : said_(said) {}
@@ -42,30 +42,40 @@ FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::s
                               const std::filesystem::path& journal) {
     FacilityPlan plan;
     plan.journal = journal;
-    ControlTable green;
-    applyInitialContent(green);
-    std::vector<std::string> said;
-    PlanDialogs dialogs(said);
-    if (palette.empty()) {
-        plan.errors.push_back("Choose the palette file.");
-    } else if (!readFromPalette(green, dialogs, palette).isDone()) {
-        // The box's first line names the file and says why; the rest speaks
-        // of the green area, which the plan leaves alone.
-        for (const std::string& box : said) plan.errors.push_back(box.substr(0, box.find('\n')));
-    }
+    std::vector<std::string> roomErrors;
     if (rooms.find_first_not_of(" \t") == std::string::npos) {
-        plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
+        roomErrors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
     } else {
         plan.rooms = series::parseRoomList(rooms);
         // The list's reader speaks of the command line's option; here the
         // rooms are typed into the window.
         const std::string option = "--rooms: ";
         for (std::string line : linesOf(plan.rooms.error))
-            plan.errors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
+            roomErrors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
     }
+    ControlTable green;
+    applyInitialContent(green);
+    if (palette.empty()) {
+        plan.errors.push_back("Choose the palette file.");
+    } else {
+        std::vector<std::string> said;
+        PlanDialogs dialogs(said);
+        series::SeriesRequest request;
+        request.palette = palette;
+        request.journal = journal;
+        request.keepBackups = false;  // looked at when the series starts
+        const series::SeriesPreparation prepared =
+            series::prepareSeries(request, plan.rooms, green, dialogs, RuleBreaks::Mark);
+        // The box's first line names the file and says why; the rest speaks
+        // of the green area, which the plan leaves alone.
+        if (!prepared.ready())
+            for (const std::string& box : said)
+                plan.errors.push_back(box.substr(0, box.find('\n')));
+        plan.identity = prepared.setup.identity;
+    }
+    plan.errors.insert(plan.errors.end(), roomErrors.begin(), roomErrors.end());
     if (!plan.canStart()) return plan;
     plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
-    plan.identity = series::identityOfSeries(palette, plan.rooms);
     plan.journalStart =
         series::lookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
     return plan;

@@ -17,8 +17,8 @@
 
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_operations.h"
-#include "series/series_identity.h"
 #include "series/series_journal_start.h"
+#include "series/series_preparation.h"
 #include "ui/facility_window/facility_placement.h"
 #include "ui/facility_window/installer_fields.h"
 #include "ui/facility_window/palette_choices.h"
@@ -36,24 +36,6 @@ namespace {
 QString pathText(const std::filesystem::path& path) {
     return QString::fromStdString(utf8FromPath(path));
 }
-
-// The palette loads into the green area as READ from Palette loads it; its
-// question is the one the installer answered by choosing the file and
-// pressing Start. Every other box is the window's own.
-class StartDialogs : public Dialogs {
-  public:
-    explicit StartDialogs(Dialogs& window) : window_(window) {}
-    void message(const std::string& text, const std::string& title) override {
-        window_.message(text, title);
-    }
-    Answer ask(const std::string& text, const std::string& title, Answer defaultButton) override {
-        if (text == kReadPaletteQuestion) return Answer::Yes;
-        return window_.ask(text, title, defaultButton);
-    }
-
-  private:
-    Dialogs& window_;
-};
 
 // Width from which the log stands beside the room table rather than below it.
 constexpr int kWideEnough = 1100;
@@ -346,22 +328,19 @@ void FacilityWindow::announce(const QString& text) {
 void FacilityWindow::startSeries() {
     refreshPlan();
     if (!planned_.canStart() || running_) return;
-    const std::filesystem::path palette = chosenPalette();
-    {
-        StartDialogs dialogs(ctx_.dialogs);
-        if (!readFromPalette(ctx_.controls, dialogs, palette).isDone()) return;
-    }
+    series::SeriesRequest request;
+    request.palette = chosenPalette();
+    request.journal = journal_;
+    series::SeriesPreparation prepared = series::prepareSeries(
+        request, planned_.rooms, ctx_.controls, ctx_.dialogs, RuleBreaks::Mark);
+    if (prepared.refusal == series::PreparationRefusal::PaletteRefused) return;  // said in its box
     rememberPalette(palette_->currentText());
-    series::SeriesSetup setup;
-    setup.journal = journal_;
-    setup.identity = series::identityOfSeries(palette, planned_.rooms);
-    installer_->applyTo(setup);
-    if (const series::BackupsPlace backups = series::backupsPlace(); !backups.problem.empty()) {
-        ctx_.dialogs.message("The backups of the units cannot be kept in " +
-                             utf8FromPath(backups.folder) + ": " + backups.problem +
-                             ". Nothing was programmed.");
+    if (prepared.refusal == series::PreparationRefusal::BackupsCannotBeKept) {
+        ctx_.dialogs.message(series::backupsRefusalText(prepared.backups));
         return;
     }
+    series::SeriesSetup& setup = prepared.setup;
+    installer_->applyTo(setup);
     const series::JournalStart journal = series::startJournal(
         journal_, setup.identity,
         resume_->isChecked() ? series::JournalChoice::Resume : series::JournalChoice::Restart);
