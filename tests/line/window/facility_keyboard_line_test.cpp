@@ -62,6 +62,10 @@ class FacilityKeyboardLineTest : public SimLineTest {
   protected:
     void SetUp() override {
         SimLineTest::SetUp();
+        // The installation log, which Return agrees to, is written where the
+        // program runs: here, in the test's own folder.
+        startedIn = std::filesystem::current_path();
+        std::filesystem::current_path(home());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         promptNames().clear();
         QAccessible::installUpdateHandler(hear);
@@ -81,6 +85,7 @@ class FacilityKeyboardLineTest : public SimLineTest {
         app.reset();
         setAccessibilityActive(false);
         QAccessible::installUpdateHandler(nullptr);
+        if (!startedIn.empty()) std::filesystem::current_path(startedIn);
         SimLineTest::TearDown();
     }
 
@@ -102,6 +107,7 @@ class FacilityKeyboardLineTest : public SimLineTest {
     QString prompt() const { return window->prompt()->text(); }
 
     QTemporaryDir settings;
+    std::filesystem::path startedIn;
     std::string palette;
     std::unique_ptr<ui::QuarvoApplication> app;
     ui::FacilityWindow* window = nullptr;
