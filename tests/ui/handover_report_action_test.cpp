@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,7 +93,12 @@ TEST_F(HandoverReportAction, TheReportGoesWhereTheInstallerChose) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         keepText(said);
-        dialog->selectFile(QString::fromStdString(chosen.string()));
+        // The name typed as the installer types it. selectFile() would leave
+        // the name alone once the name's box has the keyboard, which it
+        // takes only when the dialog is activated, a moment after it shows.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(chosen.string()));
         static_cast<QDialog*>(dialog)->accept();  // as the Save button does
     });
     EXPECT_TRUE(saveAndWait(dir_ / "quarvo-series.csv"));
