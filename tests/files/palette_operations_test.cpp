@@ -150,6 +150,39 @@ TEST_F(PaletteTest, StoreAsksThenWritesTheKnownBytesAndSaysSo) {
     EXPECT_FALSE(fs::exists(dir_ / "palette_10.new"));
 }
 
+// What the unit's ten-character records would lose or change, the palette
+// keeps as the controls hold it: trailing blanks, texts longer than a record
+// and a facility name longer than its two, a light colour that is not its
+// letter's, Windows-1252 letters, empty fields and the date positions.
+TEST_F(PaletteTest, StoreWritesEachControlExactlyAsItStands) {
+    Window window({2031, 1, 31});
+    prepareGreenArea(window.controls);
+    Controls& c = window.controls;
+    c.setText(green(Input::Red, RowField::PhNr1), "0612 ");
+    c.setText(green(Input::Red, RowField::PhNr2), "          ");
+    c.setText(green(Input::Bed, RowField::PhNr1), "00496912345678");
+    c.setText(green(Input::Bed, RowField::Light), "W ");
+    c.setBackground(green(Input::Wired, RowField::Light), colour::kLightBlue);
+    c.setText(green(Input::RF1, RowField::Delay), "");
+    c.setText(ctl::TxtNewFacilityName, "Z\xFCrich \xC4rztehaus Sonnenberg \x80");
+    c.setText(ctl::TxtNewRoomNr, " ");
+    c.setText(ctl::TxtPCSoftVersion, "V\xE9 ");
+    c.setIndex(ctl::ComboNewMonth, 0);
+    FakeDialogs dialogs;
+    store(window.controls, dialogs, file_);
+
+    EXPECT_EQ(readBytes(file_),
+              "\"0612 \",\"          \",\"5\",\"Y\",\"N\",\"N\",\"R\",\"8421631\","
+              "\"00496912345678\",\"\",\"\",\"Y\",\"Y\",\"N\",\"W \",\"16777215\","
+              "\"0633\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"16744576\","
+              "\"0644\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
+              "\"0655\",\"\",\"\",\"Y\",\"Y\",\"N\",\"\",\"12648384\","
+              "\"0666\",\"\",\"\",\"Y\",\"Y\",\"Y\",\"B\",\"16744576\","
+              "\"Z\xFCrich \xC4rztehaus Sonnenberg \x80\",\" \",\"0\",\"0\",\"31\",\"SN-\xE9\","
+              "\"V\xE9 \",\"1234\",\"5678\","
+              "\"3\",\"5\",\"1\",\"2\",\"4\",\"6\",\"10\",\"Release\r\n\"\r\n");
+}
+
 TEST_F(PaletteTest, ReadFillsAFreshWindowAndLeavesTheDatesAlone) {
     writeBytes(file_, kPreparedPalette);
     Window source({2019, 11, 5});

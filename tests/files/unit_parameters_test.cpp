@@ -28,7 +28,6 @@
 #include "fake_dialogs.h"
 #include "fake_pump.h"
 #include "files/palette/palette_fields.h"
-#include "files/palette/palette_operations.h"
 #include "files/palette/palette_parameters.h"
 #include "files/palette/unit_palette.h"
 #include "silent_port.h"
@@ -70,6 +69,27 @@ void copyYellowToGreen(const ModVelmora& state, Controls& controls) {
     }
 }
 
+// The green area as a record, control by control: texts and captions as
+// they stand, the light colours and the date list positions as decimal text.
+PaletteRecord recordOfControls(const Controls& controls) {
+    PaletteRecord record;
+    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
+        const PaletteField& field = kPaletteFields[i];
+        switch (field.value) {
+            case PaletteValue::Text:
+                record[i] = controls.text(field.control);
+                break;
+            case PaletteValue::Colour:
+                record[i] = std::to_string(controls.background(field.control));
+                break;
+            case PaletteValue::ListIndex:
+                record[i] = std::to_string(controls.index(field.control));
+                break;
+        }
+    }
+    return record;
+}
+
 // The unit's slots as a palette the long way: shown in a window's yellow
 // area, copied to the green area, taken as a record.
 PaletteRecord recordThroughWindow(const ModVelmora& state) {
@@ -79,7 +99,24 @@ PaletteRecord recordThroughWindow(const ModVelmora& state) {
         window.setIndex(list, 0);
     ShowDeviceValues(state, window);
     copyYellowToGreen(state, window);
-    return paletteRecordOfControls(window);
+    return recordOfControls(window);
+}
+
+// The green area packed control by control, each slot padded to a record;
+// the facility name's box gives characters 1-10 and 11-20.
+ParameterSet packControlByControl(const Controls& controls) {
+    ParameterSet slots{};
+    for (const SlotBinding& binding : kSlotTable) {
+        std::string value = controls.text(binding.green);
+        if (binding.kind == SlotKind::FacilityFirst || binding.kind == SlotKind::FacilitySecond) {
+            const std::size_t start = binding.kind == SlotKind::FacilityFirst ? 0 : 10;
+            value = start < value.size() ? value.substr(start, 10) : std::string{};
+        } else if (dateListOf(binding.kind)) {
+            value = std::to_string(controls.index(binding.green));
+        }
+        slots[binding.slot] = padToFieldLength(value);
+    }
+    return slots;
 }
 
 // A palette record as slots the long way: loaded into a green area with its
@@ -92,9 +129,7 @@ ParameterSet slotsThroughWindow(const PaletteRecord& record) {
         if (field.value == PaletteValue::ListIndex)
             window.setIndex(field.control, date_lists::parsePosition(record[i]).value_or(0));
     }
-    ModVelmora packed;
-    PackNewValues(packed, window);
-    return packed.Slots;
+    return packControlByControl(window);
 }
 
 // Values a unit or a file may hold: list positions in and out of range,

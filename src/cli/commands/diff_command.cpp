@@ -14,7 +14,6 @@
 #include "cli/unit_output/slot_comparison.h"
 #include "core/device/read_from_device.h"
 #include "files/common/utf8_path.h"
-#include "qt_platform/qt_clock.h"
 
 namespace quarvo::cli {
 
@@ -41,10 +40,8 @@ SourceSlots readUnit(const CommandLine& command, int com, int n) {
 
 SourceSlots readFile(const std::string& file) {
     TerminalDialogs dialogs(false, stdin, stderr, isTerminal(stdin));
-    qt_platform::QtClock clock;
-    const PaletteSlots packed =
-        packedPaletteSlots(pathFromUtf8(file), dialogs, clock, /*keepDate=*/true);
-    return {packed.outcome, packed.records};
+    const PaletteSlots palette = paletteFileSlots(pathFromUtf8(file), dialogs);
+    return {palette.outcome, palette.records};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "cli/terminal/exit_status.h"
 #include "cli/unit_output/field_table.h"
 #include "core/device/read_from_device.h"
+#include "core/state/initial_content.h"
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_operations.h"
 #include "files/palette/unit_palette.h"
@@ -19,11 +20,10 @@ namespace quarvo::cli {
 
 namespace {
 
-// The slots as read, straight into the palette: the PC software version
-// field is the one thing taken from the (headless) window.
+// The slots as read, straight into the palette, beside the PC software
+// version this program starts with (nothing in a read changes it).
 OperationOutcome writePalette(DeviceSession& session, const std::filesystem::path& file) {
-    const PaletteRecord record =
-        unitPaletteRecord(session.state(), session.controls().text(ctl::TxtPCSoftVersion));
+    const PaletteRecord record = unitPaletteRecord(session.state(), kPcSoftVersionStartText);
     TerminalDialogs::Consent asked(session.dialogs(), kStorePaletteQuestion);  // --to asked for it
     return storePaletteRecord(record, session.dialogs(), file);
 }

@@ -8,11 +8,12 @@
 
 #include "cli/commands/commands.h"
 #include "cli/device_session/device_session.h"
-#include "cli/device_session/palette_slots.h"
 #include "cli/terminal/exit_status.h"
 #include "cli/unit_output/slot_comparison.h"
 #include "core/device/read_from_device.h"
 #include "core/device/store_into_device.h"
+#include "core/params/parameter_set_ops.h"
+#include "core/params/unit_parameters.h"
 #include "core/text/text_rules.h"
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_date.h"
@@ -28,9 +29,10 @@ OperationOutcome loadPalette(DeviceSession& session, const std::filesystem::path
     return readFromPalette(session.controls(), session.dialogs(), file, RuleBreaks::Refuse);
 }
 
-// Reads the unit as READ does and prints every slot the store would change.
+// Reads the unit as READ does and prints every slot the store would change:
+// the green area the palette was loaded into, packed as the store packs it.
 int showChanges(DeviceSession& session) {
-    const ParameterSet wouldStore = packedGreenArea(session.controls());
+    const ParameterSet wouldStore = slotsFromParameters(greenAreaParameters(session.controls()));
     const OperationOutcome read =
         session.traced("READ", [&] { return ReadFromDevice(session.context()); });
     session.statusLine().finishLine();
@@ -48,8 +50,9 @@ std::string orNone(const std::string& value) {
 std::string storePreface(DeviceSession& session, const std::filesystem::path& file) {
     const std::string unitRoom = unitRoomNumber(session.state());
     const std::string unitSerial = unitSerialNumber(session.state());
-    const std::string newRoom(trimTrailingBlanks(session.controls().text(ctl::TxtNewRoomNr)));
-    const std::string newSerial(trimTrailingBlanks(session.controls().text(ctl::TxtNewSerialNr)));
+    const UnitParameters palette = greenAreaParameters(session.controls());
+    const std::string newRoom(trimTrailingBlanks(palette.roomNumber));
+    const std::string newSerial(trimTrailingBlanks(palette.serialNumber));
     std::string preface = "The unit holds room " + orNone(unitRoom) + ", serial number " +
                           orNone(unitSerial) + ". " + utf8FromPath(file) + " gives room " +
                           orNone(newRoom) + ", serial number " + orNone(newSerial) + ": ";

@@ -1,32 +1,24 @@
 #include "cli/device_session/palette_slots.h"
 
-#include "core/params/parameter_set_ops.h"
-#include "core/platform/headless_controls.h"
+#include "core/params/unit_parameters.h"
 #include "files/palette/palette_date.h"
 #include "files/palette/palette_operations.h"
+#include "files/palette/palette_parameters.h"
 
 namespace quarvo::cli {
 
-ParameterSet packedGreenArea(const Controls& controls) {
-    ModVelmora packed;
-    PackNewValues(packed, controls);
-    return packed.Slots;
-}
-
-PaletteSlots packedPaletteSlots(const std::filesystem::path& file, TerminalDialogs& dialogs,
-                                const Clock& clock, bool keepDate) {
-    ModVelmora state;
-    HeadlessControls controls(state, clock);
+PaletteSlots paletteFileSlots(const std::filesystem::path& file, TerminalDialogs& dialogs) {
     TerminalDialogs::Consent asked(dialogs,
                                    kReadPaletteQuestion);  // the command line named the file
     PaletteSlots result;
-    result.outcome = readFromPalette(controls, dialogs, file, RuleBreaks::Refuse);
+    const CheckedPalette checked = readCheckedPalette(dialogs, file, RuleBreaks::Refuse);
+    result.outcome = checked.outcome;
     if (!result.outcome.isDone()) return result;
-    if (keepDate && !selectPaletteDate(controls, dialogs, file)) {
+    if (!paletteDateFits(checked.record, dialogs, file)) {
         result.outcome = OperationOutcome::failed(FailureCause::FileProblem);
         return result;
     }
-    result.records = packedGreenArea(controls);
+    result.records = slotsFromParameters(parametersOfPaletteRecord(checked.record));
     return result;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/params/field_padding.h"
 #include "core/params/light_colour.h"
 #include "core/params/slot_table.h"
 #include "core/state/date_lists.h"
@@ -13,29 +12,6 @@
 
 namespace quarvo {
 namespace {
-
-constexpr std::size_t kHalfLength = 10;
-
-std::string facilityHalf(const std::string& name, SlotKind kind) {
-    const std::size_t start = kind == SlotKind::FacilityFirst ? 0 : kHalfLength;
-    return start < name.size() ? name.substr(start, kHalfLength) : std::string{};
-}
-
-std::string packedValue(const SlotBinding& binding, const Controls& controls) {
-    switch (binding.kind) {
-        case SlotKind::Year:
-        case SlotKind::Month:
-        case SlotKind::Day:
-            return std::to_string(controls.index(binding.green));
-        case SlotKind::FacilityFirst:
-        case SlotKind::FacilitySecond:
-            return facilityHalf(controls.text(binding.green), binding.kind);
-        case SlotKind::Text:
-        case SlotKind::LightCaption:
-            break;
-    }
-    return controls.text(binding.green);
-}
 
 // The slot's numeric value when it is a whole number, else -1 (never a list position).
 int wholeValue(const std::string& text) {
@@ -93,13 +69,19 @@ std::optional<std::string> shownText(const SlotBinding& binding, const Parameter
     return std::nullopt;
 }
 
-void PackNewValues(ModVelmora& state, const Controls& controls) {
+UnitParameters greenAreaParameters(const Controls& controls) {
+    UnitParameters parameters;
     for (const SlotBinding& binding : kSlotTable) {
-        state.Slots[binding.slot] = packedValue(binding, controls);
+        *parameterOfGreen(parameters, binding.green) =
+            dateListOf(binding.kind) ? std::to_string(controls.index(binding.green))
+                                     : controls.text(binding.green);
     }
-    for (int slot = 1; slot <= kParameterSlots; ++slot) {
-        state.Slots[slot] = padToFieldLength(std::move(state.Slots[slot]));
-    }
+    return parameters;
+}
+
+void PackNewValues(ModVelmora& state, const Controls& controls) {
+    const ParameterSet packed = slotsFromParameters(greenAreaParameters(controls));
+    for (int slot = 1; slot <= kParameterSlots; ++slot) state.Slots[slot] = packed[slot];
 }
 
 void ShowDeviceValues(const ModVelmora& state, Controls& controls) {

@@ -5,13 +5,20 @@
 #include <string>
 
 #include "core/params/slot_table.h"
+#include "core/params/unit_parameters.h"
 #include "core/platform/controls.h"
 #include "core/state/mod_velmora.h"
 
 namespace quarvo {
 
-// Fills slots 1 to 59 from the green area, then pads each to 10 characters.
-// Nothing is checked or cut: whatever the controls hold is packed.
+// The green area's values by name, exactly as its controls stand: texts and
+// captions unpadded, the facility name whole, each date list's selected
+// position as decimal text. The one place the green area is read for its values.
+UnitParameters greenAreaParameters(const Controls& controls);
+
+// Fills slots 1 to 59 from the green area (greenAreaParameters, cut into
+// records by slotsFromParameters), each padded to 10 characters. Nothing is
+// checked or cut beyond the facility name's two halves.
 void PackNewValues(ModVelmora& state, const Controls& controls);
 
 // Shows slots 1 to 59 in the yellow area, exactly as held (nothing trimmed).

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/device/shown_failure.h"
+#include "core/params/parameter_set_ops.h"
 #include "files/common/file_byte_source.h"
 #include "files/common/replace_file.h"
 #include "files/common/text_encoding.h"
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_check.h"
 #include "files/palette/palette_fields.h"
+#include "files/palette/palette_parameters.h"
 #include "files/palette/palette_record.h"
 #include "files/palette/palette_text.h"
 
@@ -121,28 +123,17 @@ void markRuleBreaks(Controls& controls, Dialogs& dialogs, const std::filesystem:
 
 }  // namespace
 
-PaletteRecord paletteRecordOfControls(const Controls& controls) {
-    PaletteRecord record;
-    for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
-        const PaletteField& field = kPaletteFields[i];
-        switch (field.value) {
-            case PaletteValue::Text:
-                record[i] = controls.text(field.control);
-                break;
-            case PaletteValue::Colour:
-                record[i] = std::to_string(controls.background(field.control));
-                break;
-            case PaletteValue::ListIndex:
-                record[i] = std::to_string(controls.index(field.control));
-                break;
-        }
-    }
-    return record;
-}
-
 OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
                                 const std::filesystem::path& file) {
-    return storePaletteRecord(paletteRecordOfControls(controls), dialogs, file);
+    // The window shows more than the unit holds: a light may keep a colour
+    // that is not its letter's (one loaded from a palette), and the PC
+    // software version box is the program's.
+    LightColours shown;
+    for (Input input : kInputs)
+        shown[static_cast<std::size_t>(input)] = controls.background(green(input, RowField::Light));
+    const PaletteRecord record =
+        paletteRecordOf(greenAreaParameters(controls), controls.text(ctl::TxtPCSoftVersion), shown);
+    return storePaletteRecord(record, dialogs, file);
 }
 
 OperationOutcome storePaletteRecord(const PaletteRecord& record, Dialogs& dialogs,
@@ -166,33 +157,45 @@ OperationOutcome storePaletteRecord(const PaletteRecord& record, Dialogs& dialog
     return OperationOutcome::done();
 }
 
+CheckedPalette readCheckedPalette(Dialogs& dialogs, const std::filesystem::path& file,
+                                  RuleBreaks ruleBreaks) {
+    CheckedPalette checked;
+    checked.outcome = [&] {
+        if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
+            return OperationOutcome::declined();
+
+        FileByteSource source(file);
+        const PaletteParse parse = parsePaletteRecord(source);
+        if (!source.result().ok())
+            return reportReadFailure(dialogs, file, source.result().reason(), ruleBreaks);
+        if (!parse.ok())
+            return reportReadFailure(dialogs, file, parseFailureReason(parse), ruleBreaks);
+        checked.record = parse.record;
+        if (const std::optional<UnshowableCharacter> missing = decodeUtf8Palette(checked.record)) {
+            OperationOutcome refused =
+                reportReadFailure(dialogs, file,
+                                  fieldName(missing->field) + " holds the character " +
+                                      unicodeName(missing->character) +
+                                      ", which the unit's character set does not have",
+                                  ruleBreaks);
+            refused.cause = FailureCause::RefusedValues;  // the file is whole; a value is refused
+            return refused;
+        }
+        checked.ruleBreaks = paletteRuleBreaks(checked.record);
+        if (!checked.ruleBreaks.empty() && ruleBreaks == RuleBreaks::Refuse)
+            return refuseRuleBreaks(dialogs, file, checked.ruleBreaks);
+        return OperationOutcome::done();
+    }();
+    return checked;
+}
+
 OperationOutcome readFromPalette(Controls& controls, Dialogs& dialogs,
                                  const std::filesystem::path& file, RuleBreaks ruleBreaks) {
-    if (dialogs.ask(kReadPaletteQuestion, kReadPaletteTitle, Answer::Yes) != Answer::Yes)
-        return OperationOutcome::declined();
-
-    FileByteSource source(file);
-    const PaletteParse parse = parsePaletteRecord(source);
-    if (!source.result().ok()) {
-        return reportReadFailure(dialogs, file, source.result().reason(), ruleBreaks);
-    }
-    if (!parse.ok()) return reportReadFailure(dialogs, file, parseFailureReason(parse), ruleBreaks);
-    PaletteRecord record = parse.record;
-    if (const std::optional<UnshowableCharacter> missing = decodeUtf8Palette(record)) {
-        OperationOutcome refused = reportReadFailure(
-            dialogs, file,
-            fieldName(missing->field) + " holds the character " + unicodeName(missing->character) +
-                ", which the unit's character set does not have",
-            ruleBreaks);
-        refused.cause = FailureCause::RefusedValues;  // the file is whole; a value is refused
-        return refused;
-    }
-    const std::vector<PaletteRuleBreak> breaks = paletteRuleBreaks(record);
-    if (!breaks.empty() && ruleBreaks == RuleBreaks::Refuse)
-        return refuseRuleBreaks(dialogs, file, breaks);
-    putIntoGreenArea(controls, record);
+    const CheckedPalette checked = readCheckedPalette(dialogs, file, ruleBreaks);
+    if (!checked.outcome.isDone()) return checked.outcome;
+    putIntoGreenArea(controls, checked.record);
     controls.clearDifferenceMarks();
-    if (!breaks.empty()) markRuleBreaks(controls, dialogs, file, breaks);
+    if (!checked.ruleBreaks.empty()) markRuleBreaks(controls, dialogs, file, checked.ruleBreaks);
     return OperationOutcome::done();
 }
 

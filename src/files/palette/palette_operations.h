@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/device/operation_outcome.h"
 #include "core/platform/controls.h"
 #include "core/platform/dialogs.h"
+#include "files/palette/palette_check.h"
 #include "files/palette/palette_record.h"
 
 namespace quarvo {
@@ -21,10 +23,6 @@ inline const std::string kPaletteStoredText = " The Information has been STORED 
 inline const std::string kReadPaletteQuestion = "           READ from PALETTE";
 inline const std::string kReadPaletteTitle = "Read Palette";
 
-// The green area as a palette record: texts and captions as they stand, the
-// light colours and the date list positions as decimal text.
-PaletteRecord paletteRecordOfControls(const Controls& controls);
-
 // Asks, then writes `record` into the file. The old file is replaced only
 // once the new one is complete on disk; any failure, and a text the format
 // cannot hold (a double quote), leaves it as it was and says why. Done,
@@ -32,10 +30,12 @@ PaletteRecord paletteRecordOfControls(const Controls& controls);
 OperationOutcome storePaletteRecord(const PaletteRecord& record, Dialogs& dialogs,
                                     const std::filesystem::path& file = kPaletteFile);
 
-// Asks, then writes the green area into the file. The old file is replaced
-// only once the new one is complete on disk; any failure, and a text the
-// format cannot hold (a double quote), leaves it as it was and says why.
-// Done, Declined (No), or Failed (FileProblem) with the box that said why.
+// Asks, then writes the green area into the file: its values as they stand
+// (greenAreaParameters), each light's colour as shown and the PC software
+// version box beside them. The old file is replaced only once the new one is
+// complete on disk; any failure, and a text the format cannot hold (a double
+// quote), leaves it as it was and says why. Done, Declined (No), or Failed
+// (FileProblem) with the box that said why.
 OperationOutcome storeInPalette(Controls& controls, Dialogs& dialogs,
                                 const std::filesystem::path& file = kPaletteFile);
 
@@ -45,6 +45,18 @@ enum class RuleBreaks {
     Refuse,  // load nothing and name them (quarvo-cli: they never reach a unit;
              // its boxes speak of no green area)
 };
+
+// A palette file as READ from Palette takes it in, before any control changes.
+struct CheckedPalette {
+    OperationOutcome outcome;                  // as readFromPalette's, the green area aside
+    PaletteRecord record{};                    // when done: all 65 fields, in the unit's bytes
+    std::vector<PaletteRuleBreak> ruleBreaks;  // when done with `Mark`: the fields to mark
+};
+
+// READ from Palette's question, reading and checks, with its boxes, for a
+// front end that takes the record itself.
+CheckedPalette readCheckedPalette(Dialogs& dialogs, const std::filesystem::path& file,
+                                  RuleBreaks ruleBreaks);
 
 // Asks, then loads the file into the green area. All 65 fields are read and
 // checked before any control changes; a file that cannot be read whole, or

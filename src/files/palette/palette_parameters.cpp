@@ -16,7 +16,8 @@ std::string positionText(const std::string& value) {
 
 }  // namespace
 
-PaletteRecord paletteRecordOf(const UnitParameters& parameters, const std::string& pcSoftVersion) {
+PaletteRecord paletteRecordOf(const UnitParameters& parameters, const std::string& pcSoftVersion,
+                              const LightColours& shown) {
     UnitParameters p = parameters;
     PaletteRecord record;
     for (std::size_t i = 0; i < kPaletteFieldCount; ++i) {
@@ -26,10 +27,13 @@ PaletteRecord paletteRecordOf(const UnitParameters& parameters, const std::strin
             case PaletteValue::Text:
                 record[i] = value ? *value : pcSoftVersion;
                 break;
-            case PaletteValue::Colour:
+            case PaletteValue::Colour: {
+                const ColourWord ofLetter =
+                    lightColourFor(trimTrailingBlanks(*value)).value_or(colour::kGreenArea);
                 record[i] = std::to_string(
-                    lightColourFor(trimTrailingBlanks(*value)).value_or(colour::kGreenArea));
+                    shown[static_cast<std::size_t>(*field.input)].value_or(ofLetter));
                 break;
+            }
             case PaletteValue::ListIndex:
                 record[i] = positionText(*value);
                 break;
