@@ -37,12 +37,12 @@ class SeriesPreparationTest : public test::ScratchFolder {
         useDataFolder(dir_ / "data");
         applyInitialContent(green);
         runStartUpSequence(state, green, clock);
-        // A palette as the window stores it, of a green area fresh from start-up.
-        PaletteRecord record = paletteRecordOfControls(green);
-        record[48] = "St. Agnes";
+        // A palette as the window stores it, then a green area without its name.
+        green.setText(ctl::TxtNewFacilityName, "St. Agnes");
         test::FakeDialogs yes;
         yes.answers = {Answer::Yes};
-        ASSERT_TRUE(storePaletteRecord(record, yes, dir_ / "palette_10").isDone());
+        ASSERT_TRUE(storeInPalette(green, yes, dir_ / "palette_10").isDone());
+        green.setText(ctl::TxtNewFacilityName, "");
         rooms = parseRoomList("0101-0102");
     }
     void TearDown() override {
