@@ -7,6 +7,7 @@
 #include "files/palette/palette_operations.h"
 #include "series/room_list.h"
 #include "series/series_identity.h"
+#include "ui/facility_window/change_plan.h"
 
 namespace quarvo::ui {
 
@@ -53,22 +54,26 @@ FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::s
         // of the green area, which the plan leaves alone.
         for (const std::string& box : said) plan.errors.push_back(box.substr(0, box.find('\n')));
     }
-    if (rooms.find_first_not_of(" \t") == std::string::npos) {
-        plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
-    } else {
-        plan.rooms = series::parseRoomList(rooms);
-        // The list's reader speaks of the command line's option; here the
-        // rooms are typed into the window.
-        const std::string option = "--rooms: ";
-        for (std::string line : linesOf(plan.rooms.error))
-            plan.errors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
-    }
+    planRooms(plan, rooms);
     if (!plan.canStart()) return plan;
     plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
     plan.identity = series::identityOfSeries(palette, plan.rooms);
     plan.journalStart =
         series::lookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
     return plan;
+}
+
+void planRooms(FacilityPlan& plan, const std::string& rooms) {
+    if (rooms.find_first_not_of(" \t") == std::string::npos) {
+        plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
+        return;
+    }
+    plan.rooms = series::parseRoomList(rooms);
+    // The list's reader speaks of the command line's option; here the
+    // rooms are typed into the window.
+    const std::string option = "--rooms: ";
+    for (std::string line : linesOf(plan.rooms.error))
+        plan.errors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
 }
 
 std::string FacilityPlan::text() const {
@@ -83,7 +88,9 @@ std::string FacilityPlan::text() const {
     std::string text = std::to_string(count) + (count == 1 ? " room: " : " rooms: ") +
                        rooms.rooms.front().room +
                        (count > 1 ? " to " + rooms.rooms.back().room : std::string()) + "\n";
-    if (withSerial == 0)
+    if (!changes.empty())
+        text += changeSeriesLines(changes);
+    else if (withSerial == 0)
         text += "Serial numbers: each unit keeps its own.\n";
     else if (withSerial == count)
         text += "Serial numbers: from the room list.\n";
@@ -91,7 +98,8 @@ std::string FacilityPlan::text() const {
         text += "Serial numbers: from the room list for " + std::to_string(withSerial) +
                 " rooms; the others keep their own.\n";
     for (const std::string& note : rooms.notes) text += note + "\n";
-    text += "Palette: " + identity.paletteFile + " (digest " + identity.paletteDigest + ")\n";
+    if (changes.empty())
+        text += "Palette: " + identity.paletteFile + " (digest " + identity.paletteDigest + ")\n";
     text += "Series journal: " + utf8FromPath(journal) + "\n";
     switch (journalStart.verdict) {
         case series::JournalVerdict::Start:

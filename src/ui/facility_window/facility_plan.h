@@ -10,6 +10,7 @@
 
 #include "files/series/room_list_file.h"
 #include "files/series/series_journal.h"
+#include "series/field_changes.h"
 #include "series/series_journal_start.h"
 
 namespace quarvo::ui {
@@ -21,6 +22,7 @@ struct FacilityPlan {
     std::filesystem::path journal;
     series::JournalStart journalStart;  // as a resume would find it
     std::string facilityName;           // as the palette names it (Windows-1252)
+    std::vector<series::FieldChange> changes;  // a change series: these instead of a palette
 
     bool canStart() const { return errors.empty(); }
     // The plan in lines of text (UTF-8), as the window shows it.
@@ -29,5 +31,8 @@ struct FacilityPlan {
 
 FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
                               const std::filesystem::path& journal);
+
+// The rooms typed or the room list file named, into `plan`, or why they cannot be.
+void planRooms(FacilityPlan& plan, const std::string& rooms);
 
 }  // namespace quarvo::ui

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -19,10 +21,13 @@
 #include "files/palette/palette_operations.h"
 #include "series/series_identity.h"
 #include "series/series_journal_start.h"
+#include "ui/facility_window/change_fields_picker.h"
+#include "ui/facility_window/change_plan.h"
 #include "ui/facility_window/facility_placement.h"
 #include "ui/facility_window/installer_fields.h"
 #include "ui/facility_window/palette_choices.h"
 #include "ui/facility_window/room_table.h"
+#include "ui/facility_window/series_kind_choice.h"
 #include "ui/facility_window/store_anyway_question.h"
 #include "ui/facility_window/window_series.h"
 #include "ui/text/qstring_windows1252.h"
@@ -90,6 +95,9 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     paletteLabel->setBuddy(palette_);
     auto* roomsLabel = new QLabel(QStringLiteral("&Rooms:"), this);
     roomsLabel->setBuddy(rooms_);
+    paletteRow_ = {paletteLabel, palette_, choosePalette_};
+    kind_ = new SeriesKindChoice(this);
+    picker_ = new ChangeFieldsPicker(this);
 
     plan_ = new QPlainTextEdit(this);
     plan_->setObjectName(QStringLiteral("TxtFacilityPlan"));
@@ -123,7 +131,6 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     prompt_->setFont(bold);
     prompt_->setFocusPolicy(Qt::TabFocus);  // a screen reader user can come back to it
-    setPrompt(QStringLiteral("Choose the palette and the rooms, then Start."));
     table_ = new RoomTable(this);
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QStringLiteral("TxtFacilityLog"));
@@ -158,7 +165,9 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     setup_ = new QWidget(this);
     auto* setupLayout = new QVBoxLayout(setup_);
     setupLayout->setContentsMargins(0, 0, 0, 0);
+    setupLayout->addWidget(kind_);
     setupLayout->addLayout(choices);
+    setupLayout->addWidget(picker_, 1);
     installer_ = new InstallerFields(setup_);
     setupLayout->addWidget(installer_);
     setupLayout->addWidget(plan_);
@@ -204,6 +213,8 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
     connect(choosePalette_, &QPushButton::clicked, this, [this] { choosePalette(); });
     connect(chooseRooms_, &QPushButton::clicked, this, [this] { chooseRoomList(); });
+    connect(kind_, &SeriesKindChoice::chosen, this, [this] { showSeriesKind(); });
+    connect(picker_, &ChangeFieldsPicker::changed, this, [this] { refreshPlan(); });
     connect(autoDetect_, &QCheckBox::toggled, this, [this](bool on) {
         series_->setAutoDetect(on);
         refreshButtons();
@@ -219,12 +230,16 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
             [this] { emit handoverReportRequested(pathText(journal_)); });
     connect(close_, &QPushButton::clicked, this, [this] { close(); });
 
-    const QList<QWidget*> order{palette_, choosePalette_, rooms_,      chooseRooms_,
+    const QList<QWidget*> order{kind_->storePalette(), kind_->changeFields(),
+                                palette_, choosePalette_, rooms_,      chooseRooms_,
+                                picker_->list(), picker_->valueText(), picker_->valueEntry(),
+                                picker_->fillButton(),
                                 plan_,    resume_,        autoDetect_, storeWithoutAsking_,
                                 start_,   next_,          retry_,      skip_,
                                 stop_,    prompt_,        table_,      log_,
                                 report_,  close_};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    showSeriesKind();
     resize(900, 640);
 }
 
@@ -251,7 +266,9 @@ std::filesystem::path FacilityWindow::chosenPalette() const {
 
 void FacilityWindow::refreshPlan() {
     if (running_) return;
-    planned_ = makeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
+    planned_ = kind_->changesOnly()
+                   ? makeChangePlan(picker_->chosen(), rooms_->text().toStdString(), journal_)
+                   : makeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
     plan_->setPlainText(QString::fromStdString(planned_.text()));
     refreshButtons();
 }
@@ -276,13 +293,24 @@ void FacilityWindow::refreshButtons() {
     for (QWidget* choice :
          {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
           static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
-          static_cast<QWidget*>(resume_), static_cast<QWidget*>(storeWithoutAsking_)})
+          static_cast<QWidget*>(resume_), static_cast<QWidget*>(storeWithoutAsking_),
+          static_cast<QWidget*>(kind_), static_cast<QWidget*>(picker_)})
         choice->setEnabled(!running_);
     start_->setEnabled(!running_ && planned_.canStart());
     next_->setEnabled(running_ && !choiceOffered_);
     retry_->setEnabled(running_ && choiceOffered_);
     skip_->setEnabled(running_ && choiceOffered_);
     stop_->setEnabled(running_);
+}
+
+void FacilityWindow::showSeriesKind() {
+    for (QWidget* part : paletteRow_) part->setVisible(!kind_->changesOnly());
+    picker_->setVisible(kind_->changesOnly());
+    if (!running_)
+        setPrompt(kind_->changesOnly()
+                      ? QStringLiteral("Choose the fields to change and the rooms, then Start.")
+                      : QStringLiteral("Choose the palette and the rooms, then Start."));
+    refreshPlan();
 }
 
 void FacilityWindow::say(const std::string& line) {
@@ -347,14 +375,17 @@ void FacilityWindow::startSeries() {
     refreshPlan();
     if (!planned_.canStart() || running_) return;
     const std::filesystem::path palette = chosenPalette();
-    {
+    const bool changesOnly = !planned_.changes.empty();  // the green area gets each unit's own
+    if (!changesOnly) {
         StartDialogs dialogs(ctx_.dialogs);
         if (!readFromPalette(ctx_.controls, dialogs, palette).isDone()) return;
+        rememberPalette(palette_->currentText());
     }
-    rememberPalette(palette_->currentText());
     series::SeriesSetup setup;
     setup.journal = journal_;
-    setup.identity = series::identityOfSeries(palette, planned_.rooms);
+    setup.identity =
+        changesOnly ? planned_.identity : series::identityOfSeries(palette, planned_.rooms);
+    setup.changes = planned_.changes;
     installer_->applyTo(setup);
     if (const series::BackupsPlace backups = series::backupsPlace(); !backups.problem.empty()) {
         ctx_.dialogs.message("The backups of the units cannot be kept in " +
