@@ -101,7 +101,7 @@ ChangeFieldsPicker::ChangeFieldsPicker(QWidget* parent) : QWidget(parent) {
     connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         if (judging_) return;
         judge(item);
-        if (item == list_->currentItem()) refusal_->setText(item->text(kRefused));
+        if (item == list_->currentItem()) showRefusal(item->text(kRefused));
         emit changed();
     });
     connect(valueText_, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -149,7 +149,16 @@ void ChangeFieldsPicker::showCurrent() {
     } else {
         valueText_->setText(value);
     }
-    refusal_->setText(field ? current->text(kRefused) : QString());
+    showRefusal(field ? current->text(kRefused) : QString());
+}
+
+void ChangeFieldsPicker::showRefusal(const QString& why) {
+    const QString before = refusal_->text();
+    refusal_->setText(why);
+    // Heard with the value field, and as it changes while typing.
+    valueText_->setAccessibleDescription(why);
+    valueEntry_->setAccessibleDescription(why);
+    announceTextChange(refusal_, before, why);
 }
 
 void ChangeFieldsPicker::takeValue(const QString& value) {

@@ -56,6 +56,7 @@ class ChangeFieldsPicker : public QWidget {
     void showCurrent();
     void takeValue(const QString& value);
     void judge(QTreeWidgetItem* item);
+    void showRefusal(const QString& why);
     void chooseFillPalette();
     void setNote(const QString& text);
 

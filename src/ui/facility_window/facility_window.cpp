@@ -257,7 +257,7 @@ void FacilityWindow::showFacility() {
     keepOnScreen(*this);
     raise();
     activateWindow();
-    palette_->setFocus();
+    (kind_->changesOnly() ? static_cast<QWidget*>(picker_->list()) : palette_)->setFocus();
 }
 
 std::filesystem::path FacilityWindow::chosenPalette() const {
@@ -304,6 +304,10 @@ void FacilityWindow::refreshButtons() {
 }
 
 void FacilityWindow::showSeriesKind() {
+    // The keyboard stays on the choice rather than on a part put away.
+    if (QWidget* focused = focusWidget();
+        focused != nullptr && (paletteRow_.contains(focused) || picker_->isAncestorOf(focused)))
+        (kind_->changesOnly() ? kind_->changeFields() : kind_->storePalette())->setFocus();
     for (QWidget* part : paletteRow_) part->setVisible(!kind_->changesOnly());
     picker_->setVisible(kind_->changesOnly());
     if (!running_)
