@@ -47,7 +47,7 @@ struct HandoverRoom {
     // A change series: the fields its last try changed (or would have).
     std::vector<ChangedField> changes;
     bool changesUnreadable = false;  // the row's Changes cell is not as written
-    std::string heldFacility;  // the facility name its last unit held when read
+    std::string heldFacility;        // the facility name its last unit held when read
 };
 
 struct HandoverContents {

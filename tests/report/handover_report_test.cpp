@@ -118,19 +118,19 @@ class HandoverReport : public test::ScratchFolder {
             EXPECT_TRUE(backupFileDigest(dir_ / backup, digest).ok());
         }
         JournalRow r{"2026-03-15 10:" + std::to_string(10 + rows_++) + ":00",
-                           room,
-                           serial,
-                           result,
-                           backup,
-                           identity_,
-                           digest,
-                           "COM1",
-                           "/dev/ttyUSB0, FT232R",
-                           "quarvo-cli 1.4.0",
-                           "Jan de Vries",
-                           "Alarmtechniek Noord",
-                           outcome,
-                           changes};
+                     room,
+                     serial,
+                     result,
+                     backup,
+                     identity_,
+                     digest,
+                     "COM1",
+                     "/dev/ttyUSB0, FT232R",
+                     "quarvo-cli 1.4.0",
+                     "Jan de Vries",
+                     "Alarmtechniek Noord",
+                     outcome,
+                     changes};
         r.heldFacility = heldFacility;
         ASSERT_TRUE(appendJournalRow(dir_ / kSeriesJournalFile, r).ok());
     }

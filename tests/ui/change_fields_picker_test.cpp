@@ -132,9 +132,9 @@ TEST_F(ChangeFieldsPickerTest, ARefusedValueIsShownBesideItsFieldAndStartWaits) 
             << refused(c.field).toStdString();
         EXPECT_FALSE(window->startButton()->isEnabled());
         // The plan names the field, the value and the rule.
-        EXPECT_NE(plan().find("The " + c.field + " cannot take \"" + c.refused.toStdString() +
-                              "\": "),
-                  std::string::npos)
+        EXPECT_NE(
+            plan().find("The " + c.field + " cannot take \"" + c.refused.toStdString() + "\": "),
+            std::string::npos)
             << plan();
         EXPECT_NE(plan().find(c.rule), std::string::npos) << plan();
 
@@ -176,7 +176,7 @@ TEST_F(ChangeFieldsPickerTest, ValuesAreTakenFromAPalettesTickedFieldsOnly) {
     EXPECT_EQ(value("RF1 pendant priority"), "3");
     EXPECT_EQ(value("installation year"), "2007");
     EXPECT_EQ(value("RED button phone number 2"), "");  // ticked: the palette's own empty one
-    EXPECT_EQ(value("Activities phone number"), "");     // not ticked: left alone
+    EXPECT_EQ(value("Activities phone number"), "");    // not ticked: left alone
     EXPECT_EQ(picker->item("Activities phone number")->checkState(0), Qt::Unchecked);
     EXPECT_NE(picker->fillNote()->text().toStdString().find("Values of 5 ticked field(s)"),
               std::string::npos);
@@ -194,9 +194,9 @@ TEST_F(ChangeFieldsPickerTest, ThePlanNamesTheChangesAndAResumeGoesOnOnlyWithThe
     EXPECT_NE(plan().find("Tick the fields to change"), std::string::npos) << plan();
     ASSERT_TRUE(picker->choose("Menu phone number", "0455"));
     ASSERT_TRUE(window->startButton()->isEnabled()) << plan();
-    for (const char* said : {"Menu phone number to \"0455\"",
-                             "every other field is stored back as the unit holds it",
-                             "Resume goes on only with the same changes"})
+    for (const char* said :
+         {"Menu phone number to \"0455\"", "every other field is stored back as the unit holds it",
+          "Resume goes on only with the same changes"})
         EXPECT_NE(plan().find(said), std::string::npos) << said << ":\n" << plan();
     EXPECT_EQ(plan().find("Palette:"), std::string::npos) << plan();
 
@@ -227,7 +227,8 @@ TEST_F(ChangeFieldsPickerTest, TheKeyboardAndAScreenReaderReachEveryPart) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    ASSERT_EQ(QApplication::focusWidget()->window(), window) << QApplication::focusWidget()->objectName().toStdString();
+    ASSERT_EQ(QApplication::focusWidget()->window(), window)
+        << QApplication::focusWidget()->objectName().toStdString();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
     // A mnemonic clicks as a mouse would, a moment later.
     for (int i = 0; i < 100 && !window->seriesKind()->changesOnly(); ++i) QTest::qWait(10);
@@ -261,9 +262,8 @@ TEST_F(ChangeFieldsPickerTest, TheKeyboardAndAScreenReaderReachEveryPart) {
     EXPECT_EQ(picker->valueEntry()->accessibleName(), "New value of installation day");
     // The value's label leads to whichever field takes it.
     const auto labels = picker->findChildren<QLabel*>();
-    const auto label = std::find_if(labels.begin(), labels.end(), [](QLabel* l) {
-        return l->text().startsWith("New &value");
-    });
+    const auto label = std::find_if(labels.begin(), labels.end(),
+                                    [](QLabel* l) { return l->text().startsWith("New &value"); });
     ASSERT_NE(label, labels.end());
     EXPECT_EQ((*label)->buddy(), picker->valueEntry());
 }

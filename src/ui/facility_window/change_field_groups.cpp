@@ -14,8 +14,8 @@ ChangeableField fieldOf(const ControlId& green, const std::string& group) {
     const int slot = slotOfGreen(green);
     ChangeableField field{slot, slotFieldName(slot), {}, std::nullopt};
     field.dateList = dateListOf(kSlotTable[static_cast<std::size_t>(slot - 1)].kind);
-    field.shortName = field.name.rfind(group + " ", 0) == 0 ? field.name.substr(group.size() + 1)
-                                                           : field.name;
+    field.shortName =
+        field.name.rfind(group + " ", 0) == 0 ? field.name.substr(group.size() + 1) : field.name;
     return field;
 }
 

@@ -13,9 +13,9 @@
 namespace quarvo::ui {
 
 struct ChangeableField {
-    int slot = 0;            // 1 to 59, or series::kWholeFacilityName
-    std::string name;        // as a change series takes it
-    std::string shortName;   // within its group ("phone number 1")
+    int slot = 0;                                  // 1 to 59, or series::kWholeFacilityName
+    std::string name;                              // as a change series takes it
+    std::string shortName;                         // within its group ("phone number 1")
     std::optional<date_lists::DateList> dateList;  // a date is chosen from its drop-down's entries
 };
 

@@ -44,8 +44,8 @@ ChangeFieldsPicker::ChangeFieldsPicker(QWidget* parent) : QWidget(parent) {
     list_->setAccessibleName(QStringLiteral("Fields to change"));
     list_->setAccessibleDescription(
         QStringLiteral("Space ticks a field; its new value is given below the list."));
-    list_->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("New value"),
-                            QStringLiteral("Refused because")});
+    list_->setHeaderLabels(
+        {QStringLiteral("Field"), QStringLiteral("New value"), QStringLiteral("Refused because")});
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformRowHeights(true);
@@ -93,9 +93,6 @@ ChangeFieldsPicker::ChangeFieldsPicker(QWidget* parent) : QWidget(parent) {
     layout->addWidget(list_, 1);
     layout->addLayout(value);
     layout->addLayout(fill);
-    setTabOrder(list_, valueText_);
-    setTabOrder(valueText_, valueEntry_);
-    setTabOrder(valueEntry_, fill_);
 
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showCurrent(); });
     connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -104,13 +101,16 @@ ChangeFieldsPicker::ChangeFieldsPicker(QWidget* parent) : QWidget(parent) {
         if (item == list_->currentItem()) showRefusal(item->text(kRefused));
         emit changed();
     });
-    connect(valueText_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        takeValue(typed);
-    });
+    connect(valueText_, &QLineEdit::textEdited, this,
+            [this](const QString& typed) { takeValue(typed); });
     connect(valueEntry_, &QComboBox::activated, this,
             [this](int index) { takeValue(valueEntry_->itemText(index)); });
     connect(fill_, &QPushButton::clicked, this, [this] { chooseFillPalette(); });
     list_->setCurrentItem(fields_.front().first);
+}
+
+QList<QWidget*> ChangeFieldsPicker::tabOrder() const {
+    return {list_, valueText_, valueEntry_, fill_};
 }
 
 const ChangeableField* ChangeFieldsPicker::fieldOf(const QTreeWidgetItem* item) const {
@@ -210,7 +210,8 @@ std::string ChangeFieldsPicker::fillFromPalette(const std::filesystem::path& fil
     const PaletteFileParameters palette = readPaletteFileParameters(file);
     const std::string fileName = utf8FromPath(file);
     std::string problem;
-    if (!palette.read.ok()) problem = "The palette file " + fileName + " " + palette.read.reason() + ".";
+    if (!palette.read.ok())
+        problem = "The palette file " + fileName + " " + palette.read.reason() + ".";
     UnitParameters values = palette.parameters;
     int filled = 0;
     for (const auto& [item, field] : fields_) {
@@ -224,7 +225,8 @@ std::string ChangeFieldsPicker::fillFromPalette(const std::filesystem::path& fil
         ++filled;
     }
     if (problem.empty() && filled == 0)
-        problem = "Tick the fields first: the palette file gives only the ticked ones their values.";
+        problem =
+            "Tick the fields first: the palette file gives only the ticked ones their values.";
     showCurrent();
     setNote(QString::fromStdString(problem.empty() ? "Values of " + std::to_string(filled) +
                                                          " ticked field(s) from " + fileName

@@ -47,6 +47,8 @@ class ChangeFieldsPicker : public QWidget {
     QLabel* refusal() const { return refusal_; }
     QPushButton* fillButton() const { return fill_; }
     QLabel* fillNote() const { return fillNote_; }
+    // Its parts in the order Tab reaches them.
+    QList<QWidget*> tabOrder() const;
 
   signals:
     void changed();

@@ -20,8 +20,8 @@ struct FacilityPlan {
     RoomList rooms;
     SeriesIdentity identity;
     std::filesystem::path journal;
-    series::JournalStart journalStart;  // as a resume would find it
-    std::string facilityName;           // as the palette names it (Windows-1252)
+    series::JournalStart journalStart;         // as a resume would find it
+    std::string facilityName;                  // as the palette names it (Windows-1252)
     std::vector<series::FieldChange> changes;  // a change series: these instead of a palette
 
     bool canStart() const { return errors.empty(); }

@@ -13,8 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QResizeEvent>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "files/common/utf8_path.h"
@@ -230,15 +230,15 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
             [this] { emit handoverReportRequested(pathText(journal_)); });
     connect(close_, &QPushButton::clicked, this, [this] { close(); });
 
-    const QList<QWidget*> order{kind_->storePalette(), kind_->changeFields(),
-                                palette_, choosePalette_, rooms_,      chooseRooms_,
-                                picker_->list(), picker_->valueText(), picker_->valueEntry(),
-                                picker_->fillButton(),
+    const QList<QWidget*> order{palette_, choosePalette_, rooms_,      chooseRooms_,
                                 plan_,    resume_,        autoDetect_, storeWithoutAsking_,
                                 start_,   next_,          retry_,      skip_,
                                 stop_,    prompt_,        table_,      log_,
                                 report_,  close_};
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // The series kind leads; the fields to change come after the rooms.
+    QList<QWidget*> tabs = kind_->tabOrder() + order;
+    for (QWidget* part : picker_->tabOrder()) tabs.insert(tabs.indexOf(plan_), part);
+    for (qsizetype i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
     showSeriesKind();
     resize(900, 640);
 }

@@ -27,6 +27,10 @@ SeriesKindChoice::SeriesKindChoice(QWidget* parent) : QWidget(parent) {
     connect(changeFields_, &QRadioButton::toggled, this, [this](bool on) { emit chosen(on); });
 }
 
+QList<QWidget*> SeriesKindChoice::tabOrder() const {
+    return {storePalette_, changeFields_};
+}
+
 bool SeriesKindChoice::changesOnly() const {
     return changeFields_->isChecked();
 }

@@ -18,6 +18,8 @@ class SeriesKindChoice : public QWidget {
     bool changesOnly() const;
     QRadioButton* storePalette() const { return storePalette_; }
     QRadioButton* changeFields() const { return changeFields_; }
+    // Its parts in the order Tab reaches them.
+    QList<QWidget*> tabOrder() const;
 
   signals:
     void chosen(bool changesOnly);

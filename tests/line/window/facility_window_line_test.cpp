@@ -27,14 +27,14 @@
 #include <memory>
 #include <sstream>
 
+#include "core/params/slot_table.h"
+#include "default_records.h"
 #include "files/palette/palette_operations.h"
 #include "files/series/series_journal.h"
 #include "line/sim_fixture.h"
 #include "line/window/facility_files.h"
 #include "ui/assembly/facility_access.h"
 #include "ui/assembly/quarvo_application.h"
-#include "core/params/slot_table.h"
-#include "default_records.h"
 #include "ui/facility_window/change_fields_picker.h"
 #include "ui/facility_window/facility_window.h"
 #include "ui/facility_window/room_table.h"
@@ -526,13 +526,22 @@ TEST_F(FacilityWindowLineTest, AChangeSeriesChangesOnlyTheChosenFieldsInEachUnit
     };
     const std::vector<OwnUnit> own{
         {"0101",
-         {{kPriority, "2"}, {kPhone, "0612000101"}, {kSerial, "QV-0101"}, {kMenu, "0301112233"},
+         {{kPriority, "2"},
+          {kPhone, "0612000101"},
+          {kSerial, "QV-0101"},
+          {kMenu, "0301112233"},
           {kMonth, "3"}}},
         {"0102",
-         {{kPriority, "5"}, {kPhone, "0612000102"}, {kSerial, "QV-0102"}, {kMenu, "0455"},
+         {{kPriority, "5"},
+          {kPhone, "0612000102"},
+          {kSerial, "QV-0102"},
+          {kMenu, "0455"},
           {kMonth, "11"}}},
         {"0103",  // right already
-         {{kPriority, "6"}, {kPhone, "0612000103"}, {kSerial, "QV-0103"}, {kMenu, "0455"},
+         {{kPriority, "6"},
+          {kPhone, "0612000103"},
+          {kSerial, "QV-0103"},
+          {kMenu, "0455"},
           {kMonth, "7"}}},
     };
     const auto padded = [](std::string text) {
@@ -553,8 +562,8 @@ TEST_F(FacilityWindowLineTest, AChangeSeriesChangesOnlyTheChosenFieldsInEachUnit
         steps.push_back({said("Connect the unit for room " + room), [&, i] {
                              std::vector<std::string> options;
                              for (const auto& [slot, value] : own[i].held)
-                                 options.insert(options.end(), {"--record", std::to_string(slot) +
-                                                                                "=" + value});
+                                 options.insert(options.end(),
+                                                {"--record", std::to_string(slot) + "=" + value});
                              connectProgrammedUnit(options);
                          }});
         const bool right = i == 2;
