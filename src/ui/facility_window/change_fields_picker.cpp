@@ -189,7 +189,7 @@ ChangeFieldsPicker::Chosen ChangeFieldsPicker::chosen() const {
         if (item->checkState(kField) != Qt::Checked) continue;
         series::FieldChange change = changeOf(*field, *item);
         if (const std::string why = series::refusalOfChange(change); !why.empty())
-            chosen.refusals.push_back("the " + field->name + " cannot take \"" + change.typed +
+            chosen.refusals.push_back("The " + field->name + " cannot take \"" + change.typed +
                                       "\": " + why);
         else
             chosen.changes.push_back(std::move(change));

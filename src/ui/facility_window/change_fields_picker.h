@@ -30,7 +30,7 @@ class ChangeFieldsPicker : public QWidget {
 
     struct Chosen {
         std::vector<series::FieldChange> changes;  // the ticked fields their rules take, in order
-        std::vector<std::string> refusals;  // `the X cannot take "v": rule: ...`, one per field
+        std::vector<std::string> refusals;  // `The X cannot take "v": rule: ...`, one per field
     };
     Chosen chosen() const;
 

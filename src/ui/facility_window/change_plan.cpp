@@ -11,11 +11,7 @@ FacilityPlan makeChangePlan(const ChangeFieldsPicker::Chosen& chosen, const std:
     plan.journal = journal;
     if (chosen.changes.empty() && chosen.refusals.empty())
         plan.errors.push_back("Tick the fields to change and give each its new value.");
-    for (const std::string& refusal : chosen.refusals) {
-        std::string line = refusal;
-        line.front() = 'T';  // "The RED button phone number 1 cannot take ..."
-        plan.errors.push_back(line + ".");
-    }
+    for (const std::string& refusal : chosen.refusals) plan.errors.push_back(refusal + ".");
     planRooms(plan, rooms);
     if (!plan.canStart()) return plan;
     plan.changes = chosen.changes;
