@@ -4,9 +4,11 @@
 #include <map>
 #include <system_error>
 
+#include "core/params/slot_table.h"
 #include "core/text/text_rules.h"
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_file_parameters.h"
+#include "files/palette/slot_field_names.h"
 #include "files/series/series_digests.h"
 #include "files/series/series_journal.h"
 
@@ -108,6 +110,7 @@ std::vector<HandoverRoom> roomsOf(const fs::path& journal, const std::vector<Jou
         room.result = row.result;
         room.backup = row.backup;
         room.backupCheck = checkBackup(journal, row);
+        room.heldFacility = row.heldFacility;
         if (!row.changes.empty()) {
             const auto changes = parseChangedFieldsCell(row.changes);
             room.changesUnreadable = !changes;
@@ -132,9 +135,37 @@ std::vector<HandoverRoom> roomsOf(const fs::path& journal, const std::vector<Jou
     return rooms;
 }
 
+// The facility name a room's unit holds after a change series: what it held,
+// with the name (or one of its ten-character halves) its verified store changed.
+std::string facilityAfterChanges(const HandoverRoom& room) {
+    constexpr std::size_t kHalf = 10;
+    std::string first = room.heldFacility.substr(0, std::min(kHalf, room.heldFacility.size()));
+    std::string second = room.heldFacility.size() > kHalf ? room.heldFacility.substr(kHalf) : "";
+    const int firstHalf = slotOfGreen(ctl::TxtNewFacilityName);
+    for (const ChangedField& field : room.changes) {
+        if (!room.verified) break;  // a failed store changed nothing for sure
+        if (field.name == "facility name") return field.after;
+        if (field.name == slotFieldName(firstHalf)) first = field.after;
+        if (field.name == slotFieldName(firstHalf + 1)) second = field.after;
+    }
+    if (!second.empty()) first.resize(kHalf, ' ');
+    return std::string(trimTrailingBlanks(first + second));
+}
+
 }  // namespace
 
 std::string HandoverContents::facilityName() const {
+    if (changeSeries) {
+        std::vector<std::string> names;
+        for (const HandoverRoom& room : rooms) {
+            const std::string name = facilityAfterChanges(room);
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : "; ") + name;
+        return joined;
+    }
     if (!programmed) return {};
     return std::string(trimTrailingBlanks(programmed->facilityName));
 }

@@ -47,6 +47,7 @@ struct HandoverRoom {
     // A change series: the fields its last try changed (or would have).
     std::vector<ChangedField> changes;
     bool changesUnreadable = false;  // the row's Changes cell is not as written
+    std::string heldFacility;        // the facility name its last unit held when read
 };
 
 struct HandoverContents {
@@ -74,7 +75,9 @@ struct HandoverContents {
     std::vector<std::size_t> incompleteLines;
 
     // The facility's name from the palette, blanks at its end dropped; empty
-    // when the palette cannot be shown.
+    // when the palette cannot be shown. A change series has no palette: the
+    // names its units hold after it (what each held, or the name it changed
+    // to), each once, joined by "; ".
     std::string facilityName() const;
 };
 

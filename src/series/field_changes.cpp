@@ -63,8 +63,9 @@ std::string datePosition(SlotKind kind, const std::string& typed) {
     return {};
 }
 
-// Why `change.typed` cannot go into its field; fills `change.held` when it can.
-std::string refusal(FieldChange& change) {
+}  // namespace
+
+std::string refusalOfChange(FieldChange& change) {
     if (!isUtf8(change.typed)) return "the value is not UTF-8 text";
     if (const auto missing = firstCharacterWithoutWindows1252Byte(change.typed))
         return "the value holds the character " + unicodeName(*missing) +
@@ -87,6 +88,8 @@ std::string refusal(FieldChange& change) {
     change.held = bytes;
     return {};
 }
+
+namespace {
 
 bool overlaps(int a, int b) {
     auto facility = [](int slot) {
@@ -126,7 +129,7 @@ FieldChanges parseFieldChanges(const std::vector<std::string>& given) {
             if (overlaps(earlier.slot, change.slot))
                 return refuse("the " + change.name + " is changed twice (also as " + earlier.name +
                               ")");
-        if (const std::string why = refusal(change); !why.empty())
+        if (const std::string why = refusalOfChange(change); !why.empty())
             return refuse("the " + change.name + " cannot take \"" + change.typed + "\": " + why);
         result.changes.push_back(std::move(change));
     }

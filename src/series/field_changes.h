@@ -38,6 +38,10 @@ FieldChanges parseFieldChanges(const std::vector<std::string>& given);
 // passed over.
 FileResult readChangeLines(const std::filesystem::path& file, std::vector<std::string>& lines);
 
+// Why `change.typed` cannot go into its field, the rule it breaks said as
+// parseFieldChanges says it; empty when it can, `change.held` then filled.
+std::string refusalOfChange(FieldChange& change);
+
 // Every name a change can give, one per line, for help and refusals.
 std::string changeableFieldNames();
 

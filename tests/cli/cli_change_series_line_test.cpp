@@ -113,8 +113,7 @@ TEST_F(ChangeSeriesLineTest, OnlyTheNamedFieldChangesInEachUnitAndAUnitRightAlre
     const CliRun other = cli({"series", "--com", "1", "--change", "Menu phone number=0456",
                               "--rooms", "0101-0103", "--auto", "--yes", "--resume"});
     EXPECT_EQ(other.status, 2) << other.err;
-    EXPECT_NE(other.err.find("was written for another palette (changes: Menu phone "
-                             "number=0455)"),
+    EXPECT_NE(other.err.find("was written for other changes (Menu phone number=0455)"),
               std::string::npos)
         << other.err;
 }

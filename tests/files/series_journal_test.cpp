@@ -212,6 +212,33 @@ TEST_F(SeriesJournal, AJournalOfAnotherSeriesIsNamedAndSkipsNothing) {
     }
 }
 
+TEST_F(SeriesJournal, AJournalOfAChangeSeriesIsNamedByItsChanges) {
+    const auto journal = dir_ / "quarvo-series.csv";
+    const SeriesIdentity menu{"changes: Menu phone number=0455", "cccccccccccccccc",
+                              "1111111111111111"};
+    const SeriesIdentity otherMenu{"changes: Menu phone number=0456", "dddddddddddddddd",
+                                   "1111111111111111"};
+    struct Case {
+        const char* what;
+        SeriesIdentity written;
+        SeriesIdentity readAs;
+        std::string otherSeries;
+    };
+    const Case cases[] = {
+        {"other changes", menu, otherMenu, "other changes (Menu phone number=0455)"},
+        {"a palette over changes", menu, kFacilityA,
+         "a change series (changes: Menu phone number=0455)"},
+        {"changes over a palette", kFacilityA, menu, "another palette (a.pal)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(journal);
+        ASSERT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified, c.written)).ok());
+        const JournalState state = readJournal(journal, c.readAs);
+        EXPECT_EQ(state.otherSeries, c.otherSeries) << c.what;
+        EXPECT_TRUE(state.verifiedRooms.empty()) << c.what;
+    }
+}
+
 TEST_F(SeriesJournal, ARowCutShortIsNotCountedAndItsLineIsSaid) {
     const auto journal = dir_ / "quarvo-series.csv";
     ASSERT_TRUE(appendJournalRow(journal, row("0101", kJournalVerified)).ok());

@@ -110,26 +110,28 @@ class HandoverReport : public test::ScratchFolder {
     // A row as a series writes it; `backup` is written first when given content.
     void row(const std::string& room, const std::string& serial, const std::string& result,
              const std::string& backup = "", const std::string& backupBytes = "",
-             const std::string& outcome = "", const std::string& changes = "") {
+             const std::string& outcome = "", const std::string& changes = "",
+             const std::string& heldFacility = "") {
         std::string digest;
         if (!backup.empty()) {
             test::writeBytes(dir_ / backup, backupBytes);
             EXPECT_TRUE(backupFileDigest(dir_ / backup, digest).ok());
         }
-        const JournalRow r{"2026-03-15 10:" + std::to_string(10 + rows_++) + ":00",
-                           room,
-                           serial,
-                           result,
-                           backup,
-                           identity_,
-                           digest,
-                           "COM1",
-                           "/dev/ttyUSB0, FT232R",
-                           "quarvo-cli 1.4.0",
-                           "Jan de Vries",
-                           "Alarmtechniek Noord",
-                           outcome,
-                           changes};
+        JournalRow r{"2026-03-15 10:" + std::to_string(10 + rows_++) + ":00",
+                     room,
+                     serial,
+                     result,
+                     backup,
+                     identity_,
+                     digest,
+                     "COM1",
+                     "/dev/ttyUSB0, FT232R",
+                     "quarvo-cli 1.4.0",
+                     "Jan de Vries",
+                     "Alarmtechniek Noord",
+                     outcome,
+                     changes};
+        r.heldFacility = heldFacility;
         ASSERT_TRUE(appendJournalRow(dir_ / kSeriesJournalFile, r).ok());
     }
 
@@ -257,6 +259,25 @@ TEST_F(HandoverReport, AChangeSeriesShowsWhatChangedInEachRoomInsteadOfOneSetOfV
     EXPECT_FALSE(has(changed, "0103")) << changed;  // failed: an exception, not a change
     EXPECT_FALSE(has(changed, "0301999999")) << changed;
     EXPECT_TRUE(has(after(all, "Exceptions"), "0103")) << all;
+}
+
+// A change series has no palette to name the facility: the report names what
+// its units hold after it, each name once.
+TEST_F(HandoverReport, AChangeSeriesNamesTheFacilitiesItsUnitsHold) {
+    identity_ = {"changes: facility name=Haus Linde", "6666666666666666", "0123456789abcdef"};
+    plan({"0101", "0102", "0103", "0104"});
+    row("0101", "QV-1001", kJournalVerified, "", "", "already right", "", "Haus Linde");
+    row("0102", "QV-1002", kJournalVerified, "", "", "verified",
+        changedFieldsCell({{"facility name", "Haus Buche", "Haus Linde"}}), "Haus Buche");
+    row("0103", "QV-1003", "failed: TIMEOUT", "", "", "no answer",
+        changedFieldsCell({{"facility name", "Haus Eiche", "Haus Linde"}}), "Haus Eiche");
+    row("0104", "QV-1004", kJournalVerified, "", "", "verified",
+        changedFieldsCell({{"facility name (characters 11-20)", "Care Home", "Lodge"}}),
+        "St. Agnes Care Home");
+
+    const std::string all = reportText();
+    EXPECT_TRUE(has(all, "Haus Linde; Haus Eiche; St. Agnes Lodge")) << all;
+    EXPECT_FALSE(has(between(all, "Facility", "Programmed"), "not recorded")) << all;
 }
 
 TEST_F(HandoverReport, ExitStatusSaysWhetherItWasWritten) {

@@ -9,6 +9,7 @@
 #include "files/common/replace_file.h"
 #include "files/common/utf8_path.h"
 #include "files/common/whole_file.h"
+#include "files/series/changed_fields.h"
 #include "files/series/journal_named_columns.h"
 
 namespace quarvo {
@@ -41,6 +42,18 @@ enum Column : std::size_t {
 bool present(const fs::path& file) {
     std::error_code error;
     return fs::exists(fs::symlink_status(file, error));
+}
+
+// What the journal was written for, as its row names it: a palette file or,
+// for a change series, its changes ("changes: Menu phone number=0455").
+std::string otherSeriesOf(const std::string& written, const SeriesIdentity& identity) {
+    const auto isChangeSeries = [](const std::string& name) {
+        return name.rfind(kChangeSeriesPrefix, 0) == 0;
+    };
+    if (!isChangeSeries(written)) return "another palette (" + written + ")";
+    if (isChangeSeries(identity.paletteFile))
+        return "other changes (" + written.substr(kChangeSeriesPrefix.size()) + ")";
+    return "a change series (" + written + ")";
 }
 
 }  // namespace
@@ -99,7 +112,7 @@ JournalState readJournal(const fs::path& journal, const SeriesIdentity& identity
             continue;
         }
         if (row.fields[kPaletteDigest] != identity.paletteDigest) {
-            state.otherSeries = "another palette (" + plainTextCell(row.fields[kPalette]) + ")";
+            state.otherSeries = otherSeriesOf(plainTextCell(row.fields[kPalette]), identity);
         } else if (row.fields[kRoomListDigest] != identity.roomListDigest) {
             state.otherSeries = "another room list";
         }

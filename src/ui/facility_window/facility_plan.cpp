@@ -7,6 +7,7 @@
 #include "files/palette/palette_operations.h"
 #include "series/room_list.h"
 #include "series/series_preparation.h"
+#include "ui/facility_window/change_plan.h"
 
 namespace quarvo::ui {
 
@@ -42,43 +43,51 @@ FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::s
                               const std::filesystem::path& journal) {
     FacilityPlan plan;
     plan.journal = journal;
-    std::vector<std::string> roomErrors;
-    if (rooms.find_first_not_of(" \t") == std::string::npos) {
-        roomErrors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
-    } else {
-        plan.rooms = series::parseRoomList(rooms);
-        // The list's reader speaks of the command line's option; here the
-        // rooms are typed into the window.
-        const std::string option = "--rooms: ";
-        for (std::string line : linesOf(plan.rooms.error))
-            roomErrors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
+    planRooms(plan, rooms);
+    if (palette.empty()) {
+        plan.errors.insert(plan.errors.begin(), "Choose the palette file.");
+        return plan;
     }
+    series::SeriesRequest request;
+    request.palette = palette;
+    planStart(plan, request);
+    return plan;
+}
+
+void planStart(FacilityPlan& plan, series::SeriesRequest request) {
+    request.journal = plan.journal;
+    request.keepBackups = false;  // looked at when the series starts
     ControlTable green;
     applyInitialContent(green);
-    if (palette.empty()) {
-        plan.errors.push_back("Choose the palette file.");
-    } else {
-        std::vector<std::string> said;
-        PlanDialogs dialogs(said);
-        series::SeriesRequest request;
-        request.palette = palette;
-        request.journal = journal;
-        request.keepBackups = false;  // looked at when the series starts
-        const series::SeriesPreparation prepared =
-            series::prepareSeries(request, plan.rooms, green, dialogs, RuleBreaks::Mark);
-        // The box's first line names the file and says why; the rest speaks
-        // of the green area, which the plan leaves alone.
-        if (!prepared.ready())
-            for (const std::string& box : said)
-                plan.errors.push_back(box.substr(0, box.find('\n')));
-        plan.identity = prepared.setup.identity;
-    }
-    plan.errors.insert(plan.errors.end(), roomErrors.begin(), roomErrors.end());
-    if (!plan.canStart()) return plan;
-    plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
+    std::vector<std::string> said;
+    PlanDialogs dialogs(said);
+    const series::SeriesPreparation prepared =
+        series::prepareSeries(request, plan.rooms, green, dialogs, RuleBreaks::Mark);
+    // The box's first line names the file and says why; the rest speaks of
+    // the green area, which the plan leaves alone. Said before the rooms.
+    if (!prepared.ready())
+        for (auto box = said.rbegin(); box != said.rend(); ++box)
+            plan.errors.insert(plan.errors.begin(), box->substr(0, box->find('\n')));
+    if (!plan.canStart()) return;
+    plan.identity = prepared.setup.identity;
+    plan.changes = prepared.setup.changes;
+    if (plan.changes.empty())
+        plan.facilityName = std::string(trimTrailingBlanks(green.text(ctl::TxtNewFacilityName)));
     plan.journalStart =
-        series::lookAtJournal(journal, plan.identity, series::JournalChoice::Resume);
-    return plan;
+        series::lookAtJournal(plan.journal, plan.identity, series::JournalChoice::Resume);
+}
+
+void planRooms(FacilityPlan& plan, const std::string& rooms) {
+    if (rooms.find_first_not_of(" \t") == std::string::npos) {
+        plan.errors.push_back("Give the rooms (0101-0160, 0201) or choose a room list file.");
+        return;
+    }
+    plan.rooms = series::parseRoomList(rooms);
+    // The list's reader speaks of the command line's option; here the
+    // rooms are typed into the window.
+    const std::string option = "--rooms: ";
+    for (std::string line : linesOf(plan.rooms.error))
+        plan.errors.push_back(line.rfind(option, 0) == 0 ? line.substr(option.size()) : line);
 }
 
 std::string FacilityPlan::text() const {
@@ -93,7 +102,9 @@ std::string FacilityPlan::text() const {
     std::string text = std::to_string(count) + (count == 1 ? " room: " : " rooms: ") +
                        rooms.rooms.front().room +
                        (count > 1 ? " to " + rooms.rooms.back().room : std::string()) + "\n";
-    if (withSerial == 0)
+    if (!changes.empty())
+        text += changeSeriesLines(changes);
+    else if (withSerial == 0)
         text += "Serial numbers: each unit keeps its own.\n";
     else if (withSerial == count)
         text += "Serial numbers: from the room list.\n";
@@ -101,7 +112,8 @@ std::string FacilityPlan::text() const {
         text += "Serial numbers: from the room list for " + std::to_string(withSerial) +
                 " rooms; the others keep their own.\n";
     for (const std::string& note : rooms.notes) text += note + "\n";
-    text += "Palette: " + identity.paletteFile + " (digest " + identity.paletteDigest + ")\n";
+    if (changes.empty())
+        text += "Palette: " + identity.paletteFile + " (digest " + identity.paletteDigest + ")\n";
     text += "Series journal: " + utf8FromPath(journal) + "\n";
     switch (journalStart.verdict) {
         case series::JournalVerdict::Start:

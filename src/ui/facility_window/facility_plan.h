@@ -10,7 +10,9 @@
 
 #include "files/series/room_list_file.h"
 #include "files/series/series_journal.h"
+#include "series/field_changes.h"
 #include "series/series_journal_start.h"
+#include "series/series_preparation.h"
 
 namespace quarvo::ui {
 
@@ -19,8 +21,9 @@ struct FacilityPlan {
     RoomList rooms;
     SeriesIdentity identity;
     std::filesystem::path journal;
-    series::JournalStart journalStart;  // as a resume would find it
-    std::string facilityName;           // as the palette names it (Windows-1252)
+    series::JournalStart journalStart;         // as a resume would find it
+    std::string facilityName;                  // as the palette names it (Windows-1252)
+    std::vector<series::FieldChange> changes;  // a change series: these instead of a palette
 
     bool canStart() const { return errors.empty(); }
     // The plan in lines of text (UTF-8), as the window shows it.
@@ -29,5 +32,14 @@ struct FacilityPlan {
 
 FacilityPlan makeFacilityPlan(const std::filesystem::path& palette, const std::string& rooms,
                               const std::filesystem::path& journal);
+
+// The rooms typed or the room list file named, into `plan`, or why they cannot be.
+void planRooms(FacilityPlan& plan, const std::string& rooms);
+
+// The series of `request` as it would start over the rooms planned, worked
+// out as the start itself does it (a palette into a scratch green area):
+// what it is known by in the journal and what a resume would find, or why
+// it cannot start.
+void planStart(FacilityPlan& plan, series::SeriesRequest request);
 
 }  // namespace quarvo::ui

@@ -12,17 +12,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "files/common/utf8_path.h"
 #include "files/palette/palette_operations.h"
 #include "series/series_journal_start.h"
 #include "series/series_preparation.h"
+#include "ui/facility_window/change_fields_picker.h"
+#include "ui/facility_window/change_plan.h"
 #include "ui/facility_window/facility_placement.h"
 #include "ui/facility_window/installer_fields.h"
 #include "ui/facility_window/palette_choices.h"
 #include "ui/facility_window/room_table.h"
+#include "ui/facility_window/series_kind_choice.h"
 #include "ui/facility_window/store_anyway_question.h"
 #include "ui/facility_window/window_series.h"
 #include "ui/text/qstring_windows1252.h"
@@ -72,6 +77,9 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     paletteLabel->setBuddy(palette_);
     auto* roomsLabel = new QLabel(QStringLiteral("&Rooms:"), this);
     roomsLabel->setBuddy(rooms_);
+    paletteRow_ = {paletteLabel, palette_, choosePalette_};
+    kind_ = new SeriesKindChoice(this);
+    picker_ = new ChangeFieldsPicker(this);
 
     plan_ = new QPlainTextEdit(this);
     plan_->setObjectName(QStringLiteral("TxtFacilityPlan"));
@@ -105,7 +113,6 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     prompt_->setFont(bold);
     prompt_->setFocusPolicy(Qt::TabFocus);  // a screen reader user can come back to it
-    setPrompt(QStringLiteral("Choose the palette and the rooms, then Start."));
     table_ = new RoomTable(this);
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QStringLiteral("TxtFacilityLog"));
@@ -140,7 +147,9 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     setup_ = new QWidget(this);
     auto* setupLayout = new QVBoxLayout(setup_);
     setupLayout->setContentsMargins(0, 0, 0, 0);
+    setupLayout->addWidget(kind_);
     setupLayout->addLayout(choices);
+    setupLayout->addWidget(picker_, 1);
     installer_ = new InstallerFields(setup_);
     setupLayout->addWidget(installer_);
     setupLayout->addWidget(plan_);
@@ -186,6 +195,8 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
     connect(rooms_, &QLineEdit::textChanged, this, [this] { refreshPlan(); });
     connect(choosePalette_, &QPushButton::clicked, this, [this] { choosePalette(); });
     connect(chooseRooms_, &QPushButton::clicked, this, [this] { chooseRoomList(); });
+    connect(kind_, &SeriesKindChoice::chosen, this, [this] { showSeriesKind(); });
+    connect(picker_, &ChangeFieldsPicker::changed, this, [this] { refreshPlan(); });
     connect(autoDetect_, &QCheckBox::toggled, this, [this](bool on) {
         series_->setAutoDetect(on);
         refreshButtons();
@@ -206,7 +217,11 @@ FacilityWindow::FacilityWindow(Context& ctx, QWidget* parent)
                                 start_,   next_,          retry_,      skip_,
                                 stop_,    prompt_,        table_,      log_,
                                 report_,  close_};
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // The series kind leads; the fields to change come after the rooms.
+    QList<QWidget*> tabs = kind_->tabOrder() + order;
+    for (QWidget* part : picker_->tabOrder()) tabs.insert(tabs.indexOf(plan_), part);
+    for (qsizetype i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+    showSeriesKind();
     resize(900, 640);
 }
 
@@ -224,7 +239,7 @@ void FacilityWindow::showFacility() {
     keepOnScreen(*this);
     raise();
     activateWindow();
-    palette_->setFocus();
+    (kind_->changesOnly() ? static_cast<QWidget*>(picker_->list()) : palette_)->setFocus();
 }
 
 std::filesystem::path FacilityWindow::chosenPalette() const {
@@ -233,7 +248,9 @@ std::filesystem::path FacilityWindow::chosenPalette() const {
 
 void FacilityWindow::refreshPlan() {
     if (running_) return;
-    planned_ = makeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
+    planned_ = kind_->changesOnly()
+                   ? makeChangePlan(picker_->chosen(), rooms_->text().toStdString(), journal_)
+                   : makeFacilityPlan(chosenPalette(), rooms_->text().toStdString(), journal_);
     plan_->setPlainText(QString::fromStdString(planned_.text()));
     refreshButtons();
 }
@@ -258,13 +275,28 @@ void FacilityWindow::refreshButtons() {
     for (QWidget* choice :
          {static_cast<QWidget*>(palette_), static_cast<QWidget*>(choosePalette_),
           static_cast<QWidget*>(rooms_), static_cast<QWidget*>(chooseRooms_),
-          static_cast<QWidget*>(resume_), static_cast<QWidget*>(storeWithoutAsking_)})
+          static_cast<QWidget*>(resume_), static_cast<QWidget*>(storeWithoutAsking_),
+          static_cast<QWidget*>(kind_), static_cast<QWidget*>(picker_)})
         choice->setEnabled(!running_);
     start_->setEnabled(!running_ && planned_.canStart());
     next_->setEnabled(running_ && !choiceOffered_);
     retry_->setEnabled(running_ && choiceOffered_);
     skip_->setEnabled(running_ && choiceOffered_);
     stop_->setEnabled(running_);
+}
+
+void FacilityWindow::showSeriesKind() {
+    // The keyboard stays on the choice rather than on a part put away.
+    if (QWidget* focused = focusWidget();
+        focused != nullptr && (paletteRow_.contains(focused) || picker_->isAncestorOf(focused)))
+        (kind_->changesOnly() ? kind_->changeFields() : kind_->storePalette())->setFocus();
+    for (QWidget* part : paletteRow_) part->setVisible(!kind_->changesOnly());
+    picker_->setVisible(kind_->changesOnly());
+    if (!running_)
+        setPrompt(kind_->changesOnly()
+                      ? QStringLiteral("Choose the fields to change and the rooms, then Start.")
+                      : QStringLiteral("Choose the palette and the rooms, then Start."));
+    refreshPlan();
 }
 
 void FacilityWindow::say(const std::string& line) {
@@ -330,11 +362,12 @@ void FacilityWindow::startSeries() {
     if (!planned_.canStart() || running_) return;
     series::SeriesRequest request;
     request.palette = chosenPalette();
+    request.changes = planned_.changes;  // a change series: the green area gets each unit's own
     request.journal = journal_;
     series::SeriesPreparation prepared = series::prepareSeries(
         request, planned_.rooms, ctx_.controls, ctx_.dialogs, RuleBreaks::Mark);
     if (prepared.refusal == series::PreparationRefusal::PaletteRefused) return;  // said in its box
-    rememberPalette(palette_->currentText());
+    if (request.changes.empty()) rememberPalette(palette_->currentText());
     if (prepared.refusal == series::PreparationRefusal::BackupsCannotBeKept) {
         ctx_.dialogs.message(series::backupsRefusalText(prepared.backups));
         return;

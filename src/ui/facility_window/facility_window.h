@@ -31,8 +31,10 @@ class QPushButton;
 
 namespace quarvo::ui {
 
+class ChangeFieldsPicker;
 class InstallerFields;
 class RoomTable;
+class SeriesKindChoice;
 class WindowSeries;
 
 class FacilityWindow : public QDialog {
@@ -76,6 +78,8 @@ class FacilityWindow : public QDialog {
     QPushButton* stopButton() const { return stop_; }
     QPushButton* reportButton() const { return report_; }
     InstallerFields* installer() const { return installer_; }
+    SeriesKindChoice* seriesKind() const { return kind_; }
+    ChangeFieldsPicker* changeFields() const { return picker_; }
     // The series' last end, once one has run.
     const series::SeriesEnd* lastEnd() const { return lastEnd_.get(); }
 
@@ -101,6 +105,7 @@ class FacilityWindow : public QDialog {
     void comeBack();
     void announce(const QString& text);
     void refreshButtons();
+    void showSeriesKind();
     std::filesystem::path chosenPalette() const;
 
     Context& ctx_;
@@ -116,6 +121,9 @@ class FacilityWindow : public QDialog {
     std::unique_ptr<series::SeriesEnd> lastEnd_;
 
     QWidget* setup_;
+    SeriesKindChoice* kind_;
+    ChangeFieldsPicker* picker_;
+    QList<QWidget*> paletteRow_;  // put away while only chosen fields change
     QComboBox* palette_;
     QPushButton* choosePalette_;
     QLineEdit* rooms_;

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,17 +23,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
+#include "core/params/slot_table.h"
+#include "default_records.h"
 #include "files/palette/palette_operations.h"
 #include "files/series/series_journal.h"
 #include "line/sim_fixture.h"
 #include "line/window/facility_files.h"
 #include "ui/assembly/facility_access.h"
 #include "ui/assembly/quarvo_application.h"
+#include "ui/facility_window/change_fields_picker.h"
 #include "ui/facility_window/facility_window.h"
 #include "ui/facility_window/room_table.h"
+#include "ui/facility_window/series_kind_choice.h"
 #include "ui/main_window/velmora_main_form.h"
 
 namespace quarvo::line {
@@ -502,6 +508,101 @@ TEST_F(FacilityWindowLineTest, WithoutAskingThreeRoomsShowNoStoreQuestionAndOneL
     runFacilitySeries({{said("Connect the unit for room 0201"), [&] { connectUnit(); }}});
     EXPECT_EQ(shown("STORE in DEVICE !  Device Soft Version Is Correct !"), 1);
     EXPECT_EQ(shown("STORE DATA in EXCEL FILE ?"), 1);
+}
+
+// "Change only chosen fields": three units each holding values of its own.
+// The Menu number and the installation month change in each; every other
+// record is stored back as that unit held it (no palette reaches the green
+// area), and a unit that holds the new values already is not stored.
+TEST_F(FacilityWindowLineTest, AChangeSeriesChangesOnlyTheChosenFieldsInEachUnit) {
+    const int kPriority = slotOfGreen(green(Input::RF1, RowField::Prio));
+    const int kPhone = slotOfGreen(green(Input::RF1, RowField::PhNr1));
+    const int kSerial = slotOfGreen(ctl::TxtNewSerialNr);
+    const int kMenu = slotOfGreen(ctl::TxtMenuNewPhNr);
+    const int kMonth = slotOfGreen(ctl::ComboNewMonth);
+    struct OwnUnit {
+        std::string room;
+        std::map<int, std::string> held;  // slot: its value
+    };
+    const std::vector<OwnUnit> own{
+        {"0101",
+         {{kPriority, "2"},
+          {kPhone, "0612000101"},
+          {kSerial, "QV-0101"},
+          {kMenu, "0301112233"},
+          {kMonth, "3"}}},
+        {"0102",
+         {{kPriority, "5"},
+          {kPhone, "0612000102"},
+          {kSerial, "QV-0102"},
+          {kMenu, "0455"},
+          {kMonth, "11"}}},
+        {"0103",  // right already
+         {{kPriority, "6"},
+          {kPhone, "0612000103"},
+          {kSerial, "QV-0103"},
+          {kMenu, "0455"},
+          {kMonth, "7"}}},
+    };
+    const auto padded = [](std::string text) {
+        text.resize(std::max<std::size_t>(text.size(), 10), ' ');
+        return text;
+    };
+    window->seriesKind()->changeFields()->click();
+    ASSERT_TRUE(window->changeFields()->choose("Menu phone number", "0455"));
+    ASSERT_TRUE(window->changeFields()->choose("installation month", "JULY"));
+    window->rooms()->setText(QStringLiteral("0101-0103"));
+    ASSERT_TRUE(window->startButton()->isEnabled()) << window->plan()->toPlainText().toStdString();
+
+    std::vector<std::vector<std::string>> after(own.size());
+    std::vector<int> stored(own.size(), -1);
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const QString room = QString::fromStdString(own[i].room);
+        steps.push_back({said("Connect the unit for room " + room), [&, i] {
+                             std::vector<std::string> options;
+                             for (const auto& [slot, value] : own[i].held)
+                                 options.insert(options.end(),
+                                                {"--record", std::to_string(slot) + "=" + value});
+                             connectProgrammedUnit(options);
+                         }});
+        const bool right = i == 2;
+        steps.push_back({said(right ? "Room " + room + ": already right, nothing stored"
+                                    : "Room " + room + " done: VERIFY SUCEEDED !"),
+                         [&, i] {
+                             // What the unit holds now: its read-back, or the
+                             // series' read when nothing was stored.
+                             const std::vector<std::string> sent = units.back()->sentRecords();
+                             if (sent.size() >= 59) after[i].assign(sent.end() - 59, sent.end());
+                             stored[i] = recordsStored(*units.back());
+                         }});
+        if (!right)
+            steps.push_back(
+                {said("Disconnect the unit of room " + room + "."), [&] { units.clear(); }});
+    }
+    runFacilitySeries(steps);
+    EXPECT_EQ(window->lastEnd()->summary.text(),
+              "Programmed 3: 0101 0102 0103\nSkipped 0:\nFailed 0:\n");
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(own[i].room);
+        EXPECT_EQ(stored[i], i == 2 ? 0 : 59);
+        const RecordSet defaults = defaultRecords();
+        std::vector<std::string> expected(defaults.begin(), defaults.end());
+        for (const auto& [slot, value] : own[i].held) expected[slot - 1] = padded(value);
+        expected[kMenu - 1] = padded("0455");
+        expected[kMonth - 1] = padded("7");
+        ASSERT_EQ(after[i].size(), 59u);
+        for (std::size_t slot = 0; slot < 59; ++slot)
+            EXPECT_EQ(after[i][slot], expected[slot]) << "record " << slot + 1;
+    }
+    const std::string journal = readText(home() + "/quarvo-series.csv");
+    EXPECT_EQ(linesWith(journal, "\"changes: Menu phone number=0455; installation month=JULY\""),
+              6);  // the plan and the rooms
+    EXPECT_EQ(linesWith(journal, "\"already right\""), 1);
+    // The journal is kept for these changes: a resume with them skips every room.
+    window->showFacility();
+    EXPECT_NE(window->plan()->toPlainText().indexOf("Resume would skip 3 room(s)"), -1)
+        << window->plan()->toPlainText().toStdString();
 }
 
 }  // namespace
