@@ -19,6 +19,7 @@
 #include "files/palette/palette_operations.h"
 #include "files/palette/palette_record.h"
 #include "scratch_folder.h"
+#include "test_terminal.h"
 
 namespace quarvo::cli {
 namespace {
@@ -39,29 +40,9 @@ struct Taken {
     std::string said;
 };
 
-class TerminalFiles {
-  public:
-    TerminalFiles() : in_(std::tmpfile()), out_(std::tmpfile()) {}
-    TerminalDialogs dialogs() { return TerminalDialogs(false, in_.get(), out_.get(), false); }
-    std::string said() {
-        std::rewind(out_.get());
-        std::string text;
-        for (int c = std::fgetc(out_.get()); c != EOF; c = std::fgetc(out_.get()))
-            text += static_cast<char>(c);
-        return text;
-    }
-
-  private:
-    struct Close {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Close> in_;
-    std::unique_ptr<std::FILE, Close> out_;
-};
-
 Taken throughGreenArea(const fs::path& file) {
-    TerminalFiles terminal;
-    TerminalDialogs dialogs = terminal.dialogs();
+    TestTerminal terminal;
+    TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
     TerminalDialogs::Consent asked(dialogs, kReadPaletteQuestion);
     test::FakeClock clock;
     clock.date = {2026, 12, 14};
@@ -76,15 +57,15 @@ Taken throughGreenArea(const fs::path& file) {
         PackNewValues(packed, controls);
         taken.slots = packed.Slots;
     }
-    taken.said = terminal.said();
+    taken.said = terminal.shown();
     return taken;
 }
 
 Taken straightFromTheFile(const fs::path& file) {
-    TerminalFiles terminal;
-    TerminalDialogs dialogs = terminal.dialogs();
+    TestTerminal terminal;
+    TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
     const PaletteSlots palette = paletteFileSlots(file, dialogs);
-    return {palette.outcome, palette.records, terminal.said()};
+    return {palette.outcome, palette.records, terminal.shown()};
 }
 
 using PaletteSlotsTest = test::ScratchFolder;

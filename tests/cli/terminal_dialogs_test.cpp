@@ -11,36 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "test_terminal.h"
+
 namespace quarvo::cli {
 namespace {
 
 const std::string kQuestion = "Store into the unit?";
-
-// A terminal's two directions as temporary files: what was typed, and what
-// the program wrote back.
-class Terminal {
-  public:
-    explicit Terminal(const std::string& typed) : in_(std::tmpfile()), out_(std::tmpfile()) {
-        std::fwrite(typed.data(), 1, typed.size(), in_.get());
-        std::rewind(in_.get());
-    }
-    std::FILE* in() { return in_.get(); }
-    std::FILE* out() { return out_.get(); }
-    std::string shown() {
-        std::rewind(out_.get());
-        std::string text;
-        for (int c = std::fgetc(out_.get()); c != EOF; c = std::fgetc(out_.get()))
-            text += static_cast<char>(c);
-        return text;
-    }
-
-  private:
-    struct Close {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Close> in_;
-    std::unique_ptr<std::FILE, Close> out_;
-};
 
 const char* word(Answer a) {
     return a == Answer::Yes ? "Yes" : "No";
@@ -72,7 +48,7 @@ TEST(TerminalDialogsAsk, TypedAnswers) {
         {"", Answer::No, Answer::No},
     };
     for (const Case& c : cases) {
-        Terminal terminal(c.typed);
+        TestTerminal terminal(c.typed);
         TerminalDialogs dialogs(false, terminal.in(), terminal.out(), true);
         const Answer answer = dialogs.ask(kQuestion, "Store", c.defaultButton);
         EXPECT_EQ(word(answer), std::string(word(c.expected)))
@@ -84,7 +60,7 @@ TEST(TerminalDialogsAsk, TypedAnswers) {
 
 // Each question reads its own line, no more.
 TEST(TerminalDialogsAsk, EachQuestionTakesOneLine) {
-    Terminal terminal("n\ny\n\n");
+    TestTerminal terminal("n\ny\n\n");
     TerminalDialogs dialogs(false, terminal.in(), terminal.out(), true);
     std::vector<Answer> answers;
     for (int i = 0; i < 4; ++i) answers.push_back(dialogs.ask(kQuestion, "", Answer::Yes));
@@ -93,20 +69,20 @@ TEST(TerminalDialogsAsk, EachQuestionTakesOneLine) {
 
 TEST(TerminalDialogsAsk, WithoutATerminalOnlyYesOrConsentAgree) {
     {
-        Terminal terminal("y\n");
+        TestTerminal terminal("y\n");
         TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
         EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::Yes), Answer::No);
         EXPECT_EQ(terminal.shown(),
                   kQuestion + " -> No (no terminal to ask; give --yes to agree)\n");
     }
     {
-        Terminal terminal("n\n");
+        TestTerminal terminal("n\n");
         TerminalDialogs dialogs(true, terminal.in(), terminal.out(), true);
         EXPECT_EQ(dialogs.ask(kQuestion, "", Answer::No), Answer::Yes);
         EXPECT_EQ(terminal.shown(), kQuestion + " -> Yes (--yes)\n");
     }
     {
-        Terminal terminal("n\n");
+        TestTerminal terminal("n\n");
         TerminalDialogs dialogs(false, terminal.in(), terminal.out(), false);
         {
             TerminalDialogs::Consent consent(dialogs, kQuestion);
@@ -128,7 +104,7 @@ TEST(TerminalDialogsAsk, WithoutATerminalOnlyYesOrConsentAgree) {
 }
 
 TEST(TerminalDialogsMessage, PrintsTheTextUnchangedOnALineOfItsOwn) {
-    Terminal terminal("");
+    TestTerminal terminal("");
     TerminalDialogs dialogs(false, terminal.in(), terminal.out(), true);
     dialogs.message("VERIFY SUCEEDED !", "Verify");
     dialogs.message("  two\r\nlines ");
