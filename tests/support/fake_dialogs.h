@@ -44,4 +44,11 @@ class FakeDialogs : public Dialogs {
     std::function<void()> onShow;  // e.g. to look at the window while a box is up
 };
 
+// Boxes that show nothing and answer every question Yes.
+class YesDialogs : public Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override {}
+    Answer ask(const std::string&, const std::string&, Answer) override { return Answer::Yes; }
+};
+
 }  // namespace quarvo::test

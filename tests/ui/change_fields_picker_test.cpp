@@ -23,6 +23,7 @@
 #include <set>
 
 #include "core/params/input_labels.h"
+#include "fake_dialogs.h"
 #include "files/palette/palette_operations.h"
 #include "files/palette/slot_field_names.h"
 #include "files/series/series_journal.h"
@@ -36,11 +37,7 @@
 namespace quarvo::ui {
 namespace {
 
-class YesDialogs : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    Answer ask(const std::string&, const std::string&, Answer) override { return Answer::Yes; }
-};
+using test::YesDialogs;
 
 class ChangeFieldsPickerTest : public ::testing::Test {
   protected:

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fake_dialogs.h"
 #include "files/palette/palette_operations.h"
 #include "files/series/series_journal.h"
 #include "test_program.h"
@@ -31,11 +32,7 @@
 namespace quarvo::ui {
 namespace {
 
-class YesDialogs : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    Answer ask(const std::string&, const std::string&, Answer) override { return Answer::Yes; }
-};
+using test::YesDialogs;
 
 class FacilityWindowTest : public ::testing::Test {
   protected:
