@@ -29,6 +29,19 @@ class LineTimingTest : public LinkWorld {
         port.onWrite = [this](const std::string&) { sentAt.push_back(clock.now() - start); };
     }
 
+    // `bytes` arrive in the first turn at least `after` past the start.
+    void arriveAt(std::chrono::nanoseconds after, std::string bytes) {
+        pump.everyTurn = [this, after, bytes, delivered = false,
+                          earlier = pump.everyTurn](long turn) mutable {
+            earlier(turn);
+            if (!delivered && clock.now() - start >= after) {
+                port.arriveNow(bytes);
+                port.unseenSince = clock.now();
+                delivered = true;
+            }
+        };
+    }
+
     std::chrono::steady_clock::time_point start = clock.now();
     std::vector<std::chrono::nanoseconds> sentAt;
 };
@@ -50,7 +63,8 @@ TEST_F(LineTimingTest, ASlowAnswerToALoneQuestionMarkLengthensTheWaits) {
     EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
     EXPECT_EQ(ctx.lineTiming.replyDelay(), 150ms);
     EXPECT_EQ(ctx.lineTiming.resendAfter(), 301ms);
-    EXPECT_EQ(ctx.lineTiming.settleQuiet(), 300ms);
+    EXPECT_EQ(ctx.lineTiming.lateAnswersQuiet(/*forStore=*/false), 301ms);
+    EXPECT_EQ(ctx.lineTiming.lateAnswersQuiet(/*forStore=*/true), 301ms);
 }
 
 // A unit that ignored the first "?" and answered the second at once: its
@@ -63,7 +77,100 @@ TEST_F(LineTimingTest, AnIgnoredQuestionMarkIsNoReplyDelay) {
     };
     EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
     ASSERT_EQ(sentAt.size(), 2u);
-    EXPECT_EQ(ctx.lineTiming.replyDelay(), LineTiming::kAssumedReplyDelay);
+    EXPECT_LT(ctx.lineTiming.replyDelay(), 60ms);
+}
+
+// A unit that answers only every second "?", as a store meets it: four
+// handshakes ahead of "^" or ">" and the one ahead of "<". Once its answers
+// have shown how quick they are, "?" goes out again after that time, not
+// after the adapters' allowance, and only the store's own handshake waits
+// out late answers in full.
+TEST_F(LineTimingTest, AUnitThatAnswersEverySecondQuestionMarkIsAskedAgainAsSoonAsItsAnswersAllow) {
+    port.onWrite = [&](const std::string&) {
+        sentAt.push_back(clock.now() - start);
+        if (sentAt.size() % 2 == 0) port.arriveIn(2, "!");
+    };
+    struct Step {
+        long resendTurns;
+        bool store;
+        std::chrono::nanoseconds longest;
+    };
+    const std::vector<Step> store = {
+        {kResendTurns, false, 2 * LineTiming::kLateAnswersWaitedOut + 40ms},
+        {kResendTurns, false, 80ms},
+        {kStoreResendTurns, true, LineTiming::kLateAnswersWaitedOut + 80ms},
+        {kResendTurns, false, 80ms},
+        {kResendTurns, false, 80ms},
+    };
+    for (std::size_t step = 0; step < store.size(); ++step) {
+        const auto begun = clock.now();
+        const std::size_t sentBefore = sentAt.size();
+        EXPECT_EQ(Handshake(ctx, store[step].resendTurns, store[step].store),
+                  HandshakeOutcome::Connected)
+            << step;
+        EXPECT_EQ(sentAt.size() - sentBefore, 2u) << step;
+        EXPECT_LT(clock.now() - begun, store[step].longest) << step;
+        EXPECT_TRUE(port.input.empty()) << step;
+    }
+    EXPECT_LT(ctx.lineTiming.replyDelay(), 30ms);
+}
+
+// Before the store's "<" the learned delay counts for nothing: the answer to
+// the first "?" came through an adapter after "?" went again, and the answer
+// to the second follows it a batch and the unit's time later.
+TEST_F(LineTimingTest, BeforeTheStoreALateAnswerIsWaitedOutWhateverWasLearned) {
+    ctx.lineTiming.replySeen(2ms);
+    arriveAt(20ms, "!");
+    arriveAt(170ms, "!");
+    EXPECT_EQ(Handshake(ctx, kStoreResendTurns, /*dropInputAfterFlush=*/true),
+              HandshakeOutcome::Connected);
+    EXPECT_GE(sentAt.size(), 2u);
+    EXPECT_TRUE(port.input.empty());
+    EXPECT_GE(clock.now() - start,
+              170ms + LineTiming::kLateAnswersWaitedOut + LineTiming::kStoreReadyQuiet);
+    SendText(ctx, kParametersFollow);
+    EXPECT_EQ(WaitForReady(ctx), ReadyOutcome::TimedOut);  // nothing left of the handshake
+}
+
+// Ahead of "^" the handshake does not wait so long: the late "!" comes ahead
+// of the reply and is dropped there, and the record is whole.
+TEST_F(LineTimingTest, AheadOfAReplyALateAnswerIsDroppedByItsFirstRecord) {
+    ctx.lineTiming.replySeen(2ms);
+    arriveAt(30ms, "!");
+    arriveAt(180ms, "!");
+    arriveAt(200ms, "VER_ORIR-3");
+    EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+    EXPECT_EQ(sentAt.size(), 2u);
+    EXPECT_LT(clock.now() - start, 100ms);
+    SendText(ctx, kVersionRequest);
+    TurnBudget budget(kVersionTurns, clock, ctx.turnFloor);
+    const RecordResult record = ReceiveRecord(ctx, budget, /*firstOfReply=*/true);
+    EXPECT_EQ(record.outcome, RecordOutcome::Received);
+    EXPECT_EQ(record.text, "VER_ORIR-3");
+}
+
+// A handshake that did not wait out every late answer cannot tell that its
+// "!" answered the latest "?": what it saw may lengthen the delay, never
+// shorten it.
+TEST_F(LineTimingTest, AShortWaitTeachesOnlyALongerDelay) {
+    struct Case {
+        std::chrono::nanoseconds answerAfterSecond;
+        std::chrono::nanoseconds learned;
+    };
+    for (const Case& c : {Case{0ms, 20ms}, Case{35ms, 35ms}}) {
+        ctx.lineTiming = LineTiming{};
+        ctx.lineTiming.replySeen(20ms);
+        sentAt.clear();
+        start = clock.now();
+        port.onWrite = [&](const std::string&) {
+            sentAt.push_back(clock.now() - start);
+            if (sentAt.size() == 2) arriveAt(sentAt[1] + c.answerAfterSecond, "!");
+        };
+        EXPECT_EQ(Handshake(ctx, kResendTurns), HandshakeOutcome::Connected);
+        ASSERT_EQ(sentAt.size(), 2u);
+        EXPECT_GE(ctx.lineTiming.replyDelay(), c.learned) << c.answerAfterSecond.count();
+        EXPECT_LT(ctx.lineTiming.replyDelay(), c.learned + 10ms) << c.answerAfterSecond.count();
+    }
 }
 
 // Units that wake late: only the 12th or the 30th "?" of a handshake is
@@ -186,9 +293,9 @@ TEST_F(LineTimingTest, ALateAnswerThatNeverComesIsWaitedForAResendInterval) {
         sentAt.push_back(clock.now() - start);
         if (sentAt.size() == 2) port.arriveIn(2, "!");
     };
+    const auto quiet = ctx.lineTiming.resendAfter() + LineTiming::kReadyAloneQuiet;
     EXPECT_EQ(Handshake(ctx, kStoreResendTurns), HandshakeOutcome::Connected);
     const auto settled = clock.now() - start - sentAt[1];
-    const auto quiet = ctx.lineTiming.resendAfter() + LineTiming::kReadyAloneQuiet;
     EXPECT_GE(settled, quiet);
     EXPECT_LT(settled, quiet + 15ms);
 }

@@ -57,19 +57,28 @@ enum class Settled { Connected, PortClosed, Noise };
 // waits longer than an adapter's batch, so the late half of a unit's "!!"
 // is never its first request). When more than one "?" was unanswered, the
 // unit may still be answering the later ones: their "!"s are dropped until
-// the line has been quiet for a resend interval and two reply delays since
-// the last of them. The latest "!" answers the latest "?", and the time
-// between them is what the line teaches: a "?" the unit ignored is no delay.
+// the line has been quiet since the last of them for a resend interval
+// (before the store's "<", for as long as any late answer can take) and the
+// quiet above. The latest "!" answers the latest "?", and the time between
+// them is what the line teaches: a "?" the unit ignored is no delay. A wait
+// shorter than any late answer can take teaches only a longer delay.
 // A line that keeps sending "!" is taken as settled after four such times.
 Settled settleLine(Context& ctx, const Asked& asked, TimePoint answeredAt, bool forStore) {
     using std::chrono::nanoseconds;
     const LineTiming& timing = ctx.lineTiming;
     const nanoseconds alone = timing.readyAloneQuiet(forStore);
-    const nanoseconds quiet = asked.unanswered <= 1
-                                  ? alone
-                                  : std::max(timing.settleQuiet(), timing.resendAfter()) + alone;
+    const nanoseconds lateQuiet = timing.lateAnswersQuiet(forStore);
+    const bool several = asked.unanswered > 1;
+    const nanoseconds quiet = several ? lateQuiet + alone : alone;
+    const bool waitsOutEveryAnswer = !several || lateQuiet >= LineTiming::kLateAnswersWaitedOut;
     TimePoint lastReady = answeredAt;
-    auto learn = [&] { ctx.lineTiming.replySeen(lastReady - asked.lastAt); };
+    auto learn = [&] {
+        const nanoseconds delay = lastReady - asked.lastAt;
+        if (waitsOutEveryAnswer)
+            ctx.lineTiming.replySeen(delay);
+        else
+            ctx.lineTiming.laterReplySeen(delay);
+    };
     if (quiet <= nanoseconds::zero()) {
         learn();
         return Settled::Connected;
@@ -83,7 +92,7 @@ Settled settleLine(Context& ctx, const Asked& asked, TimePoint answeredAt, bool 
             const std::optional<TimePoint> arrived = ctx.port.unseenInputSince();
             if (!madeOfReadySignals(ctx.port.readAll())) return Settled::Noise;
             quietSince = arrived.value_or(ctx.clock.now());
-            if (asked.unanswered > 1) lastReady = quietSince;  // a later "?" answered
+            if (several) lastReady = quietSince;  // a later "?" answered
         }
         const TimePoint now = ctx.clock.now();
         if (now - quietSince >= quiet || now >= givenUpAt) {

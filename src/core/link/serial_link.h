@@ -85,8 +85,9 @@ void SendText(Context& ctx, const std::string& text);
 // The input is flushed once at the start; `dropInputAfterFlush` (the store)
 // also reads and drops what is waiting right after that flush. Connected
 // means the line has settled too: when more than one "?" was unanswered, the
-// line has been quiet long enough that no late "!" can still come, so the
-// next command's reply starts clean; the store waits longer than an
+// line has been quiet for a resend interval, and before the store's "<" so
+// long that no late "!" can still come (ahead of any other command's reply a
+// late "!" is dropped, see ReceiveRecord); the store waits longer than an
 // adapter's batch after a lone "!", so the second half of a unit's "!!" is
 // never taken as its first request.
 // TimedOut closes the port; PortClosed means it was found closed.
