@@ -38,6 +38,9 @@ void SimLineTest::startUnit(const std::vector<std::string>& options, int com) {
     std::vector<std::string> withGap = options;
     if (std::find(options.begin(), options.end(), "--gap-ms") == options.end())
         withGap.insert(withGap.end(), {"--gap-ms", std::to_string(kUnitGapMs)});
+    // The unit before goes first: a unit that hung up has given back its
+    // terminal, which the next one may be given.
+    unit_.reset();
     unit_ = std::make_unique<UnitSimProcess>(home_, com, withGap);
     ASSERT_TRUE(unit_->running());
     state.PortNumber = com;
